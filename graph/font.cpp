@@ -1,0 +1,3 @@
+#include "graph/graph.h"
+
+const std::uint8_t* GlyphRows(unsigned char) { return nullptr; }

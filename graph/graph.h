@@ -1,0 +1,109 @@
+// The 16-colour raster screen: a framebuffer of palette numbers and the drawing operations on it.
+// Coordinates are absolute pixels, (0, 0) top left, x right, y down; every write is clipped at
+// the screen edges.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+enum PaletteColour : int {
+    Black = 0,
+    Blue = 1,
+    Green = 2,
+    Cyan = 3,
+    Red = 4,
+    Magenta = 5,
+    Brown = 6,
+    LightGray = 7,
+    DarkGray = 8,
+    LightBlue = 9,
+    LightGreen = 10,
+    LightCyan = 11,
+    LightRed = 12,
+    LightMagenta = 13,
+    Yellow = 14,
+    White = 15,
+};
+
+// Adapters and their highest modes.
+constexpr int EgaDriver = 3;
+constexpr int EgaHiMode = 1; // 640 x 350
+constexpr int VgaDriver = 9;
+constexpr int VgaHiMode = 2; // 640 x 480
+
+constexpr int SolidLn = 0;
+constexpr int DottedLn = 1;
+constexpr int NormWidth = 1;
+constexpr int ThickWidth = 3;
+constexpr int SolidFill = 1;
+constexpr int HorizDir = 0;
+constexpr int VertDir = 1; // text reads upwards
+constexpr int LeftText = 0;
+constexpr int CenterText = 1;
+constexpr int RightText = 2;
+constexpr int BottomText = 0;
+constexpr int TopText = 2;
+constexpr int CopyPut = 0;
+constexpr int XorPut = 1;
+
+constexpr int GrOk = 0;
+constexpr int GrNoInitGraph = -1;
+
+constexpr int ScreenWidth = 640;
+constexpr int MaxScreenHeight = 480;
+
+void DetectGraph(int& Driver, int& Mode);
+// Opens the screen of the bound device; the outcome is left in GraphResult.
+void InitGraph(int& Driver, int& Mode, const std::string& DriverPath);
+int GraphResult();
+void CloseGraph();
+void ClearDevice();
+int GetMaxX();
+int GetMaxY();
+
+void SetColor(int Colour);
+int GetColor();
+void SetBkColor(int Colour);
+void SetFillStyle(int Pattern, int Colour);
+void SetLineStyle(int Style, unsigned Pattern, int Thickness);
+
+void PutPixel(int X, int Y, int Colour);
+int GetPixel(int X, int Y);
+void Line(int X1, int Y1, int X2, int Y2);
+void MoveTo(int X, int Y);
+void LineTo(int X, int Y);
+int GetX();
+int GetY();
+void Rectangle(int X1, int Y1, int X2, int Y2);
+void Bar(int X1, int Y1, int X2, int Y2);
+void FillEllipse(int X, int Y, int RadiusX, int RadiusY);
+void PieSlice(int X, int Y, int StartAngle, int EndAngle, int Radius);
+
+void SetTextStyle(int Font, int Direction, int CharSize);
+void SetUserCharSize(int MultX, int DivX, int MultY, int DivY);
+void SetTextJustify(int Horiz, int Vert);
+// Text is code page 866. Direction 1 reads upwards: the column of glyphs is centred on X and the
+// text hangs down from Y, whatever the justification, so a label stays below its reference row.
+void OutTextXY(int X, int Y, const std::string& Text);
+int TextWidth(const std::string& Text);
+
+// An image is a 4-byte header (width, height as 16-bit little-endian) followed by one byte per
+// pixel, row by row.
+int ImageSize(int X1, int Y1, int X2, int Y2);
+void GetImage(int X1, int Y1, int X2, int Y2, void* Buffer);
+int ImageWidth(const void* Buffer);
+int ImageHeight(const void* Buffer);
+// Top-left corner at (X, Y); cut at the bottom edge; nothing is drawn when the image would cross
+// the right edge or start left of or above the screen.
+void PutImage(int X, int Y, const void* Buffer, int Mode);
+
+// The screen's palette numbers, ScreenWidth per row, GetMaxY() + 1 rows.
+const std::uint8_t* FrameBuffer();
+int ScreenHeight();
+
+// The 8 x 8 glyph of a code page 866 code: 8 rows, bit 7 the leftmost pixel; nullptr when the font
+// has no glyph for the code (such a code draws nothing).
+const std::uint8_t* GlyphRows(unsigned char Code);
+
+// UTF-8 text as code page 866; characters outside the code page become '?'.
+std::string Cp866(const std::string& Utf8);
