@@ -1,0 +1,3 @@
+#include "graph/graph.h"
+
+#include <gtest/gtest.h>
