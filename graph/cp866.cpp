@@ -3,8 +3,10 @@
 // Code page 866 for one Unicode code point, or '?' when it has none.
 static char Cp866Of(unsigned CodePoint) {
     if (CodePoint < 0x80) return static_cast<char>(CodePoint);
-    if (CodePoint >= 0x410 && CodePoint <= 0x43F) return static_cast<char>(0x80 + CodePoint - 0x410);
-    if (CodePoint >= 0x440 && CodePoint <= 0x44F) return static_cast<char>(0xE0 + CodePoint - 0x440);
+    if (CodePoint >= 0x410 && CodePoint <= 0x43F)
+        return static_cast<char>(0x80 + CodePoint - 0x410);
+    if (CodePoint >= 0x440 && CodePoint <= 0x44F)
+        return static_cast<char>(0xE0 + CodePoint - 0x440);
     if (CodePoint == 0x401) return static_cast<char>(0xF0);
     if (CodePoint == 0x451) return static_cast<char>(0xF1);
     return '?';

@@ -6,13 +6,21 @@
 
 static GraphDevice Bound;
 
-void BindDevice(const GraphDevice& Device) { Bound = Device; }
+void BindDevice(const GraphDevice& Device) {
+    Bound = Device;
+}
 
-const GraphDevice& BoundDevice() { return Bound; }
+const GraphDevice& BoundDevice() {
+    return Bound;
+}
 
-int ReadKey() { return Bound.ReadKey ? Bound.ReadKey() : 27; }
+int ReadKey() {
+    return Bound.ReadKey ? Bound.ReadKey() : 27;
+}
 
-double ClockSeconds() { return Bound.Clock ? Bound.Clock() : 0.0; }
+double ClockSeconds() {
+    return Bound.Clock ? Bound.Clock() : 0.0;
+}
 
 void PaceFrame(double Due) {
     if (Bound.Pace) Bound.Pace(Due);

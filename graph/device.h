@@ -1,6 +1,6 @@
 // The device behind the screen: where the framebuffer is shown, where key codes come from, and the
-// clock. A backend fills a GraphDevice and binds it before InitGraph; the program reaches the device
-// only through the functions below.
+// clock. A backend fills a GraphDevice and binds it before InitGraph; the program reaches the
+// device only through the functions below.
 #pragma once
 
 #include <string>

@@ -1,1 +1,388 @@
 #include "graph/graph.h"
+
+#include "graph/device.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+static std::uint8_t Screen[ScreenWidth * MaxScreenHeight];
+static int Height = 0;
+static bool Ready = false;
+static int Result = GrNoInitGraph;
+static std::string FailReason = "no graphics device";
+
+static int DrawColour = White;
+static int BackColour = Black;
+static int FillPattern = SolidFill;
+static int FillColour = White;
+static int LineStyle = SolidLn;
+static int LineThickness = NormWidth;
+static int CurrentX = 0;
+static int CurrentY = 0;
+static int TextDirection = HorizDir;
+static int TextCharSize = 0;
+static int UserMultX = 1, UserDivX = 1;
+static int JustifyH = LeftText;
+static int JustifyV = TopText;
+
+// A dotted line sets every third pixel along its major axis, counted from its first end.
+static constexpr int DotPeriod = 3;
+
+// Every drawing operation first checks that graphics are open, as a program drawing on a closed
+// screen has nothing sensible left to do.
+static void RequireGraphics() {
+    if (Ready) return;
+    std::fprintf(stderr, "Graphics error: Graphics not initialized (use InitGraph): %s\n",
+                 FailReason.c_str());
+    const GraphDevice& Device = BoundDevice();
+    if (Device.Exit) Device.Exit(1);
+    std::exit(1);
+}
+
+// The one pixel write; clips at the screen edges.
+static void WritePixel(int X, int Y, int Colour, int Mode) {
+    if (X < 0 || Y < 0 || X >= ScreenWidth || Y >= Height) return;
+    std::uint8_t& P = Screen[Y * ScreenWidth + X];
+    P = static_cast<std::uint8_t>((Mode == XorPut ? P ^ Colour : Colour) & 15);
+}
+
+void DetectGraph(int& Driver, int& Mode) {
+    const GraphDevice& Device = BoundDevice();
+    Driver = Device.Driver;
+    Mode = Device.Mode;
+}
+
+void InitGraph(int& Driver, int& Mode, const std::string&) {
+    const GraphDevice& Device = BoundDevice();
+    Ready = false;
+    Result = GrNoInitGraph;
+    if (Device.Open == nullptr || Device.Height <= 0 || Device.Height > MaxScreenHeight ||
+        Driver != Device.Driver || Mode != Device.Mode) {
+        FailReason = "no graphics device for this mode";
+        return;
+    }
+    std::string Reason;
+    if (!Device.Open(Reason)) {
+        FailReason = Reason.empty() ? "the screen could not be opened" : Reason;
+        return;
+    }
+    Height = Device.Height;
+    Ready = true;
+    Result = GrOk;
+    DrawColour = White;
+    BackColour = Black;
+    FillPattern = SolidFill;
+    FillColour = White;
+    LineStyle = SolidLn;
+    LineThickness = NormWidth;
+    CurrentX = CurrentY = 0;
+    TextDirection = HorizDir;
+    TextCharSize = 0;
+    UserMultX = UserDivX = 1;
+    JustifyH = LeftText;
+    JustifyV = TopText;
+    std::memset(Screen, Black, sizeof Screen);
+}
+
+int GraphResult() {
+    return Result;
+}
+
+void CloseGraph() {
+    if (!Ready) return;
+    Ready = false;
+    FailReason = "graphics were closed";
+    const GraphDevice& Device = BoundDevice();
+    if (Device.Close) Device.Close();
+}
+
+void ClearDevice() {
+    RequireGraphics();
+    std::memset(Screen, BackColour, static_cast<std::size_t>(ScreenWidth) * Height);
+    CurrentX = CurrentY = 0;
+}
+
+int GetMaxX() {
+    return ScreenWidth - 1;
+}
+
+int GetMaxY() {
+    return Height - 1;
+}
+
+void SetColor(int Colour) {
+    DrawColour = Colour & 15;
+}
+
+int GetColor() {
+    return DrawColour;
+}
+
+void SetBkColor(int Colour) {
+    BackColour = Colour & 15;
+}
+
+void SetFillStyle(int Pattern, int Colour) {
+    FillPattern = Pattern;
+    FillColour = Colour & 15;
+}
+
+void SetLineStyle(int Style, unsigned, int Thickness) {
+    LineStyle = Style;
+    LineThickness = Thickness == ThickWidth ? ThickWidth : NormWidth;
+}
+
+void PutPixel(int X, int Y, int Colour) {
+    RequireGraphics();
+    WritePixel(X, Y, Colour & 15, CopyPut);
+}
+
+int GetPixel(int X, int Y) {
+    if (X < 0 || Y < 0 || X >= ScreenWidth || Y >= Height) return 0;
+    return Screen[Y * ScreenWidth + X];
+}
+
+// Bresenham from one end to the other, both ends included; a thick line widens each point
+// across the line's major axis.
+static void DrawLine(int X1, int Y1, int X2, int Y2) {
+    const int Dx = std::abs(X2 - X1), Dy = std::abs(Y2 - Y1);
+    const int Sx = X1 < X2 ? 1 : -1, Sy = Y1 < Y2 ? 1 : -1;
+    const bool Steep = Dy > Dx;
+    const int Half = LineThickness == ThickWidth ? 1 : 0;
+    int Error = Dx - Dy;
+    int X = X1, Y = Y1;
+    for (int Step = 0;; ++Step) {
+        if (LineStyle != DottedLn || Step % DotPeriod == 0) {
+            for (int k = -Half; k <= Half; ++k) {
+                if (Steep)
+                    WritePixel(X + k, Y, DrawColour, CopyPut);
+                else
+                    WritePixel(X, Y + k, DrawColour, CopyPut);
+            }
+        }
+        if (X == X2 && Y == Y2) break;
+        const int E2 = 2 * Error;
+        if (E2 > -Dy) {
+            Error -= Dy;
+            X += Sx;
+        }
+        if (E2 < Dx) {
+            Error += Dx;
+            Y += Sy;
+        }
+    }
+}
+
+void Line(int X1, int Y1, int X2, int Y2) {
+    RequireGraphics();
+    DrawLine(X1, Y1, X2, Y2);
+}
+
+void MoveTo(int X, int Y) {
+    CurrentX = X;
+    CurrentY = Y;
+}
+
+void LineTo(int X, int Y) {
+    RequireGraphics();
+    DrawLine(CurrentX, CurrentY, X, Y);
+    MoveTo(X, Y);
+}
+
+int GetX() {
+    return CurrentX;
+}
+
+int GetY() {
+    return CurrentY;
+}
+
+void Rectangle(int X1, int Y1, int X2, int Y2) {
+    RequireGraphics();
+    DrawLine(X1, Y1, X2, Y1);
+    DrawLine(X2, Y1, X2, Y2);
+    DrawLine(X2, Y2, X1, Y2);
+    DrawLine(X1, Y2, X1, Y1);
+}
+
+static int CurrentFillColour() {
+    return FillPattern == 0 ? BackColour : FillColour;
+}
+
+void Bar(int X1, int Y1, int X2, int Y2) {
+    RequireGraphics();
+    const int Left = std::max(std::min(X1, X2), 0), Right = std::min(std::max(X1, X2), GetMaxX());
+    const int Top = std::max(std::min(Y1, Y2), 0), Bottom = std::min(std::max(Y1, Y2), GetMaxY());
+    const int Colour = CurrentFillColour();
+    for (int Y = Top; Y <= Bottom; ++Y)
+        for (int X = Left; X <= Right; ++X) WritePixel(X, Y, Colour, CopyPut);
+}
+
+// Whether the offset (Dx, Dy) from the centre lies in the ellipse, and for a pie within the
+// angles (degrees, anticlockwise from the positive x axis as seen on the screen).
+struct Region {
+    double Rx, Ry;
+    bool Full;
+    double From, To;
+};
+
+static bool Inside(const Region& R, int Dx, int Dy) {
+    const double U = Dx / R.Rx, V = Dy / R.Ry;
+    if (U * U + V * V > 1.0) return false;
+    if (R.Full || (Dx == 0 && Dy == 0)) return true;
+    double Angle = std::atan2(-static_cast<double>(Dy), static_cast<double>(Dx)) * 180.0 / M_PI;
+    if (Angle < R.From) Angle += 360.0;
+    return Angle <= R.To;
+}
+
+// Fills the region in the fill colour and outlines it in the drawing colour: an outline pixel is
+// one of the region with a 4-neighbour outside it.
+static void FillRegion(int X, int Y, int Rx, int Ry, const Region& R) {
+    const int Colour = CurrentFillColour();
+    for (int Dy = -Ry; Dy <= Ry; ++Dy)
+        for (int Dx = -Rx; Dx <= Rx; ++Dx) {
+            if (!Inside(R, Dx, Dy)) continue;
+            const bool Edge = !Inside(R, Dx + 1, Dy) || !Inside(R, Dx - 1, Dy) ||
+                              !Inside(R, Dx, Dy + 1) || !Inside(R, Dx, Dy - 1);
+            WritePixel(X + Dx, Y + Dy, Edge ? DrawColour : Colour, CopyPut);
+        }
+}
+
+void FillEllipse(int X, int Y, int RadiusX, int RadiusY) {
+    RequireGraphics();
+    RadiusX = std::abs(RadiusX);
+    RadiusY = std::abs(RadiusY);
+    FillRegion(X, Y, RadiusX, RadiusY, Region{RadiusX + 0.5, RadiusY + 0.5, true, 0, 360});
+}
+
+void PieSlice(int X, int Y, int StartAngle, int EndAngle, int Radius) {
+    RequireGraphics();
+    Radius = std::abs(Radius);
+    double From = std::fmod(StartAngle, 360.0);
+    if (From < 0) From += 360.0;
+    double Span = EndAngle - StartAngle;
+    const bool Full = Span >= 360.0 || Span <= -360.0;
+    Span = std::fmod(Span, 360.0);
+    if (Span < 0) Span += 360.0;
+    FillRegion(X, Y, Radius, Radius, Region{Radius + 0.5, Radius + 0.5, Full, From, From + Span});
+}
+
+void SetTextStyle(int, int Direction, int CharSize) {
+    TextDirection = Direction == VertDir ? VertDir : HorizDir;
+    TextCharSize = CharSize;
+}
+
+void SetUserCharSize(int MultX, int DivX, int, int) {
+    UserMultX = MultX;
+    UserDivX = DivX;
+}
+
+void SetTextJustify(int Horiz, int Vert) {
+    JustifyH = Horiz;
+    JustifyV = Vert;
+}
+
+// Size 0 takes the user scale; the glyph cell never shrinks below 8 x 8.
+static int TextScale() {
+    if (TextCharSize > 0) return TextCharSize;
+    if (UserDivX > 0 && UserMultX >= UserDivX) return UserMultX / UserDivX;
+    return 1;
+}
+
+int TextWidth(const std::string& Text) {
+    return 8 * TextScale() * static_cast<int>(Text.size());
+}
+
+// Draws a glyph's set pixels from its top-left corner, or turned to read upwards from its
+// bottom-left corner.
+static void DrawGlyph(unsigned char Code, int OriginX, int OriginY, int Scale, bool Upwards) {
+    const std::uint8_t* Rows = GlyphRows(Code);
+    if (Rows == nullptr) return;
+    for (int Row = 0; Row < 8; ++Row)
+        for (int Column = 0; Column < 8; ++Column) {
+            if ((Rows[Row] & (0x80u >> Column)) == 0) continue;
+            for (int a = 0; a < Scale; ++a)
+                for (int b = 0; b < Scale; ++b) {
+                    if (Upwards)
+                        WritePixel(OriginX + Row * Scale + b, OriginY - Column * Scale - a,
+                                   DrawColour, CopyPut);
+                    else
+                        WritePixel(OriginX + Column * Scale + a, OriginY + Row * Scale + b,
+                                   DrawColour, CopyPut);
+                }
+        }
+}
+
+void OutTextXY(int X, int Y, const std::string& Text) {
+    RequireGraphics();
+    const int Scale = TextScale(), Cell = 8 * Scale;
+    const int Length = Cell * static_cast<int>(Text.size());
+    if (TextDirection == VertDir) {
+        // The first character at the bottom, the text's top end at Y.
+        const int Left = X - 3 * Scale;
+        for (std::size_t k = 0; k < Text.size(); ++k)
+            DrawGlyph(static_cast<unsigned char>(Text[k]), Left,
+                      Y + Length - 1 - Cell * static_cast<int>(k), Scale, true);
+        return;
+    }
+    int Left = X, Top = Y;
+    if (JustifyH == CenterText) Left -= Length / 2;
+    if (JustifyH == RightText) Left -= Length;
+    if (JustifyV == BottomText) Top -= Cell - 1;
+    if (JustifyV == CenterText) Top -= Cell / 2;
+    for (std::size_t k = 0; k < Text.size(); ++k)
+        DrawGlyph(static_cast<unsigned char>(Text[k]), Left + Cell * static_cast<int>(k), Top,
+                  Scale, false);
+}
+
+static constexpr int ImageHeader = 4;
+
+int ImageSize(int X1, int Y1, int X2, int Y2) {
+    return ImageHeader + (std::abs(X2 - X1) + 1) * (std::abs(Y2 - Y1) + 1);
+}
+
+int ImageWidth(const void* Buffer) {
+    const auto* B = static_cast<const std::uint8_t*>(Buffer);
+    return B[0] | (B[1] << 8);
+}
+
+int ImageHeight(const void* Buffer) {
+    const auto* B = static_cast<const std::uint8_t*>(Buffer);
+    return B[2] | (B[3] << 8);
+}
+
+void GetImage(int X1, int Y1, int X2, int Y2, void* Buffer) {
+    RequireGraphics();
+    const int Left = std::min(X1, X2), Top = std::min(Y1, Y2);
+    const int W = std::abs(X2 - X1) + 1, H = std::abs(Y2 - Y1) + 1;
+    auto* B = static_cast<std::uint8_t*>(Buffer);
+    B[0] = static_cast<std::uint8_t>(W & 0xFF);
+    B[1] = static_cast<std::uint8_t>(W >> 8);
+    B[2] = static_cast<std::uint8_t>(H & 0xFF);
+    B[3] = static_cast<std::uint8_t>(H >> 8);
+    for (int Y = 0; Y < H; ++Y)
+        for (int X = 0; X < W; ++X)
+            B[ImageHeader + Y * W + X] = static_cast<std::uint8_t>(GetPixel(Left + X, Top + Y));
+}
+
+void PutImage(int X, int Y, const void* Buffer, int Mode) {
+    RequireGraphics();
+    const int W = ImageWidth(Buffer), H = ImageHeight(Buffer);
+    if (X < 0 || Y < 0 || X + W - 1 > GetMaxX()) return;
+    const auto* Pixels = static_cast<const std::uint8_t*>(Buffer) + ImageHeader;
+    const int Rows = std::min(H, Height - Y);
+    for (int Row = 0; Row < Rows; ++Row)
+        for (int Column = 0; Column < W; ++Column)
+            WritePixel(X + Column, Y + Row, Pixels[Row * W + Column] & 15, Mode);
+}
+
+const std::uint8_t* FrameBuffer() {
+    return Screen;
+}
+
+int ScreenHeight() {
+    return Height;
+}
