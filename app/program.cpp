@@ -2,14 +2,113 @@
 
 #include "graph/device.h"
 #include "graph/graph.h"
+#include "physics/physics.h"
+#include "screen/screen.h"
+#include "ui/ui.h"
 
 double SpeedFactorOverride = 0;
 
+namespace {
+
+struct PanelText {
+    int X, Y;
+    const char* Utf8;
+};
+
+constexpr PanelText PanelTexts[] = {
+    {520, 15, "ВРЕМЯ СПУСКА:"},
+    {510, 35, "по ломанной:"},
+    {530, 50, "T = "},
+    {510, 65, "по брахистохроне:"},
+    {530, 80, "T = "},
+    {520, 145, "КООРДИНАТЫ"},
+    {530, 160, "X1=  "},
+    {530, 175, "y1=  "},
+    {520, 195, "НАЧ. СКОРОСТЬ"},
+    {530, 210, "V0=  "},
+    {502, 280, "[Tab]    -"},
+    {502, 295, "переход для ввода"},
+    {502, 310, "   X1, У1, V0."},
+    {502, 340, "[Esc]    - выход."},
+    {502, 370, "[Enter]  -  "},
+    {502, 385, "      нарисовать."},
+    {502, 415, "[Стрелки]-"},
+    {502, 430, "движение маркера."},
+};
+
+constexpr int KeyUp = 72, KeyDown = 80, KeyLeft = 75, KeyRight = 77;
+constexpr int KeyTab = 9, KeyEnter = 13, KeyEsc = 27;
+
+} // namespace
+
+void DrawPanels() {
+    SetFillStyle(SolidFill, LightGreen);
+    Bar(500, ScaleY(0), 639, ScaleY(100));
+    SetFillStyle(SolidFill, LightMagenta);
+    Bar(500, ScaleY(130), 639, ScaleY(230));
+    SetFillStyle(SolidFill, LightBlue);
+    Bar(500, ScaleY(260), 639, ScaleY(470));
+    SetColor(Black);
+    for (const PanelText& T : PanelTexts) OutTextXY(T.X, ScaleY(T.Y), Cp866(T.Utf8));
+}
+
 void RunProgram() {
-    int Driver = 0, Mode = 0;
-    DetectGraph(Driver, Mode);
-    InitGraph(Driver, Mode, "");
+    StartGraphics();
+    CalibrateSpeed();
+    MakeSprites();
+    PlotRange = 10;
+    X1 = 3;
+    Y1 = 3;
+    V0 = 0;
+    GrowPlotRange();
+    DrawPanels();
+    Draw();
+    KeyLoop();
+}
+
+void KeyLoop() {
     for (;;) {
-        if (ReadKey() == 27) EndProgram(0);
+        const int Key = ReadKey();
+        const double Fine = PlotRange / 200, Coarse = PlotRange / 20;
+        bool Move = true;
+        switch (Key) {
+        case KeyUp:
+            if (Y1 > 0) Y1 -= Fine;
+            break;
+        case '8':
+            if (Y1 > Coarse) Y1 -= Coarse;
+            break;
+        case KeyDown:
+            if (Y1 < PlotRange) Y1 += Fine;
+            break;
+        case '2':
+            if (Y1 < 0.95 * PlotRange) Y1 += Coarse;
+            break;
+        case KeyLeft:
+            if (X1 > 0) X1 -= Fine;
+            break;
+        case '4':
+            if (X1 > Coarse) X1 -= Coarse;
+            break;
+        case KeyRight:
+            if (X1 < PlotRange) X1 += Fine;
+            break;
+        case '6':
+            if (X1 < 0.95 * PlotRange) X1 += Coarse;
+            break;
+        case KeyEsc:
+            EndProgram(0);
+        case KeyEnter:
+            Move = false;
+            Draw();
+            break;
+        default:
+            Move = false;
+            break;
+        }
+        if (Move) {
+            MoveMarker();
+            ShowCoordinates();
+        }
     }
 }

@@ -1,1 +1,39 @@
+#include "graph/graph.h"
+#include "physics/physics.h"
+#include "screen/screen.h"
 
+#include <cmath>
+
+int GraphDriver = 0;
+int GraphMode = 0;
+double PlotRange = 10;
+
+void StartGraphics() {
+    DetectGraph(GraphDriver, GraphMode);
+    InitGraph(GraphDriver, GraphMode, "");
+    SetColor(White);
+    SetBkColor(Black);
+    ClearDevice();
+}
+
+// Pixel coordinates are 16-bit; a value beyond that range (or not a number) is held at the
+// nearest bound instead of overflowing the conversion.
+static int Truncate16(double Q) {
+    if (!(Q > -32768.0)) return Q > 0 ? 32767 : -32768;
+    if (Q >= 32768.0) return 32767;
+    return static_cast<int>(Q);
+}
+
+int ScaleY(int V) {
+    if (GraphDriver == VgaDriver) return V;
+    const double F = GetMaxY() / 479.0;
+    return Truncate16(V * F);
+}
+
+int ToScreen(double V) {
+    return Truncate16((V * 460 + (PlotRange - V) * 60) / PlotRange);
+}
+
+void GrowPlotRange() {
+    if (X1 > PlotRange || Y1 > PlotRange) PlotRange = Y1 >= X1 ? Y1 : X1;
+}

@@ -1,0 +1,14 @@
+// The descent race: two balls sliding down the two paths in true time.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+// Race frames per second of simulated time, measured at start-up.
+extern double SpeedFactor;
+// The white ball of the cycloid and the yellow ball of the broken line, 21 x 21, put with XOR.
+extern std::vector<std::uint8_t> BallSpriteA;
+extern std::vector<std::uint8_t> BallSpriteB;
+
+// Races both balls from A until the cycloid's ball reaches B; both stay on the screen.
+void DescentRace();

@@ -1,0 +1,27 @@
+#include "app/app.h"
+
+#include "anim/anim.h"
+#include "graph/graph.h"
+#include "physics/physics.h"
+#include "screen/screen.h"
+#include "ui/ui.h"
+
+void Draw() {
+    SolveCycloid();
+    DrawFrame();
+    if (X1 == 0) {
+        SetColor(LightGreen);
+        Line(ToScreen(0), ScaleY(ToScreen(0)), ToScreen(0), ScaleY(ToScreen(Y1)));
+    } else {
+        BreakDepth = FindMinimum(1e-7, PlotRange, BrokenLineTime);
+        TraceCurve(ThetaStart, ThetaEnd, CycloidX, CycloidY, LightCyan);
+        TraceCurve(0, X1, BrokenLineX, BrokenLineY, LightGreen);
+        DescentRace();
+    }
+    ShowCoordinates();
+    ShowSpeed();
+    ShowTimes();
+    MarkerX = X1;
+    MarkerY = Y1;
+    PutMarker(X1, Y1);
+}

@@ -1,0 +1,23 @@
+#include "graph/graph.h"
+#include "screen/screen.h"
+
+void TraceCurve(double TFrom, double TTo, double (*FX)(double), double (*FY)(double), int Colour) {
+    SetColor(Colour);
+    SetLineStyle(SolidLn, 255, ThickWidth);
+    const double Step = (TTo - TFrom) / 199;
+    double T = TFrom;
+    int Px = ToScreen(FX(T));
+    int Py = ScaleY(ToScreen(FY(T)));
+    PutPixel(Px, Py, Colour);
+    Px = ToScreen(FX(T));
+    Py = ScaleY(ToScreen(FY(T)));
+    MoveTo(Px, Py);
+    T += Step;
+    for (int k = 0; k < 199; ++k) {
+        Px = ToScreen(FX(T));
+        Py = ScaleY(ToScreen(FY(T)));
+        LineTo(Px, Py);
+        T += Step;
+    }
+    SetLineStyle(SolidLn, 255, NormWidth);
+}
