@@ -1,0 +1,120 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cfloat>
+#include <cmath>
+#include <limits>
+#include <vector>
+
+#include "physics/physics.h"
+
+namespace {
+
+using Long = long double;
+
+constexpr Long LongPi = 3.141592653589793238462643383279502884L;
+
+Long OneMinusCosL(Long t) {
+    Long s = std::sin(t / 2);
+    return 2 * s * s;
+}
+
+Long ThetaMinusSinL(Long t) {
+    if (std::fabs(t) >= 0.5L) return t - std::sin(t);
+    Long Term = t * t * t / 6, Sum = 0;
+    for (int k = 1; k < 12; ++k) {
+        Sum += Term;
+        Term *= -t * t / ((2 * k + 2) * (2 * k + 3));
+    }
+    return Sum;
+}
+
+// X of B, in extended precision, for the cycloid the solver picks when its sought parameter
+// (ThetaEnd from rest, ThetaStart otherwise) equals Theta, under the branch state it left.
+Long SpanAt(Long Theta) {
+    Long h = SpeedHeight;
+    if (h == 0) {
+        if (Theta <= 0) return 0;
+        if (Theta >= 2 * LongPi) return std::numeric_limits<Long>::infinity();
+        return Y1 * ThetaMinusSinL(Theta) / OneMinusCosL(Theta);
+    }
+    bool Rising = UnequalHeights && BranchSign < 0;
+    if (Theta <= 0) return UnequalHeights && !Rising ? 0 : std::numeric_limits<Long>::infinity();
+    if (Theta >= LongPi) return 0;
+    Long R = h / OneMinusCosL(Theta);
+    Long ThetaB;
+    if (!UnequalHeights) {
+        ThetaB = 2 * LongPi - Theta;
+    } else {
+        Long Sin2 = std::sin(Theta / 2) * std::sin(Theta / 2);
+        Long Above = std::cos(Theta / 2) * std::cos(Theta / 2) - Y1 / h * Sin2;
+        Long Angle =
+            Above <= 0 ? LongPi : 2 * std::atan2(std::sqrt(Sin2 + Y1 / h * Sin2), std::sqrt(Above));
+        ThetaB = Rising ? 2 * LongPi - Angle : Angle;
+    }
+    return R * (ThetaMinusSinL(ThetaB) - ThetaMinusSinL(Theta));
+}
+
+struct Problem {
+    double X, Y, V;
+};
+
+std::vector<double> LogGrid(double From, double To, int PerDecade) {
+    std::vector<double> Values;
+    int Steps = static_cast<int>(std::lround(std::log10(To / From) * PerDecade));
+    for (int i = 0; i <= Steps; ++i) Values.push_back(From * std::pow(10.0, double(i) / PerDecade));
+    return Values;
+}
+
+// Every invariant the Draw command relies on, for the B and V0 of P.
+void CheckSolved(const Problem& P) {
+    X1 = P.X;
+    Y1 = P.Y;
+    V0 = P.V;
+    SolveCycloid();
+    SCOPED_TRACE(testing::Message() << "X1 = " << P.X << ", Y1 = " << P.Y << ", V0 = " << P.V);
+
+    for (double Value : {SpeedHeight, CycloidRadius, CycloidShiftX, ThetaStart, ThetaEnd})
+        ASSERT_TRUE(std::isfinite(Value));
+    ASSERT_GT(CycloidRadius, 0);
+    ASSERT_GE(ThetaStart, 0);
+    ASSERT_LT(ThetaStart, ThetaEnd);
+    ASSERT_LE(ThetaEnd, 2 * Pi);
+
+    double h = SpeedHeight, R = CycloidRadius;
+    // Rounding of the depths themselves, and of ThetaEnd where the depth still changes with it.
+    double Scale = std::max({X1, Y1, h});
+    double RoundY = 16 * DBL_EPSILON * (Y1 + h + R * std::fabs(std::sin(ThetaEnd)) * ThetaEnd);
+    EXPECT_NEAR(CycloidX(ThetaStart), 0, 16 * DBL_EPSILON * Scale);
+    EXPECT_NEAR(CycloidY(ThetaStart), 0, 16 * DBL_EPSILON * (h + R * ThetaStart));
+    EXPECT_NEAR(CycloidY(ThetaEnd), Y1, RoundY);
+
+    // B's x lies within what moving the sought parameter by the root tolerance could change.
+    double Sought = h == 0 ? ThetaEnd : ThetaStart;
+    constexpr double Step = 1.0000001e-6;
+    Long Reach =
+        std::max(std::fabs(SpanAt(Sought - Step) - X1), std::fabs(SpanAt(Sought + Step) - X1));
+    EXPECT_LE(std::fabs(CycloidX(ThetaEnd) - X1), Reach + 16 * DBL_EPSILON * Scale);
+
+    double Time = CycloidDescentTime(ThetaStart, ThetaEnd);
+    ASSERT_TRUE(std::isfinite(Time));
+    EXPECT_GT(Time, 0);
+    double Broken = BrokenLineTime(FindMinimum(1e-7, std::max(X1, Y1), BrokenLineTime));
+    // The brachistochrone is the fastest path; ThetaStart and ThetaEnd carry their arc to ulps of
+    // themselves, which for a short arc far from the cusp is more than the two times differ by.
+    double ArcRounding = 8 * DBL_EPSILON * (ThetaEnd + 1) / (ThetaEnd - ThetaStart);
+    EXPECT_LE(Time, Broken * (1 + 1e-12 + ArcRounding));
+}
+
+TEST(SolverGrid, EveryReachableEndPointGivesAFiniteCycloidThroughAAndB) {
+    std::vector<double> Coordinates = LogGrid(1e-6, 1e6, 2);
+    std::vector<double> Depths = Coordinates;
+    Depths.push_back(0);
+    std::vector<double> Speeds = {0, 1e-6, 1e-3};
+    for (double V : LogGrid(0.1, 1000, 2)) Speeds.push_back(V);
+    for (double X : Coordinates)
+        for (double Y : Depths)
+            for (double V : Speeds) CheckSolved({X, Y, V});
+}
+
+} // namespace
