@@ -1,0 +1,31 @@
+// The backends that show the framebuffer and deliver keys and a clock: an SDL window, or a headless
+// run driven by a key script that ends with a PNG of the screen.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// Red, green and blue of each palette number as it is shown.
+extern const std::uint8_t PaletteRgb[16][3];
+
+// Longest key script, in codes.
+constexpr std::size_t MaxScriptCodes = 1000000;
+
+// Blank-separated tokens (a key name or one printable character, optionally `*N`) as the key codes
+// they stand for; false with a one-line message naming the bad token.
+bool ParseKeyScript(const std::string& Script, std::vector<unsigned char>& Codes,
+                    std::string& Error);
+
+// Palette numbers, Width per row, as a palette PNG; the file appears whole or not at all.
+bool WritePng(const std::string& Path, const std::uint8_t* Pixels, int Width, int Height,
+              std::string& Error);
+
+// Binds the SDL window: 640 x 480, VGA.
+void BindWindowDevice();
+
+// Binds a device without a display: Codes are read one by one, and when they run out the program
+// ends; closing graphics writes the screen to ScreenshotPath (a failed write exits with 1).
+// Height 480 is VGA, 350 EGA.
+void BindHeadlessDevice(const std::vector<unsigned char>& Codes, int Height,
+                        const std::string& ScreenshotPath);

@@ -1,0 +1,374 @@
+#include "graph/device.h"
+#include "graph/graph.h"
+#include "platform/platform.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <deque>
+#include <string>
+
+static SDL_Window* Window = nullptr;
+static SDL_Renderer* Renderer = nullptr;
+static SDL_Texture* Texture = nullptr;
+static Uint32 Colours[16];
+static Uint32 Pixels[ScreenWidth * MaxScreenHeight];
+// Codes typed but not yet read, oldest first.
+static std::deque<unsigned char> Keys;
+static double PresentInterval = 1.0 / 60;
+static double NextPresent = 0;
+// A keypad digit already delivered from its key event, whose text event (NumLock on) is dropped.
+static char DeliveredKeypadDigit = 0;
+// Why the window could not be opened.
+static std::string OpenFailure = "graphics were not opened";
+
+static double WindowClock() {
+    const auto Now = std::chrono::steady_clock::now().time_since_epoch();
+    return std::chrono::duration<double>(Now).count();
+}
+
+static bool CreateTexture() {
+    if (Texture) SDL_DestroyTexture(Texture);
+    Texture = SDL_CreateTexture(Renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
+                                ScreenWidth, MaxScreenHeight);
+    return Texture != nullptr;
+}
+
+static void Present() {
+    if (!Renderer || !Texture) return;
+    const std::uint8_t* Frame = FrameBuffer();
+    for (int I = 0; I < ScreenWidth * MaxScreenHeight; ++I) Pixels[I] = Colours[Frame[I] & 15];
+    SDL_UpdateTexture(Texture, nullptr, Pixels, ScreenWidth * static_cast<int>(sizeof(Uint32)));
+    SDL_SetRenderDrawColor(Renderer, 0, 0, 0, 255);
+    SDL_RenderClear(Renderer);
+    SDL_RenderCopy(Renderer, Texture, nullptr, nullptr);
+    SDL_RenderPresent(Renderer);
+}
+
+static void ToggleFullScreen() {
+    const bool Full = (SDL_GetWindowFlags(Window) & SDL_WINDOW_FULLSCREEN) != 0;
+    SDL_SetWindowFullscreen(Window, Full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    Present();
+}
+
+static void PushExtended(unsigned char Scan) {
+    Keys.push_back(0);
+    Keys.push_back(Scan);
+}
+
+static int KeypadDigit(SDL_Scancode Code) {
+    switch (Code) {
+    case SDL_SCANCODE_KP_0:
+        return '0';
+    case SDL_SCANCODE_KP_1:
+        return '1';
+    case SDL_SCANCODE_KP_2:
+        return '2';
+    case SDL_SCANCODE_KP_3:
+        return '3';
+    case SDL_SCANCODE_KP_4:
+        return '4';
+    case SDL_SCANCODE_KP_5:
+        return '5';
+    case SDL_SCANCODE_KP_6:
+        return '6';
+    case SDL_SCANCODE_KP_7:
+        return '7';
+    case SDL_SCANCODE_KP_8:
+        return '8';
+    case SDL_SCANCODE_KP_9:
+        return '9';
+    default:
+        return 0;
+    }
+}
+
+// Keys that type no text; printable characters come from their text events.
+static void HandleKeyDown(const SDL_Keysym& Key, bool Repeat) {
+    DeliveredKeypadDigit = 0;
+    // The keypad by its physical keys: with NumLock off SDL may report them as arrows.
+    if (const int Digit = KeypadDigit(Key.scancode)) {
+        Keys.push_back(static_cast<unsigned char>(Digit));
+        DeliveredKeypadDigit = static_cast<char>(Digit);
+        return;
+    }
+    switch (Key.sym) {
+    case SDLK_TAB:
+        Keys.push_back(9);
+        break;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER:
+        Keys.push_back(13);
+        break;
+    case SDLK_ESCAPE:
+        Keys.push_back(27);
+        break;
+    case SDLK_BACKSPACE:
+        Keys.push_back(8);
+        break;
+    case SDLK_UP:
+        PushExtended(72);
+        break;
+    case SDLK_DOWN:
+        PushExtended(80);
+        break;
+    case SDLK_LEFT:
+        PushExtended(75);
+        break;
+    case SDLK_RIGHT:
+        PushExtended(77);
+        break;
+    case SDLK_HOME:
+        PushExtended(71);
+        break;
+    case SDLK_END:
+        PushExtended(79);
+        break;
+    case SDLK_PAGEUP:
+        PushExtended(73);
+        break;
+    case SDLK_PAGEDOWN:
+        PushExtended(81);
+        break;
+    case SDLK_INSERT:
+        PushExtended(82);
+        break;
+    case SDLK_DELETE:
+        PushExtended(83);
+        break;
+    case SDLK_F12:
+        PushExtended(134);
+        break;
+    case SDLK_F11:
+        if (!Repeat) ToggleFullScreen();
+        break;
+    default:
+        if (Key.sym >= SDLK_F1 && Key.sym <= SDLK_F10) PushExtended(59 + (Key.sym - SDLK_F1));
+        break;
+    }
+}
+
+// UTF-8 text as code page 866 codes; a character outside the code page gives nothing.
+static void HandleText(const char* Text) {
+    const std::string Utf8 = Text;
+    if (DeliveredKeypadDigit && Utf8.size() == 1 && Utf8[0] == DeliveredKeypadDigit) {
+        DeliveredKeypadDigit = 0;
+        return;
+    }
+    DeliveredKeypadDigit = 0;
+    for (std::size_t I = 0; I < Utf8.size();) {
+        std::size_t Length = 1;
+        while (I + Length < Utf8.size() && (Utf8[I + Length] & 0xC0) == 0x80) ++Length;
+        const std::string Character = Utf8.substr(I, Length);
+        I += Length;
+        const std::string Code = Cp866(Character);
+        if (Code.size() != 1 || (Code[0] == '?' && Character != "?")) continue;
+        if (static_cast<unsigned char>(Code[0]) < 32 || Code[0] == 127) continue;
+        Keys.push_back(static_cast<unsigned char>(Code[0]));
+    }
+}
+
+static void HandleEvent(const SDL_Event& Event) {
+    switch (Event.type) {
+    case SDL_QUIT:
+        EndProgram(0);
+    case SDL_KEYDOWN:
+        HandleKeyDown(Event.key.keysym, Event.key.repeat != 0);
+        break;
+    case SDL_TEXTINPUT:
+        HandleText(Event.text.text);
+        break;
+    case SDL_WINDOWEVENT:
+        if (Event.window.event == SDL_WINDOWEVENT_EXPOSED ||
+            Event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+            Present();
+        break;
+    case SDL_RENDER_DEVICE_RESET:
+        if (CreateTexture()) Present();
+        break;
+    case SDL_RENDER_TARGETS_RESET:
+        Present();
+        break;
+    default:
+        break;
+    }
+}
+
+static void PumpEvents() {
+    SDL_Event Event;
+    while (SDL_PollEvent(&Event)) HandleEvent(Event);
+}
+
+// Handles window events until Time on the clock.
+static void WaitUntil(double Time) {
+    for (;;) {
+        PumpEvents();
+        const double Left = Time - WindowClock();
+        if (Left <= 0) return;
+        SDL_Event Event;
+        if (SDL_WaitEventTimeout(&Event, static_cast<int>(std::ceil(Left * 1000))))
+            HandleEvent(Event);
+    }
+}
+
+static void DestroyWindow() {
+    if (Texture) SDL_DestroyTexture(Texture);
+    if (Renderer) SDL_DestroyRenderer(Renderer);
+    if (Window) SDL_DestroyWindow(Window);
+    Texture = nullptr;
+    Renderer = nullptr;
+    Window = nullptr;
+    SDL_Quit();
+}
+
+static bool Fail(std::string& Reason) {
+    Reason = SDL_GetError();
+    if (Reason.empty()) Reason = "the window could not be opened";
+    OpenFailure = Reason;
+    DestroyWindow();
+    return false;
+}
+
+// The largest whole scale at which the screen and the window's frame fit the desktop, centred.
+static SDL_Rect FittedGeometry(int Display, int Top, int Left, int Bottom, int Right) {
+    SDL_Rect Usable;
+    if (SDL_GetDisplayUsableBounds(Display, &Usable) != 0 &&
+        SDL_GetDisplayBounds(Display, &Usable) != 0)
+        return {SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, ScreenWidth, MaxScreenHeight};
+    const int FreeWidth = Usable.w - Left - Right, FreeHeight = Usable.h - Top - Bottom;
+    const int Scale = std::max(std::min(FreeWidth / ScreenWidth, FreeHeight / MaxScreenHeight), 1);
+    const int Width = ScreenWidth * Scale, Height = MaxScreenHeight * Scale;
+    return {Usable.x + Left + std::max(FreeWidth - Width, 0) / 2,
+            Usable.y + Top + std::max(FreeHeight - Height, 0) / 2, Width, Height};
+}
+
+// Once the window manager has framed the window, a scale too large for the frame is reduced.
+static void RefitToFrame() {
+    int Top = 0, Left = 0, Bottom = 0, Right = 0;
+    if (SDL_GetWindowBordersSize(Window, &Top, &Left, &Bottom, &Right) != 0) return;
+    if (Top == 0 && Left == 0 && Bottom == 0 && Right == 0) return;
+    const SDL_Rect Fitted =
+        FittedGeometry(std::max(SDL_GetWindowDisplayIndex(Window), 0), Top, Left, Bottom, Right);
+    int Width = 0, Height = 0;
+    SDL_GetWindowSize(Window, &Width, &Height);
+    if (Fitted.w >= Width) return;
+    SDL_SetWindowSize(Window, Fitted.w, Fitted.h);
+    SDL_SetWindowPosition(Window, Fitted.x, Fitted.y);
+}
+
+// SDL's video drivers that show a window to someone: without a display SDL would otherwise settle
+// on an invisible one and wait for keys forever. SDL_VIDEODRIVER in the environment still wins.
+static std::string VisibleVideoDrivers() {
+    std::string Drivers;
+    for (int I = 0; I < SDL_GetNumVideoDrivers(); ++I) {
+        const std::string Name = SDL_GetVideoDriver(I);
+        if (Name == "offscreen" || Name == "dummy" || Name == "evdev") continue;
+        // Without a runtime directory the Wayland client library only prints an error.
+        if (Name == "wayland" && !std::getenv("XDG_RUNTIME_DIR")) continue;
+        Drivers += (Drivers.empty() ? "" : ",") + Name;
+    }
+    return Drivers;
+}
+
+static bool WindowOpen(std::string& Reason) {
+    // Ctrl+C in the terminal stops the program at once, as for any other command.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, VisibleVideoDrivers().c_str());
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+        // SDL's own message after a failed start names no cause.
+        const char* Display = std::getenv("DISPLAY");
+        Reason = Display && *Display ? std::string("cannot open a window on display ") + Display
+                                     : "no display to open a window on (DISPLAY is not set)";
+        Reason += "; --screenshot FILE.png runs without one";
+        OpenFailure = Reason;
+        SDL_Quit();
+        return false;
+    }
+    const SDL_Rect Fitted = FittedGeometry(0, 0, 0, 0, 0);
+    Window = SDL_CreateWindow("Брахистохрона", Fitted.x, Fitted.y, Fitted.w, Fitted.h,
+                              SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE);
+    if (!Window) return Fail(Reason);
+    SDL_SetWindowMinimumSize(Window, ScreenWidth / 2, MaxScreenHeight / 2);
+    Renderer = SDL_CreateRenderer(Window, -1, 0);
+    if (!Renderer) Renderer = SDL_CreateRenderer(Window, -1, SDL_RENDERER_SOFTWARE);
+    if (!Renderer) return Fail(Reason);
+    if (SDL_RenderSetLogicalSize(Renderer, ScreenWidth, MaxScreenHeight) != 0) return Fail(Reason);
+    if (!CreateTexture()) return Fail(Reason);
+    SDL_PixelFormat* Format = SDL_AllocFormat(SDL_PIXELFORMAT_ARGB8888);
+    if (!Format) return Fail(Reason);
+    for (int I = 0; I < 16; ++I)
+        Colours[I] = SDL_MapRGB(Format, PaletteRgb[I][0], PaletteRgb[I][1], PaletteRgb[I][2]);
+    SDL_FreeFormat(Format);
+    SDL_DisplayMode Mode;
+    const int Refresh = SDL_GetWindowDisplayMode(Window, &Mode) == 0 ? Mode.refresh_rate : 0;
+    PresentInterval = 1.0 / (Refresh > 0 ? std::clamp(Refresh, 50, 360) : 60);
+    NextPresent = 0;
+    Keys.clear();
+    DeliveredKeypadDigit = 0;
+    SDL_SetRenderDrawColor(Renderer, 0, 0, 0, 255);
+    SDL_RenderClear(Renderer);
+    SDL_RenderPresent(Renderer);
+    SDL_ShowWindow(Window);
+    RefitToFrame();
+    SDL_StartTextInput();
+    return true;
+}
+
+static void WindowClose() {
+    DestroyWindow();
+}
+
+static int WindowReadKey() {
+    if (!Window) {
+        std::fprintf(stderr, "brachistochrone: no window to read keys from: %s\n",
+                     OpenFailure.c_str());
+        EndProgram(1);
+    }
+    PumpEvents();
+    if (Keys.empty()) Present();
+    while (Keys.empty()) {
+        SDL_Event Event;
+        if (SDL_WaitEvent(&Event))
+            HandleEvent(Event);
+        else
+            SDL_Delay(10);
+    }
+    const unsigned char Code = Keys.front();
+    Keys.pop_front();
+    return Code;
+}
+
+// Shows the frame at the next display refresh, then returns at Due or at the refresh after that,
+// whichever is later; keys typed meanwhile are kept for ReadKey.
+static void WindowPace(double Due) {
+    if (!Window) return;
+    WaitUntil(NextPresent);
+    Present();
+    const double Now = WindowClock();
+    NextPresent =
+        NextPresent + PresentInterval > Now ? NextPresent + PresentInterval : Now + PresentInterval;
+    WaitUntil(std::max(Due, NextPresent));
+}
+
+static void WindowExit(int Code) {
+    std::exit(Code);
+}
+
+void BindWindowDevice() {
+    GraphDevice Device;
+    Device.Driver = VgaDriver;
+    Device.Mode = VgaHiMode;
+    Device.Height = MaxScreenHeight;
+    Device.Open = WindowOpen;
+    Device.Close = WindowClose;
+    Device.ReadKey = WindowReadKey;
+    Device.Clock = WindowClock;
+    Device.Pace = WindowPace;
+    Device.Exit = WindowExit;
+    BindDevice(Device);
+}
