@@ -190,12 +190,12 @@ void SolveLevel() {
 
 void SolveCycloid() {
     SpeedHeight = V0 * V0 / 2 / 9.81;
+    // A speed too small to lift the cusp measurably off A (a subnormal height) counts as none.
+    if (SpeedHeight < DBL_MIN) SpeedHeight = 0;
     if (X1 < 0) X1 = 0;
     if (Y1 < 0) Y1 = 0;
     if (X1 == 0) return;
-    // A speed too small to lift the cusp level measurably off A (SpeedHeight 0 or subnormal) is
-    // solved as a start from rest.
-    if (SpeedHeight < DBL_MIN) {
+    if (SpeedHeight == 0) {
         SolveFromRest();
     } else if (Y1 != 0) {
         SolveUnequalHeights();

@@ -117,4 +117,65 @@ TEST(SolverGrid, EveryReachableEndPointGivesAFiniteCycloidThroughAAndB) {
             for (double V : Speeds) CheckSolved({X, Y, V});
 }
 
+struct DegenerateCase {
+    const char* What;
+    Problem P;
+    double ThetaStart, ThetaEnd;
+};
+
+// End points whose sought parameter lies beyond the last bracket of its sequence, or whose
+// arc is barely resolved; the expected angles are the limits the geometry tends to.
+const DegenerateCase DegenerateCases[] = {
+    {"from rest, B straight below A: theta -> 3 X1/Y1", {1e-6, 1e6, 0}, 0, 3e-12},
+    {"from rest, key-step residue in X1", {2.8e-17, 1, 0}, 0, 8.4e-17},
+    {"from rest, B level with the far cusp: 2 pi - theta -> sqrt(4 pi Y1/X1)",
+     {3, 1e-17, 0},
+     0,
+     2 * Pi - std::sqrt(4 * Pi * 1e-17 / 3)},
+    {"cusp height below 1e-13 of the drop: first brackets narrower than the tolerance",
+     {3.1622776601683795, 1, 1e-6},
+     3.9911e-7,
+     4.1148},
+    {"A next to the cusp, B before the lowest point", {3, 3, 1e-9}, 2.4353e-10, 2.4120},
+    {"A next to the cusp, B beyond the lowest point", {1e6, 1e-6, 1e-9}, 8.0030e-13, 6.2832},
+    {"root in the last bracket of the first search", {1.13e-6, 1, 2.4}, 1.3998e-6, 2.9383e-6},
+    {"level, A next to the cusp",
+     {1e6, 0, 1e-5},
+     std::sqrt(4 * Pi * 1e-10 / 2 / 9.81 / 1e6),
+     2 * Pi},
+    {"level, A and B next to the lowest point",
+     {1e-9, 0, 1000},
+     Pi - 1e-9 * 9.81 / 1e6,
+     Pi + 1e-9 * 9.81 / 1e6},
+    {"B within an ulp of A", {1e-17, 1e-17, 1000}, 1.5693, 1.5693},
+    {"subnormal cusp height: a start from rest", {3, 3, 1e-160}, 0, 2.4120},
+};
+
+TEST(SolverGrid, DegenerateEndPoints) {
+    for (const DegenerateCase& Case : DegenerateCases) {
+        SCOPED_TRACE(Case.What);
+        CheckSolved(Case.P);
+        EXPECT_NEAR(ThetaStart, Case.ThetaStart, 1e-4 * Case.ThetaStart);
+        EXPECT_NEAR(ThetaEnd, Case.ThetaEnd, 1e-4 * Case.ThetaEnd);
+    }
+}
+
+// Whatever the previous solve left, a degenerate end point gets the same cycloid.
+TEST(SolverGrid, ResultDoesNotDependOnThePreviousSolve) {
+    const Problem Before[] = {{3, 0, 0}, {3, 3, 5}, {10, 1, 5}, {3, 0, 5}};
+    for (const DegenerateCase& Case : DegenerateCases) {
+        SCOPED_TRACE(Case.What);
+        double First[5] = {};
+        for (int i = 0; i < 4; ++i) {
+            CheckSolved(Before[i]);
+            CheckSolved(Case.P);
+            double State[5] = {SpeedHeight, CycloidRadius, CycloidShiftX, ThetaStart, ThetaEnd};
+            for (int k = 0; k < 5; ++k) {
+                if (i == 0) First[k] = State[k];
+                EXPECT_EQ(State[k], First[k]) << k;
+            }
+        }
+    }
+}
+
 } // namespace

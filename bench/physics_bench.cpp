@@ -1,0 +1,51 @@
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <string>
+
+#include "physics/physics.h"
+
+namespace {
+
+// The end points of the solver's table of cases: X1, Y1, V0.
+const double Rows[][3] = {{3, 3, 0}, {3, 0, 0},  {10, 1, 0}, {1, 10, 0}, {3, 3, 5}, {10, 1, 5},
+                          {3, 0, 5}, {10, 0, 1}, {-2, 2, 5}, {3, -1, 0}, {3, 3, -5}};
+
+// The physics of one Draw: the cycloid, then the fastest broken line over the plot range.
+void DrawPhysics(benchmark::State& State) {
+    const double* Row = Rows[State.range(0)];
+    for (auto _ : State) {
+        X1 = Row[0];
+        Y1 = Row[1];
+        V0 = Row[2];
+        SolveCycloid();
+        if (X1 > 0) BreakDepth = FindMinimum(1e-7, std::max({10.0, X1, Y1}), BrokenLineTime);
+        benchmark::DoNotOptimize(ThetaEnd);
+        benchmark::DoNotOptimize(BreakDepth);
+    }
+    State.SetLabel(std::to_string(Row[0]).substr(0, 4) + ", " +
+                   std::to_string(Row[1]).substr(0, 4) + ", " +
+                   std::to_string(Row[2]).substr(0, 4));
+}
+
+BENCHMARK(DrawPhysics)->DenseRange(0, 10)->Unit(benchmark::kMicrosecond);
+
+// End points past the last bracket of a sequence, the slowest solves.
+const double DegenerateRows[][3] = {{3, 3, 1e-9}, {1e6, 1e-6, 1e-9}, {1e-6, 1e6, 0}};
+
+void DegenerateDrawPhysics(benchmark::State& State) {
+    const double* Row = DegenerateRows[State.range(0)];
+    for (auto _ : State) {
+        X1 = Row[0];
+        Y1 = Row[1];
+        V0 = Row[2];
+        SolveCycloid();
+        BreakDepth = FindMinimum(1e-7, std::max({10.0, X1, Y1}), BrokenLineTime);
+        benchmark::DoNotOptimize(ThetaEnd);
+        benchmark::DoNotOptimize(BreakDepth);
+    }
+}
+
+BENCHMARK(DegenerateDrawPhysics)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
+
+} // namespace

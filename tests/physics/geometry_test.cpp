@@ -1,0 +1,111 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "physics/physics.h"
+
+namespace {
+
+TEST(ArcCos, ClampsAndCoversTheWholeRange) {
+    const struct {
+        double X, Angle;
+    } Cases[] = {{0, Pi / 2}, {0.5, Pi / 3}, {-0.5, 2 * Pi / 3}, {1, 0},
+                 {-1, Pi},    {1.5, 0},      {-3, Pi},           {-1 - 1e-15, Pi}};
+    for (const auto& Case : Cases) EXPECT_NEAR(ArcCos(Case.X), Case.Angle, 1e-15) << Case.X;
+}
+
+class Geometry : public testing::Test {
+  protected:
+    void SetUp() override {
+        CycloidRadius = 1;
+        CycloidShiftX = 0;
+        SpeedHeight = 0;
+    }
+};
+
+TEST_F(Geometry, UnitCycloidPassesItsCuspAndLowestPoint) {
+    EXPECT_DOUBLE_EQ(CycloidX(Pi), Pi);
+    EXPECT_DOUBLE_EQ(CycloidY(Pi), 2);
+    EXPECT_EQ(CycloidX(0), 0);
+    EXPECT_EQ(CycloidY(0), 0);
+    CycloidShiftX = -0.5;
+    SpeedHeight = 0.25;
+    EXPECT_DOUBLE_EQ(CycloidX(2 * Pi), 2 * Pi - 0.5);
+    EXPECT_DOUBLE_EQ(CycloidY(Pi), 1.75);
+}
+
+// The direct differences 1 - cos t and t - sin t lose every digit here.
+TEST_F(Geometry, PointsNextToTheCuspKeepTheirDigits) {
+    EXPECT_NEAR(CycloidY(1e-10), 5e-21, 1e-35);
+    EXPECT_NEAR(CycloidX(1e-6), 1e-18 / 6 - 1e-30 / 120, 1e-33);
+    EXPECT_NEAR(CycloidX(0.5), CycloidX(std::nextafter(0.5, 0.0)), 1e-16);
+}
+
+TEST(RatioEquation, VanishesAtTheLowestPointForRatioHalfPi) {
+    X1 = 3;
+    Y1 = 3;
+    EXPECT_NEAR(RatioEquation(Pi), Pi - 2, 1e-15);
+    X1 = Pi / 2;
+    Y1 = 1;
+    EXPECT_NEAR(RatioEquation(Pi), 0, 1e-15);
+    EXPECT_LT(RatioEquation(3), 0);
+    EXPECT_GT(RatioEquation(3.2), 0);
+}
+
+TEST(EndParameter, MirrorsInLevelMode) {
+    UnequalHeights = false;
+    X1 = 7;
+    Y1 = 0;
+    EXPECT_DOUBLE_EQ(EndParameter(1), 2 * Pi - 1);
+    SpeedHeight = 2;
+    EXPECT_DOUBLE_EQ(SpanEquation(Pi), -2 * X1);
+}
+
+TEST(EndParameter, BothBranchesMeetAtTheLowestPoint) {
+    UnequalHeights = true;
+    Y1 = 3;
+    SpeedHeight = 25.0 / 2 / 9.81;
+    double ThetaMax = ArcCos((Y1 - SpeedHeight) / (Y1 + SpeedHeight));
+    for (int Sign : {1, -1}) {
+        BranchSign = Sign;
+        BranchTurns = Sign > 0 ? 0 : 1;
+        SCOPED_TRACE(Sign);
+        // At ThetaMax itself the depth is stationary, so rounding moves the angle by ~sqrt(eps).
+        EXPECT_NEAR(EndParameter(ThetaMax), Pi, 1e-7);
+        for (double Theta : {ThetaMax + 1e-6, (ThetaMax + Pi) / 2, Pi})
+            EXPECT_EQ(EndParameter(Theta), Pi);
+    }
+}
+
+TEST(EndParameter, PutsBOnTheArchThroughA) {
+    UnequalHeights = true;
+    BranchSign = 1;
+    BranchTurns = 0;
+    Y1 = 3;
+    SpeedHeight = 1.25;
+    double Theta = 0.9;
+    double ThetaB = EndParameter(Theta);
+    double R = SpeedHeight / (1 - std::cos(Theta));
+    EXPECT_LT(ThetaB, Pi);
+    EXPECT_NEAR(R * (1 - std::cos(ThetaB)), SpeedHeight + Y1, 1e-13);
+    BranchSign = -1;
+    BranchTurns = 1;
+    EXPECT_NEAR(EndParameter(Theta), 2 * Pi - ThetaB, 1e-15);
+}
+
+TEST(SpanEquation, ChangesSignWhereTheSpanReachesX1) {
+    UnequalHeights = true;
+    BranchSign = 1;
+    BranchTurns = 0;
+    X1 = 3;
+    Y1 = 3;
+    SpeedHeight = 25.0 / 2 / 9.81;
+    EXPECT_LT(SpanEquation(0.9), 0);
+    EXPECT_GT(SpanEquation(1.05), 0);
+    double Literal = X1 * std::cos(1.0) + SpeedHeight * std::sin(1.0) -
+                     SpeedHeight * std::sin(EndParameter(1)) - SpeedHeight +
+                     EndParameter(1) * SpeedHeight - X1;
+    EXPECT_NEAR(SpanEquation(1), Literal, 1e-14);
+}
+
+} // namespace

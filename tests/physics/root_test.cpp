@@ -1,0 +1,83 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "physics/physics.h"
+
+namespace {
+
+// Halvings are counted through the calls of F: two for the ends, then one per midpoint.
+int Calls = 0;
+
+double SquareLessTwo(double t) {
+    return ++Calls, t * t - 2;
+}
+double LessOne(double t) {
+    return ++Calls, t - 1;
+}
+double Identity(double t) {
+    return ++Calls, t;
+}
+double Cosine(double t) {
+    return ++Calls, std::cos(t);
+}
+double NearPointThree(double t) {
+    return ++Calls, t - 0.3;
+}
+// Residuals whose products underflow to 0.
+double TinyCrossing(double t) {
+    return ++Calls, 1e-200 * (t - 1.3);
+}
+double TinyPositive(double t) {
+    return ++Calls, 1e-200 * (t + 1);
+}
+
+struct RootCase {
+    const char* What;
+    RealFunction F;
+    double Low, High;
+    bool Rejected;
+    double RootMin, RootMax;
+    int Halvings;
+};
+
+constexpr double Untouched = 42;
+
+const RootCase RootCases[] = {
+    {"sqrt 2 from above", SquareLessTwo, 1, 2, false, std::sqrt(2.0), std::sqrt(2.0) + 1e-6, 20},
+    {"first midpoint on the root", LessOne, 0, 2, false, 1, 1, 1},
+    {"upper end on the root", LessOne, 0, 1, false, 1, 1, 0},
+    {"lower end on the root", Identity, 0, 1, false, 0, 0, 0},
+    {"no sign change", LessOne, 2, 3, true, Untouched, Untouched, 0},
+    {"root at an inexact lower end", Cosine, Pi / 2, Pi, false, Pi / 2, Pi / 2 + 1e-6, 21},
+    {"narrow straddling bracket", NearPointThree, 0.2999997, 0.3000003, false, 0.3, 0.3, 0},
+    {"residuals below the square root of the smallest double", TinyCrossing, 1, 2, false,
+     1.3 - 1e-6, 1.3 + 1e-6, 20},
+    {"tiny residuals of one sign", TinyPositive, 1, 2, true, Untouched, Untouched, 0},
+};
+
+TEST(FindRoot, BracketsFromTheTable) {
+    for (const RootCase& Case : RootCases) {
+        SCOPED_TRACE(Case.What);
+        Calls = 0;
+        double Root = Untouched;
+        EXPECT_EQ(FindRoot(0, Case.Low, Case.High, Case.F, Root), Case.Rejected);
+        EXPECT_GE(Root, Case.RootMin);
+        EXPECT_LE(Root, Case.RootMax);
+        EXPECT_EQ(Calls - 2, Case.Halvings);
+    }
+}
+
+TEST(FindRoot, SolvesForANonZeroTarget) {
+    double Root = 0;
+    EXPECT_FALSE(FindRoot(7, 0, 4, SquareLessTwo, Root));
+    EXPECT_NEAR(Root, 3, 1e-6);
+}
+
+TEST(FindRoot, ReversedNarrowBracketGetsItsMidpoint) {
+    double Root = Untouched;
+    EXPECT_FALSE(FindRoot(0, 0.3000004, 0.2999998, NearPointThree, Root));
+    EXPECT_DOUBLE_EQ(Root, 0.3000001);
+}
+
+} // namespace

@@ -1,0 +1,123 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "physics/physics.h"
+
+namespace {
+
+void Solve(double X, double Y, double V) {
+    X1 = X;
+    Y1 = Y;
+    V0 = V;
+    SolveCycloid();
+}
+
+TEST(CycloidDescentTime, StartFromRestToThreeThree) {
+    Solve(3, 3, 0);
+    EXPECT_NEAR(CycloidDescentTime(ThetaStart, ThetaEnd), 1.0096, 5e-5);
+}
+
+// The integrand is constant, so the four-point rule must give the closed form to rounding.
+TEST(CycloidDescentTime, AgreesWithTheClosedFormOnSolvedCycloids) {
+    const double Ends[][3] = {{3, 3, 0},  {3, 0, 0}, {10, 1, 0}, {1, 10, 0},     {3, 3, 5},
+                              {10, 1, 5}, {3, 0, 5}, {10, 0, 1}, {1e-6, 1e6, 0}, {1e6, 1e-6, 0}};
+    for (const auto& End : Ends) {
+        Solve(End[0], End[1], End[2]);
+        double Closed = (ThetaEnd - ThetaStart) * std::sqrt(CycloidRadius / 9.81);
+        EXPECT_NEAR(CycloidDescentTime(ThetaStart, ThetaEnd), Closed, 1e-9 * Closed)
+            << End[0] << ", " << End[1] << ", " << End[2];
+    }
+}
+
+TEST(CycloidDescentTime, IsAnOrientedIntegral) {
+    Solve(3, 3, 5);
+    EXPECT_EQ(CycloidDescentTime(1.2, 1.2), 0);
+    EXPECT_DOUBLE_EQ(CycloidDescentTime(ThetaEnd, ThetaStart),
+                     -CycloidDescentTime(ThetaStart, ThetaEnd));
+}
+
+class BrokenLine : public testing::Test {
+  protected:
+    void SetUp() override { Solve(3, 3, 0); }
+};
+
+TEST_F(BrokenLine, PassesThroughACornerAndB) {
+    BreakDepth = 2.2;
+    EXPECT_EQ(BrokenLineY(0), 0);
+    EXPECT_DOUBLE_EQ(BrokenLineY(X1 / 2), BreakDepth);
+    EXPECT_DOUBLE_EQ(BrokenLineY(X1), Y1);
+    EXPECT_DOUBLE_EQ(BrokenLineY(X1 / 4), BreakDepth / 2);
+    for (double t : {0.0, 0.7, 3.0}) EXPECT_EQ(BrokenLineX(t), t);
+}
+
+TEST_F(BrokenLine, CornerOnTheChordIsTheStraightLine) {
+    for (double V : {0.0, 5.0}) {
+        Solve(3, 3, V);
+        double h = SpeedHeight;
+        double Straight =
+            2 * std::sqrt(X1 * X1 + Y1 * Y1) / (std::sqrt(19.62 * h) + std::sqrt(19.62 * (Y1 + h)));
+        EXPECT_NEAR(BrokenLineTime(Y1 / 2), Straight, 1e-14) << V;
+    }
+    Solve(3, 3, 0);
+    EXPECT_NEAR(BrokenLineTime(1.5), 1.106, 5e-4);
+}
+
+TEST_F(BrokenLine, LevelEndFromRestStaysFinite) {
+    Solve(3, 0, 0);
+    for (double p : {1e-7, 0.5, 3.0, 10.0}) {
+        double Time = BrokenLineTime(p);
+        EXPECT_TRUE(std::isfinite(Time)) << p;
+        EXPECT_GT(Time, 0) << p;
+    }
+}
+
+int Calls = 0;
+double CountedBrokenLineTime(double p) {
+    return ++Calls, BrokenLineTime(p);
+}
+double Rising(double p) {
+    return ++Calls, p;
+}
+double Falling(double p) {
+    return ++Calls, -p;
+}
+double Flat(double) {
+    return ++Calls, 1;
+}
+
+TEST(FindMinimum, FastestBrokenLineToThreeThree) {
+    Solve(3, 3, 0);
+    Calls = 0;
+    double p = FindMinimum(1e-7, 10, CountedBrokenLineTime);
+    EXPECT_NEAR(p, 2.3815, 5e-4);
+    EXPECT_NEAR(BrokenLineTime(p), 1.0472, 5e-5);
+    EXPECT_EQ(Calls, 2 + 2 * 40);
+    EXPECT_LT(CycloidDescentTime(ThetaStart, ThetaEnd), BrokenLineTime(p));
+}
+
+TEST(FindMinimum, MonotoneAndConstantObjectives) {
+    const struct {
+        const char* What;
+        RealFunction F;
+        double Min, Max;
+    } Cases[] = {
+        {"increasing", Rising, 1e-7, 1e-7},
+        {"decreasing", Falling, 10 - 1e-6, 10},
+        {"constant", Flat, 1e-7, 1e-7},
+    };
+    for (const auto& Case : Cases) {
+        double p = FindMinimum(1e-7, 10, Case.F);
+        EXPECT_GE(p, Case.Min) << Case.What;
+        EXPECT_LE(p, Case.Max) << Case.What;
+    }
+}
+
+TEST(FindMinimum, NarrowBracketReturnsItsLowerEnd) {
+    Calls = 0;
+    EXPECT_EQ(FindMinimum(2, 2 + 5e-7, Falling), 2);
+    EXPECT_EQ(Calls, 2);
+}
+
+} // namespace
