@@ -1,7 +1,116 @@
+#include "anim/race.h"
+
 #include "anim/anim.h"
+#include "graph/device.h"
+#include "graph/graph.h"
+#include "physics/physics.h"
+#include "screen/screen.h"
+
+#include <cmath>
 
 double SpeedFactor = 0;
 std::vector<std::uint8_t> BallSpriteA;
 std::vector<std::uint8_t> BallSpriteB;
 
-void DescentRace() {}
+// Keeps the per-frame ballast from being optimised away.
+static volatile double BallastSink;
+
+RacePlan PlanRace() {
+    RacePlan Plan{};
+    const double R = CycloidRadius, P = BreakDepth;
+    Plan.Tc = std::sqrt(R / Gravity) * (ThetaEnd - ThetaStart);
+    Plan.Rate = SpeedFactor;
+    const double Product = Plan.Tc * SpeedFactor;
+    // A broken cycloid state or a NaN product draws nothing rather than racing for ever.
+    if (!std::isfinite(Plan.Tc) || !(Plan.Tc >= 0) || !(Product > -1)) {
+        Plan.LastFrame = -1;
+    } else if (Product > static_cast<double>(MaxLastFrame)) {
+        Plan.LastFrame = MaxLastFrame;
+        Plan.Rate = static_cast<double>(MaxLastFrame) / Plan.Tc;
+    } else {
+        Plan.LastFrame = static_cast<std::int64_t>(Product);
+    }
+    Plan.L1 = std::sqrt(4 * P * P + X1 * X1);
+    Plan.T1 = Plan.L1 * (std::sqrt(V0 * V0 + TwoGravity * P) - V0) / (TwoGravity * P);
+    Plan.L2 = std::sqrt(4 * (Y1 - P) * (Y1 - P) + X1 * X1);
+    Plan.V1 = std::sqrt(TwoGravity * P + V0 * V0);
+    return Plan;
+}
+
+double FrameTime(const RacePlan& Plan, std::int64_t I) {
+    return I == 0 ? 0.0 : static_cast<double>(I) / Plan.Rate;
+}
+
+BallPlaces PlacesAt(const RacePlan& Plan, double T) {
+    const double P = BreakDepth;
+    const double Theta = T * std::sqrt(Gravity / CycloidRadius) + ThetaStart;
+    double Xb;
+    if (T <= Plan.T1) {
+        Xb = (X1 / Plan.L1) * (V0 * T + Gravity * P * T * T / Plan.L1);
+    } else {
+        const double Tau = T - Plan.T1;
+        Xb = (X1 / Plan.L2) * (Plan.V1 * Tau + Gravity * Tau * Tau * (Y1 - P) / Plan.L2) + X1 / 2;
+    }
+    return {CycloidX(Theta), CycloidY(Theta), BrokenLineX(Xb), BrokenLineY(Xb)};
+}
+
+namespace {
+
+struct BallPixels {
+    int WhiteX, WhiteY, YellowX, YellowY;
+};
+
+BallPixels PixelsAt(const RacePlan& Plan, double T) {
+    const BallPlaces W = PlacesAt(Plan, T);
+    return {ToScreen(W.WhiteX), ScaleY(ToScreen(W.WhiteY)), ToScreen(W.YellowX),
+            ScaleY(ToScreen(W.YellowY))};
+}
+
+// XORs both balls centred on their pixels: once draws them, twice erases them.
+void PutBalls(const BallPixels& P) {
+    PutImage(P.WhiteX - 10, P.WhiteY - 10, BallSpriteA.data(), XorPut);
+    PutImage(P.YellowX - 10, P.YellowY - 10, BallSpriteB.data(), XorPut);
+}
+
+struct Ballast {
+    double A = -9999.9, B = 2.1111;
+};
+
+void AddBallast(Ballast& S) {
+    SetColor(LightRed);
+    S.A = S.A + S.B;
+    S.B = std::sin(S.A + 0.991111 * S.B);
+    SetColor(LightGreen);
+}
+
+} // namespace
+
+void DescentRace() {
+    const RacePlan Plan = PlanRace();
+    Ballast Work;
+    SetColor(LightGreen);
+    if (Plan.LastFrame < 0) return;
+    const double Start = ClockSeconds();
+    BallPixels Shown = PixelsAt(Plan, 0);
+    PutBalls(Shown);
+    AddBallast(Work);
+    const double Last = static_cast<double>(Plan.LastFrame);
+    for (std::int64_t Drawn = 0; Drawn < Plan.LastFrame;) {
+        PaceFrame(Start + static_cast<double>(Drawn + 1) / Plan.Rate);
+        // The latest frame due by now; frames that fell due while the last one was drawn are
+        // skipped, but never the last one.
+        const double Due = std::floor((ClockSeconds() - Start) * Plan.Rate);
+        std::int64_t Next = Drawn + 1;
+        if (Due >= Last)
+            Next = Plan.LastFrame;
+        else if (Due > static_cast<double>(Next))
+            Next = static_cast<std::int64_t>(Due);
+        const BallPixels Now = PixelsAt(Plan, FrameTime(Plan, Next));
+        PutBalls(Now);
+        PutBalls(Shown);
+        Shown = Now;
+        AddBallast(Work);
+        Drawn = Next;
+    }
+    BallastSink = Work.B;
+}

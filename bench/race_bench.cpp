@@ -1,0 +1,140 @@
+// The race's cost per frame, the calibration's cost, and how long races last on the wall clock.
+#include "anim/anim.h"
+#include "anim/race.h"
+#include "app/app.h"
+#include "graph/device.h"
+#include "graph/graph.h"
+#include "physics/physics.h"
+#include "screen/screen.h"
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <thread>
+
+namespace {
+
+using SteadyClock = std::chrono::steady_clock;
+
+double Simulated = 0;
+int Paces = 0;
+double Refresh = 0; // seconds between presents of the refresh-paced device; 0 for none
+double NextPresent = 0;
+
+bool OpenScreen(std::string&) {
+    return true;
+}
+
+double RealClock() {
+    return std::chrono::duration<double>(SteadyClock::now().time_since_epoch()).count();
+}
+
+void SleepUntil(double Time) {
+    const auto Until = SteadyClock::time_point(
+        std::chrono::duration_cast<SteadyClock::duration>(std::chrono::duration<double>(Time)));
+    std::this_thread::sleep_until(Until);
+}
+
+// No display: returns at Due, or with Refresh at the next refresh as the window does.
+void RealPace(double Due) {
+    ++Paces;
+    if (Refresh > 0) {
+        SleepUntil(NextPresent);
+        const double Now = RealClock();
+        NextPresent = NextPresent + Refresh > Now ? NextPresent + Refresh : Now + Refresh;
+        Due = std::max(Due, NextPresent);
+    }
+    SleepUntil(Due);
+}
+
+double SimulatedClock() {
+    return Simulated;
+}
+
+// Keeps exact time at no cost, so that every frame of a race is drawn.
+void SimulatedPace(double Due) {
+    ++Paces;
+    Simulated = Due;
+}
+
+void OpenDevice(double (*Clock)(), void (*Pace)(double)) {
+    GraphDevice Device;
+    Device.Driver = VgaDriver;
+    Device.Mode = VgaHiMode;
+    Device.Height = 480;
+    Device.Open = OpenScreen;
+    Device.Clock = Clock;
+    Device.Pace = Pace;
+    BindDevice(Device);
+    StartGraphics();
+}
+
+// The calibrated sprites and SpeedFactor, and the plot of B = (X, X) ready for a race.
+void PreparePlot(double X) {
+    CalibrateSpeed();
+    MakeSprites();
+    X1 = Y1 = X;
+    V0 = 0;
+    PlotRange = X * 10 / 3;
+    SolveCycloid();
+    DrawFrame();
+    BreakDepth = FindMinimum(1e-7, PlotRange, BrokenLineTime);
+    TraceCurve(ThetaStart, ThetaEnd, CycloidX, CycloidY, LightCyan);
+    TraceCurve(0, X1, BrokenLineX, BrokenLineY, LightGreen);
+}
+
+void BM_CalibrateSpeed(benchmark::State& State) {
+    OpenDevice(RealClock, RealPace);
+    for (auto _ : State) CalibrateSpeed();
+    State.counters["SpeedFactor"] = SpeedFactor;
+}
+BENCHMARK(BM_CalibrateSpeed)->Unit(benchmark::kMillisecond);
+
+void BM_RaceFrame(benchmark::State& State) {
+    OpenDevice(SimulatedClock, SimulatedPace);
+    PreparePlot(3);
+    SpeedFactor = 2000;
+    const std::int64_t Frames = PlanRace().LastFrame + 1;
+    for (auto _ : State) DescentRace();
+    State.counters["frame"] = benchmark::Counter(static_cast<double>(Frames),
+                                                 benchmark::Counter::kIsIterationInvariantRate |
+                                                     benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_RaceFrame)->Unit(benchmark::kMillisecond);
+
+// Args: the race's Tc in milliseconds (about), the display's refresh rate in hertz (0: none).
+void BM_RaceWallDuration(benchmark::State& State) {
+    OpenDevice(RealClock, RealPace);
+    // Tc grows with the square root of the problem's size; B = (3, 3) takes 1.0096 s.
+    const double Wanted = State.range(0) / 1000.0;
+    PreparePlot(3 * (Wanted / 1.0096) * (Wanted / 1.0096));
+    Refresh = State.range(1) > 0 ? 1.0 / State.range(1) : 0;
+    const double Tc = PlanRace().Tc;
+    double Wall = 0;
+    for (auto _ : State) {
+        ClearDevice();
+        Paces = 0;
+        NextPresent = RealClock();
+        const double Begin = RealClock();
+        DescentRace();
+        Wall = RealClock() - Begin;
+    }
+    Refresh = 0;
+    State.counters["Tc_s"] = Tc;
+    State.counters["wall_over_Tc"] = Wall / Tc;
+    State.counters["excess_ms"] = (Wall - Tc) * 1000;
+    State.counters["frames_drawn"] = Paces + 1;
+    State.counters["SpeedFactor"] = SpeedFactor;
+}
+BENCHMARK(BM_RaceWallDuration)
+    ->ArgsProduct({{300, 1000, 3000}, {0, 60}})
+    ->ArgNames({"Tc_ms", "refresh_Hz"})
+    ->Iterations(1)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+
+} // namespace

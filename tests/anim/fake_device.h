@@ -1,0 +1,72 @@
+// A screen on a device whose clock the test drives: the clock reads out a script of times first,
+// then stands at Now, and each PaceFrame records what it was given and moves Now on.
+#pragma once
+
+#include "graph/device.h"
+#include "graph/graph.h"
+#include "screen/screen.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <deque>
+#include <vector>
+
+struct PaceCall {
+    double Due;          // what the race asked for
+    double DrawnAt;      // the clock while the frame just drawn was drawn
+    std::uint64_t Shown; // hash of the screen as it would be shown
+};
+
+struct FakeClockState {
+    std::deque<double> Script;
+    double Now = 0;
+    // Each pace moves Now to max(Due, Now + Step).
+    double Step = 0;
+    bool HashScreens = true;
+    std::vector<PaceCall> Paces;
+};
+
+inline FakeClockState Fake;
+
+inline std::uint64_t ScreenHash() {
+    std::uint64_t H = 1469598103934665603ull;
+    const std::uint8_t* P = FrameBuffer();
+    for (int I = 0, E = ScreenWidth * ScreenHeight(); I < E; ++I) H = (H ^ P[I]) * 1099511628211ull;
+    return H;
+}
+
+inline bool FakeOpen(std::string&) {
+    return true;
+}
+
+inline double FakeClock() {
+    if (Fake.Script.empty()) return Fake.Now;
+    const double T = Fake.Script.front();
+    Fake.Script.pop_front();
+    return T;
+}
+
+inline void FakePace(double Due) {
+    Fake.Paces.push_back({Due, Fake.Now, Fake.HashScreens ? ScreenHash() : 0});
+    Fake.Now = std::max(Due, Fake.Now + Fake.Step);
+}
+
+// Opens a clear screen of Height lines on the fake device; the clock starts at Now.
+inline void OpenFakeScreen(int Height, double Now = 1000) {
+    Fake = FakeClockState{};
+    Fake.Now = Now;
+    GraphDevice Device;
+    Device.Driver = Height == 480 ? VgaDriver : EgaDriver;
+    Device.Mode = Height == 480 ? VgaHiMode : EgaHiMode;
+    Device.Height = Height;
+    Device.Open = FakeOpen;
+    Device.Clock = FakeClock;
+    Device.Pace = FakePace;
+    BindDevice(Device);
+    StartGraphics();
+}
+
+inline std::vector<std::uint8_t> Snapshot() {
+    return std::vector<std::uint8_t>(FrameBuffer(), FrameBuffer() + ScreenWidth * ScreenHeight());
+}

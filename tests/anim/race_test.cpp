@@ -1,0 +1,215 @@
+#include "anim/fake_device.h"
+
+#include "anim/anim.h"
+#include "anim/race.h"
+#include "app/app.h"
+#include "physics/physics.h"
+#include "screen/screen.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+namespace {
+
+constexpr double Start = 1000;
+
+// The plot of B = (X, Y) with both paths traced, as the race finds it; the clock stands at Start.
+void SetUpPlot(double X, double Y, double Speed, double Factor, int Height = 480) {
+    OpenFakeScreen(Height, 0);
+    Fake.Script = {0, 1};
+    SpeedFactorOverride = 0;
+    CalibrateSpeed();
+    MakeSprites();
+    X1 = X;
+    Y1 = Y;
+    V0 = Speed;
+    PlotRange = 10;
+    SolveCycloid();
+    DrawFrame();
+    BreakDepth = FindMinimum(1e-7, PlotRange, BrokenLineTime);
+    TraceCurve(ThetaStart, ThetaEnd, CycloidX, CycloidY, LightCyan);
+    TraceCurve(0, X1, BrokenLineX, BrokenLineY, LightGreen);
+    SpeedFactor = Factor;
+    Fake.Now = Start;
+    Fake.Paces.clear();
+}
+
+int PixelX(double X) {
+    return ToScreen(X);
+}
+int PixelY(double Y) {
+    return ScaleY(ToScreen(Y));
+}
+
+// XORs both balls at race time T once more: after a race at its last frame's time, this must
+// restore the picture the race started on.
+void EraseBallsAt(double T) {
+    const BallPlaces P = PlacesAt(PlanRace(), T);
+    PutImage(PixelX(P.WhiteX) - 10, PixelY(P.WhiteY) - 10, BallSpriteA.data(), XorPut);
+    PutImage(PixelX(P.YellowX) - 10, PixelY(P.YellowY) - 10, BallSpriteB.data(), XorPut);
+}
+
+// Hashes of the screen after each frame of a race that draws every frame, the last one included.
+std::vector<std::uint64_t> EveryFrame(double X, double Y, double Factor) {
+    SetUpPlot(X, Y, 0, Factor);
+    DescentRace();
+    std::vector<std::uint64_t> Frames;
+    for (const PaceCall& P : Fake.Paces) Frames.push_back(P.Shown);
+    Frames.push_back(ScreenHash());
+    return Frames;
+}
+
+TEST(DescentRace, WorkedExample) {
+    SetUpPlot(3, 3, 0, 500);
+    const RacePlan Plan = PlanRace();
+    EXPECT_NEAR(Plan.Tc, 1.0096, 1e-4);
+    EXPECT_EQ(Plan.LastFrame, 504);
+    EXPECT_NEAR(Plan.T1, 0.8235, 1e-4);
+    EXPECT_DOUBLE_EQ(FrameTime(Plan, 504), 1.008);
+    const BallPlaces Last = PlacesAt(Plan, 1.008);
+    EXPECT_NEAR(Last.WhiteX, 2.989, 1e-3);
+    EXPECT_NEAR(Last.WhiteY, 2.996, 1e-3);
+    EXPECT_NEAR(Last.YellowX, 2.72, 5e-3);
+    EXPECT_NEAR(Last.YellowY, 2.89, 5e-3);
+    // The white ball reaches B at Tc; the yellow one passes the corner at T1, on its way.
+    const BallPlaces AtB = PlacesAt(Plan, Plan.Tc);
+    EXPECT_NEAR(AtB.WhiteX, 3, 1e-6);
+    EXPECT_NEAR(AtB.WhiteY, 3, 1e-6);
+    for (const double T : {Plan.T1 * (1 - 1e-9), Plan.T1, Plan.T1 * (1 + 1e-9)}) {
+        const BallPlaces Corner = PlacesAt(Plan, T);
+        EXPECT_NEAR(Corner.YellowX, 1.5, 1e-8);
+        EXPECT_NEAR(Corner.YellowY, BreakDepth, 1e-8);
+    }
+    // From rest, the way along the first segment grows with the square of the time.
+    for (const double F : {0.25, 0.5, 0.95})
+        EXPECT_NEAR(PlacesAt(Plan, F * Plan.T1).YellowX, 1.5 * F * F, 1e-9) << F;
+
+    const std::vector<std::uint8_t> Before = Snapshot();
+    DescentRace();
+    // With a clock that keeps time exactly every frame is drawn, each at its own time.
+    ASSERT_EQ(Fake.Paces.size(), 504u);
+    for (std::size_t I = 0; I < Fake.Paces.size(); ++I)
+        ASSERT_NEAR(Fake.Paces[I].Due, Start + (I + 1) / 500.0, 1e-9) << I;
+    // The sprites' centres: the white ball's on (179, 179), the yellow ball's on (168, 175).
+    EXPECT_EQ(GetPixel(179, 179) ^ Before[179 * ScreenWidth + 179], White);
+    EXPECT_EQ(GetPixel(168, 175) ^ Before[175 * ScreenWidth + 168], Yellow);
+    EXPECT_EQ(GetPixel(180, 179), Before[179 * ScreenWidth + 180] ^ White);
+}
+
+TEST(DescentRace, LeavesOnlyBothBallsAtTheirLastPlaces) {
+    struct Case {
+        int Height;
+        double X, Y, Speed, Factor;
+    };
+    const Case Cases[] = {
+        {480, 3, 3, 0, 500},
+        {350, 3, 3, 0, 500},
+        {480, 6, 1.5, 2, 300},
+        {350, 2, 8, 1, 60},
+    };
+    for (const Case& C : Cases) {
+        SCOPED_TRACE(C.Height);
+        SCOPED_TRACE(C.X);
+        SetUpPlot(C.X, C.Y, C.Speed, C.Factor, C.Height);
+        Fake.Step = 0.013731;
+        const std::vector<std::uint8_t> Before = Snapshot();
+        DescentRace();
+        EXPECT_NE(Snapshot(), Before);
+        const RacePlan Plan = PlanRace();
+        EraseBallsAt(FrameTime(Plan, Plan.LastFrame));
+        EXPECT_EQ(Snapshot(), Before);
+    }
+}
+
+TEST(DescentRace, ShowsTheLatestDueFrame) {
+    const std::vector<std::uint64_t> Frames = EveryFrame(3, 3, 10);
+    ASSERT_EQ(Frames.size(), 11u);
+    for (std::size_t I = 1; I < Frames.size(); ++I) ASSERT_NE(Frames[I], Frames[I - 1]) << I;
+
+    // Each pace takes a quarter of a second: two and a half frames.
+    SetUpPlot(3, 3, 0, 10);
+    Fake.Step = 0.25;
+    DescentRace();
+    const double Dues[] = {0.1, 0.3, 0.6, 0.8};
+    const int Shown[] = {0, 2, 5, 7};
+    ASSERT_EQ(Fake.Paces.size(), 4u);
+    for (int I = 0; I < 4; ++I) {
+        EXPECT_NEAR(Fake.Paces[I].Due, Start + Dues[I], 1e-9) << I;
+        EXPECT_EQ(Fake.Paces[I].Shown, Frames[Shown[I]]) << I;
+    }
+    EXPECT_EQ(ScreenHash(), Frames[10]);
+}
+
+TEST(DescentRace, SkippedFramesLeaveEveryPictureAsDrawingAllWould) {
+    const std::vector<std::uint64_t> Frames = EveryFrame(3, 3, 500);
+    SetUpPlot(3, 3, 0, 500);
+    Fake.Step = 0.013731; // 6.87 frames
+    DescentRace();
+    const std::int64_t N = PlanRace().LastFrame;
+    ASSERT_GT(Fake.Paces.size(), 60u);
+    ASSERT_LT(Fake.Paces.size(), 80u);
+    for (std::size_t J = 0; J < Fake.Paces.size(); ++J) {
+        const double Elapsed = Fake.Paces[J].DrawnAt - Start;
+        const std::int64_t Latest = std::min<std::int64_t>(N, std::floor(Elapsed * 500));
+        ASSERT_EQ(Fake.Paces[J].Shown, Frames[Latest]) << J;
+    }
+    EXPECT_EQ(ScreenHash(), Frames[N]);
+}
+
+TEST(DescentRace, LongRacesKeepTheirFrameCountAndDuration) {
+    struct Case {
+        double Factor, Step;
+    };
+    const Case Cases[] = {{40000, 0.05}, {1e300, 0.1}, {INFINITY, 0.1}};
+    for (const Case& C : Cases) {
+        SCOPED_TRACE(C.Factor);
+        SetUpPlot(3, 3, 0, C.Factor);
+        Fake.Step = C.Step;
+        Fake.HashScreens = false;
+        const RacePlan Plan = PlanRace();
+        if (C.Factor < 1e18)
+            EXPECT_EQ(Plan.LastFrame, static_cast<std::int64_t>(Plan.Tc * C.Factor));
+        else
+            EXPECT_EQ(Plan.LastFrame, MaxLastFrame);
+        EXPECT_GT(Plan.LastFrame, 32767);
+        const double LastTime = FrameTime(Plan, Plan.LastFrame);
+        EXPECT_LE(LastTime, Plan.Tc);
+        EXPECT_GT(LastTime, Plan.Tc - 1 / 40000.0);
+
+        const std::vector<std::uint8_t> Before = Snapshot();
+        DescentRace();
+        ASSERT_FALSE(Fake.Paces.empty());
+        EXPECT_NEAR(Fake.Paces.back().Due, Start + LastTime, C.Step);
+        EXPECT_LE(Fake.Paces.back().Due, Start + LastTime + 1e-9);
+        EXPECT_LE(Fake.Paces.size(), std::ceil(Plan.Tc / C.Step));
+        EraseBallsAt(LastTime);
+        EXPECT_EQ(Snapshot(), Before);
+    }
+}
+
+TEST(DescentRace, ShortOrNegativeRaces) {
+    struct Case {
+        double Factor, Speed;
+        bool Drawn;
+    };
+    const Case Cases[] = {{0.5, 0, true},  {0.99, 2, true}, {0, 0, true},
+                          {-0.5, 0, true}, {-3, 0, false},  {NAN, 0, false}};
+    for (const Case& C : Cases) {
+        SCOPED_TRACE(C.Factor);
+        SetUpPlot(3, 3, C.Speed, C.Factor);
+        const std::vector<std::uint8_t> Before = Snapshot();
+        DescentRace();
+        EXPECT_TRUE(Fake.Paces.empty());
+        if (C.Drawn) {
+            // The single frame: both balls at A.
+            EXPECT_EQ(GetPixel(60, 60), Before[60 * ScreenWidth + 60] ^ White ^ Yellow);
+            PutImage(50, 50, BallSpriteA.data(), XorPut);
+            PutImage(50, 50, BallSpriteB.data(), XorPut);
+        }
+        EXPECT_EQ(Snapshot(), Before);
+    }
+}
+
+} // namespace
