@@ -16,11 +16,10 @@ double Magnified(double t) {
     return RefinedF(WindowLow + WindowWidth * t);
 }
 
-// Root, found by FindRoot to RootTolerance inside [Low, High], narrowed to full precision by
-// further FindRoot passes, each over the window the previous one left magnified to [0, 1].
-void Refine(RealFunction F, double Low, double High, double& Root) {
+// Root, known to within Reach inside [Low, High], narrowed to full precision by further FindRoot
+// passes, each over the window the previous one left magnified to [0, 1].
+void Refine(RealFunction F, double Low, double High, double Reach, double& Root) {
     RefinedF = F;
-    double Reach = RootTolerance;
     while (Reach > DBL_EPSILON * std::fabs(Root)) {
         WindowLow = std::max(Low, Root - Reach);
         WindowWidth = std::min(High, Root + Reach) - WindowLow;
@@ -36,7 +35,7 @@ void Refine(RealFunction F, double Low, double High, double& Root) {
 bool RunHalving(RealFunction F, double& Sought) {
     for (;;) {
         if (!FindRoot(0, BracketLow, BracketHigh, F, Sought)) {
-            Refine(F, BracketLow, BracketHigh, Sought);
+            Refine(F, BracketLow, BracketHigh, RootTolerance, Sought);
             return true;
         }
         if (BracketLow <= RootTolerance) return false;
@@ -49,7 +48,7 @@ bool RunHalving(RealFunction F, double& Sought) {
 bool RunRising(double Limit, RealFunction F, double& Sought) {
     for (;;) {
         if (!FindRoot(0, BracketLow, BracketHigh, F, Sought)) {
-            Refine(F, BracketLow, BracketHigh, Sought);
+            Refine(F, BracketLow, BracketHigh, RootTolerance, Sought);
             return true;
         }
         if (Limit - BracketHigh <= RootTolerance) return false;
@@ -120,7 +119,8 @@ bool SolveNearCusp(double Smallest) {
     double s = 0;
     if (FindRoot(0, std::log(AngleFloor), std::log(Smallest), LogSpanResidual, s)) return false;
     ThetaStart = std::exp(s);
-    Refine(SpanResidual, AngleFloor, Smallest, ThetaStart);
+    // The log-scale tolerance is relative: within a factor e^1e-6 of the root.
+    Refine(SpanResidual, AngleFloor, Smallest, 2 * RootTolerance * ThetaStart, ThetaStart);
     return true;
 }
 
@@ -177,8 +177,7 @@ void SolveLevel() {
                 return;
             }
         } else {
-            // A and B all but at the lowest point: the span tends to 2 SpeedHeight (pi -
-            // ThetaStart).
+            // A and B all but at the lowest point: the span tends to 2 SpeedHeight (pi - theta).
             ThetaStart = Pi - std::max(X1 / (2 * SpeedHeight), ArcResolution);
         }
     }
