@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <utility>
 
 static std::uint8_t Screen[ScreenWidth * MaxScreenHeight];
 static int Height = 0;
@@ -146,8 +147,13 @@ int GetPixel(int X, int Y) {
 }
 
 // Bresenham from one end to the other, both ends included; a thick line widens each point
-// across the line's major axis.
+// across the line's major axis. A solid line is drawn from its left (or upper) end, so that it
+// covers the same pixels whichever way it is given; a dotted one counts its dots from X1, Y1.
 static void DrawLine(int X1, int Y1, int X2, int Y2) {
+    if (LineStyle != DottedLn && (X1 > X2 || (X1 == X2 && Y1 > Y2))) {
+        std::swap(X1, X2);
+        std::swap(Y1, Y2);
+    }
     const int Dx = std::abs(X2 - X1), Dy = std::abs(Y2 - Y1);
     const int Sx = X1 < X2 ? 1 : -1, Sy = Y1 < Y2 ? 1 : -1;
     const bool Steep = Dy > Dx;

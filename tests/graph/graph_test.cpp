@@ -83,6 +83,15 @@ TEST_F(GraphTest, LinesIncludeBothEndsAndClip) {
         EXPECT_EQ(PixelsOf(LightRed), C.Expected)
             << C.X1 << "," << C.Y1 << " " << C.X2 << "," << C.Y2;
     }
+    // Either direction covers the same pixels, also where Bresenham has to break ties.
+    for (auto [X, Y] : std::vector<std::pair<int, int>>{{7, 2}, {2, 7}, {-5, 3}, {9, -4}}) {
+        ClearDevice();
+        Line(100, 100, 100 + X, 100 + Y);
+        const Pixels Forward = PixelsOf(LightRed);
+        ClearDevice();
+        Line(100 + X, 100 + Y, 100, 100);
+        EXPECT_EQ(PixelsOf(LightRed), Forward) << X << "," << Y;
+    }
 }
 
 TEST_F(GraphTest, DottedLineSetsOnlyItsPatternAndThickLineIsThree) {

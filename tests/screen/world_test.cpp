@@ -13,11 +13,19 @@ TEST(WorldMapping, ToScreenTruncatesTowardZero) {
         int Pixel;
     };
     const Case Cases[] = {
-        {10, 0, 60},       {10, 10, 460},       {10, 5, 260}, {10, -0.04, 58}, {10, 10.04, 461},
-        {3.7, 3.7, 460},   {1e-6, 1e-6, 460},   {1e6, 0, 60}, {10, -1.51, 0}, // quotient -0.4
-                                                                              // truncates to 0, not
-                                                                              // -1
-        {10, 1e30, 32767}, {10, -1e30, -32768}, // held to the 16-bit range instead of overflowing
+        {10, 0, 60},
+        {10, 10, 460},
+        {10, 5, 260},
+        {10, -0.04, 58},
+        {10, 10.04, 461},
+        {3.7, 3.7, 460},
+        {1e-6, 1e-6, 460},
+        {1e6, 0, 60},
+        {10, -1.51, 0}, // quotient -0.4
+                        // truncates to 0, not
+                        // -1
+        {10, 1e30, 32767},
+        {10, -1e30, -32768}, // held to the 16-bit range instead of overflowing
     };
     for (const Case& C : Cases) {
         PlotRange = C.Range;

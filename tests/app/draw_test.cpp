@@ -1,0 +1,98 @@
+#include "graph/graph.h"
+#include "physics/physics.h"
+#include "screen/screen.h"
+#include "support/session.h"
+#include "ui/ui.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace {
+
+struct Tally {
+    int Own = 0, Other = 0, Wrong = 0;
+};
+
+// Looks at the 200 vertices the tracer drew, away from A (the balls after a one-frame race) and
+// from B (the marker).
+Tally Vertices(double TFrom, double TTo, double (*FX)(double), double (*FY)(double), int Own,
+               int Other) {
+    Tally T;
+    const int Ax = ToScreen(0), Ay = ScaleY(ToScreen(0));
+    const int Bx = ToScreen(X1), By = ScaleY(ToScreen(Y1));
+    for (int k = 0; k < 200; ++k) {
+        const double Param = TFrom + k * (TTo - TFrom) / 199;
+        const int X = ToScreen(FX(Param)), Y = ScaleY(ToScreen(FY(Param)));
+        if (std::abs(X - Ax) <= 11 && std::abs(Y - Ay) <= 11) continue;
+        if (std::abs(X - Bx) <= 4 && std::abs(Y - By) <= 4) continue;
+        const int C = GetPixel(X, Y);
+        if (C == Own) {
+            ++T.Own;
+        } else if (C == Other && Own == LightCyan) {
+            // The broken line, traced later, may cover the cycloid only where it passes.
+            const int LineY = ScaleY(ToScreen(BrokenLineY(CycloidX(Param))));
+            if (std::abs(LineY - Y) <= 3)
+                ++T.Other;
+            else
+                ++T.Wrong;
+        } else {
+            ++T.Wrong;
+        }
+    }
+    return T;
+}
+
+void ExpectBothPathsWhereThePhysicsPutsThem() {
+    const Tally Cycloid = Vertices(ThetaStart, ThetaEnd, CycloidX, CycloidY, LightCyan, LightGreen);
+    EXPECT_EQ(Cycloid.Wrong, 0);
+    EXPECT_GT(Cycloid.Own, 60);
+    const Tally Broken = Vertices(0, X1, BrokenLineX, BrokenLineY, LightGreen, LightCyan);
+    EXPECT_EQ(Broken.Wrong + Broken.Other, 0);
+    EXPECT_GT(Broken.Own, 150);
+}
+
+class DrawOnBothScreens : public ::testing::TestWithParam<int> {};
+
+TEST_P(DrawOnBothScreens, StartUpDefaults) {
+    ASSERT_EQ(RunSession("", GetParam()), 0);
+    EXPECT_NEAR(ThetaEnd, 2.4120, 1e-4);
+    EXPECT_NEAR(BreakDepth, 2.3815, 1e-3);
+    ExpectBothPathsWhereThePhysicsPutsThem();
+    EXPECT_EQ(NumText.substr(0, 7), "  1.047"); // the broken line's time, written last
+}
+
+TEST_P(DrawOnBothScreens, BeyondThePlotTheRangeGrows) {
+    ASSERT_EQ(RunSession("Right*150 Enter", GetParam()), 0);
+    EXPECT_GT(X1, 10);
+    EXPECT_EQ(PlotRange, X1);
+    ExpectBothPathsWhereThePhysicsPutsThem();
+}
+
+INSTANTIATE_TEST_SUITE_P(Heights, DrawOnBothScreens, ::testing::Values(480, 350));
+
+TEST(Draw, StraightBelowAIsOneVerticalLineAndFreeFall) {
+    ASSERT_EQ(RunSession("Left*61 Enter"), 0);
+    EXPECT_EQ(X1, 0);
+    for (int Y = 61; Y <= 176; ++Y) EXPECT_EQ(GetPixel(60, Y), LightGreen) << Y;
+    EXPECT_EQ(GetPixel(60, 185), LightRed); // the axis again below B
+    int Cyan = 0;
+    for (int Y = 0; Y <= 470; ++Y)
+        for (int X = 0; X <= 470; ++X) Cyan += GetPixel(X, Y) == LightCyan;
+    EXPECT_EQ(Cyan, 0);
+    EXPECT_EQ(NumText, "  0.78206189");
+}
+
+TEST(Draw, BAtAIsASinglePixel) {
+    ASSERT_EQ(RunSession("Left*61 Up*61 Enter"), 0);
+    EXPECT_EQ(X1, 0);
+    EXPECT_EQ(Y1, 0);
+    // Under the marker (XORed, centred on A): the one green pixel on the red axes.
+    const auto Marker = [](int Dx, int Dy) { return MarkerSprite[4 + (3 + Dy) * 7 + 3 + Dx]; };
+    EXPECT_EQ(GetPixel(60, 60), LightGreen ^ Marker(0, 0));
+    EXPECT_EQ(GetPixel(60, 61), LightRed ^ Marker(0, 1));
+    EXPECT_EQ(GetPixel(61, 60), LightRed ^ Marker(1, 0));
+    EXPECT_EQ(NumText, "  0.00000000");
+}
+
+} // namespace

@@ -1,0 +1,142 @@
+#include "graph/graph.h"
+#include "physics/physics.h"
+#include "screen/screen.h"
+#include "support/session.h"
+#include "support/test_screen.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+int CountColour(int Colour, int X1, int Y1, int X2, int Y2) {
+    int N = 0;
+    for (int Y = Y1; Y <= Y2; ++Y)
+        for (int X = X1; X <= X2; ++X) N += GetPixel(X, Y) == Colour;
+    return N;
+}
+
+class Panels : public ::testing::TestWithParam<int> {};
+
+TEST_P(Panels, BarsAndBlackTextsAtTheirDesignPlaces) {
+    const int Height = GetParam();
+    ASSERT_EQ(RunSession("", Height), 0);
+    struct Bar {
+        int Colour, Top, Bottom;
+    };
+    const Bar Bars[] = {{LightGreen, 0, 100}, {LightMagenta, 130, 230}, {LightBlue, 260, 470}};
+    for (const Bar& B : Bars) {
+        const int Top = ScaleY(B.Top), Bottom = ScaleY(B.Bottom);
+        for (int X : {500, 639}) {
+            EXPECT_EQ(GetPixel(X, Top), B.Colour) << X << "," << Top;
+            EXPECT_EQ(GetPixel(X, Bottom), B.Colour) << X << "," << Bottom;
+        }
+        EXPECT_NE(GetPixel(500, Bottom + 1), B.Colour);
+        if (Top > 0) {
+            EXPECT_NE(GetPixel(500, Top - 1), B.Colour);
+        }
+        EXPECT_NE(GetPixel(499, (Top + Bottom) / 2), B.Colour);
+    }
+    // Every fixed text stands in black from its top-left corner.
+    struct Text {
+        int X, Y, Length;
+    };
+    const Text Texts[] = {{520, 15, 13},  {510, 35, 12},  {530, 50, 4},   {510, 65, 17},
+                          {530, 80, 4},   {520, 145, 10}, {530, 160, 5},  {530, 175, 5},
+                          {520, 195, 13}, {530, 210, 5},  {502, 280, 10}, {502, 295, 17},
+                          {502, 310, 14}, {502, 340, 17}, {502, 370, 12}, {502, 385, 17},
+                          {502, 415, 10}, {502, 430, 17}};
+    for (const Text& T : Texts) {
+        const int Top = ScaleY(T.Y), Right = std::min(T.X + 8 * T.Length - 1, 639);
+        EXPECT_GT(CountColour(Black, T.X, Top, Right, Top + 7), 3 * T.Length / 2) << T.Y;
+        // Nothing of it above its top row, left of the value column.
+        EXPECT_EQ(CountColour(Black, T.X - 2, Top - 3, 554, Top - 1), 0) << T.Y;
+    }
+    EXPECT_EQ(CountColour(Black, 500, ScaleY(230) + 1, 639, ScaleY(260) - 1),
+              140 * (ScaleY(260) - ScaleY(230) - 1));
+}
+
+INSTANTIATE_TEST_SUITE_P(BothHeights, Panels, ::testing::Values(480, 350));
+
+TEST(KeyLoop, StartsWithTheDefaults) {
+    ASSERT_EQ(RunSession(""), 0);
+    EXPECT_EQ(X1, 3);
+    EXPECT_EQ(Y1, 3);
+    EXPECT_EQ(V0, 0);
+    EXPECT_EQ(PlotRange, 10);
+}
+
+TEST(KeyLoop, MovesFollowTheKeyTable) {
+    struct Case {
+        const char* Keys;
+        double X, Y;
+    };
+    const Case Cases[] = {
+        {"Up", 3, 2.95},    {"Down", 3, 3.05},  {"Left", 2.95, 3},
+        {"Right", 3.05, 3}, {"H", 3, 2.95}, // scan codes typed as letters
+        {"P", 3, 3.05},     {"K", 2.95, 3},     {"M", 3.05, 3},
+        {"8", 3, 2.5},      {"2", 3, 3.5},      {"4", 2.5, 3},
+        {"6", 3.5, 3},      {"8*5 8", 3, 0.5}, // 0.5 is PlotRange/20: the strict test stops it
+        {"2*13 2", 3, 9.5},                    // 9.5 is 0.95 PlotRange
+        {"4*5 4", 0.5, 3},  {"6*13 6", 9.5, 3}, {"F1 F10 Home a Z Backspace Space", 3, 3},
+    };
+    for (const Case& C : Cases) {
+        ASSERT_EQ(RunSession(C.Keys), 0) << C.Keys;
+        EXPECT_NEAR(X1, C.X, 1e-12) << C.Keys;
+        EXPECT_NEAR(Y1, C.Y, 1e-12) << C.Keys;
+        EXPECT_EQ(PlotRange, 10) << C.Keys;
+    }
+}
+
+TEST(KeyLoop, FineStepsMayOvershootABoundByOneStep) {
+    ASSERT_EQ(RunSession("Up*70"), 0);
+    EXPECT_LT(Y1, 0);
+    EXPECT_GT(Y1, -0.05);
+    const double Past = Y1;
+    ASSERT_EQ(RunSession("Up*71"), 0);
+    EXPECT_EQ(Y1, Past); // no further change
+    ASSERT_EQ(RunSession("Up*70 Enter"), 0);
+    EXPECT_EQ(Y1, 0);
+
+    ASSERT_EQ(RunSession("2*13 Down*20"), 0);
+    EXPECT_GE(Y1, 10);
+    EXPECT_LT(Y1, 10.05 + 1e-9);
+    const double Beyond = Y1;
+    ASSERT_EQ(RunSession("2*13 Down*20 Enter"), 0);
+    EXPECT_EQ(PlotRange, Beyond);
+}
+
+TEST(KeyLoop, MovesShowAtOnceButRedrawNothing) {
+    ASSERT_EQ(RunSession(""), 0);
+    const auto Start = ScreenSnapshot();
+    ASSERT_EQ(RunSession("Up"), 0);
+    const auto Moved = ScreenSnapshot();
+    // Only the coordinate read-out and the marker changed; the times and the plot stayed.
+    int ChangedPanel = 0, ChangedTimes = 0;
+    for (int Y = 0; Y < 480; ++Y)
+        for (int X = 0; X < 640; ++X) {
+            const std::size_t I = static_cast<std::size_t>(Y) * 640 + static_cast<std::size_t>(X);
+            if (Start[I] == Moved[I]) continue;
+            if (X >= 555 && Y >= 159 && Y <= 189)
+                ++ChangedPanel;
+            else if (X >= 500 && Y <= 100)
+                ++ChangedTimes;
+            else
+                EXPECT_TRUE(X >= 177 && X <= 183 && Y >= 174 && Y <= 183) << X << "," << Y;
+        }
+    EXPECT_GT(ChangedPanel, 0);
+    EXPECT_EQ(ChangedTimes, 0);
+}
+
+TEST(KeyLoop, EscEndsWithZeroAndEnterTwiceDrawsTheSamePicture) {
+    EXPECT_EQ(RunSession("Esc Up"), 0);
+    EXPECT_EQ(Y1, 3); // nothing after Esc is read
+    ASSERT_EQ(RunSession("Up Enter"), 0);
+    const auto Once = ScreenSnapshot();
+    ASSERT_EQ(RunSession("Up Enter Enter"), 0);
+    EXPECT_EQ(ScreenSnapshot(), Once);
+}
+
+} // namespace
