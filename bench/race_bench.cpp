@@ -113,10 +113,12 @@ void BM_RaceWallDuration(benchmark::State& State) {
     Refresh = State.range(1) > 0 ? 1.0 / State.range(1) : 0;
     const double Tc = PlanRace().Tc;
     double Wall = 0;
+    // The display's refreshes fall anywhere relative to the race's start.
+    static int Run = 0;
     for (auto _ : State) {
         ClearDevice();
         Paces = 0;
-        NextPresent = RealClock();
+        NextPresent = RealClock() + Refresh * (Run++ % 5) / 5;
         const double Begin = RealClock();
         DescentRace();
         Wall = RealClock() - Begin;
