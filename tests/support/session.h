@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 struct ProgramHalted {
@@ -24,7 +25,9 @@ inline int RunSession(const std::string& Keys, int Height = 480, double Speed = 
     std::vector<unsigned char> Codes;
     std::string Error;
     EXPECT_TRUE(ParseKeyScript(Keys, Codes, Error)) << Error;
-    BindHeadlessDevice(Codes, Height, ::testing::TempDir() + "session.png");
+    // ctest runs test cases as parallel processes: each writes its own screenshot.
+    BindHeadlessDevice(Codes, Height,
+                       ::testing::TempDir() + "session-" + std::to_string(getpid()) + ".png");
     GraphDevice Device = BoundDevice();
     Device.Exit = ThrowProgramHalted;
     BindDevice(Device);
