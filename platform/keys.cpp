@@ -71,7 +71,7 @@ static bool ParseToken(const std::string& Token, std::vector<unsigned char>& Cod
     unsigned char KeyCode[2];
     int Count = 0;
     if (!KeyCodes(Key, KeyCode, Count)) {
-        Error = "unknown key '" + Key + "'";
+        Error = "unknown key '" + Key + "'" + (Key == Token ? "" : " in '" + Token + "'");
         return false;
     }
     if (Codes.size() + static_cast<std::size_t>(Repeat) * Count > MaxScriptCodes) {

@@ -1,0 +1,65 @@
+#include "platform/platform.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+using Codes = std::vector<unsigned char>;
+
+struct ScriptCase {
+    const char* Script;
+    Codes Expected;
+};
+
+class KeyScript : public testing::TestWithParam<ScriptCase> {};
+
+TEST_P(KeyScript, GivesTheCodesOfItsKeys) {
+    Codes Got;
+    std::string Error;
+    ASSERT_TRUE(ParseKeyScript(GetParam().Script, Got, Error)) << Error;
+    EXPECT_EQ(Got, GetParam().Expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Scripts, KeyScript,
+    testing::Values(
+        ScriptCase{"", {}}, ScriptCase{" \t ", {}},
+        ScriptCase{"Up Down Left Right", {0, 72, 0, 80, 0, 75, 0, 77}},
+        ScriptCase{"Enter Tab Esc Backspace Space", {13, 9, 27, 8, 32}},
+        ScriptCase{"Home End PgUp PgDn Ins Del", {0, 71, 0, 79, 0, 73, 0, 81, 0, 82, 0, 83}},
+        ScriptCase{"F1 F2 F9 F10 F11 F12", {0, 59, 0, 60, 0, 67, 0, 68, 0, 133, 0, 134}},
+        ScriptCase{"Up*3", {0, 72, 0, 72, 0, 72}}, ScriptCase{"5*3 H", {'5', '5', '5', 'H'}},
+        ScriptCase{"a Z ~ ! ? 0", {'a', 'Z', '~', '!', '?', '0'}},
+        ScriptCase{"* **2", {'*', '*', '*'}},
+        ScriptCase{"Ж я Ё ё У", {0x86, 0xEF, 0xF0, 0xF1, 0x93}}, ScriptCase{"Ж*2", {0x86, 0x86}},
+        ScriptCase{"  Up\tEnter\n", {0, 72, 13}}));
+
+class BadKeyScript : public testing::TestWithParam<const char*> {};
+
+// The message names the offending token, and nothing of a bad script is kept.
+TEST_P(BadKeyScript, IsRefusedNamingTheToken) {
+    const std::string Script = std::string("Up ") + GetParam() + " Down";
+    Codes Got{1, 2, 3};
+    std::string Error;
+    EXPECT_FALSE(ParseKeyScript(Script, Got, Error));
+    EXPECT_TRUE(Got.empty());
+    EXPECT_NE(Error.find(GetParam()), std::string::npos) << Error;
+    EXPECT_EQ(Error.find('\n'), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(Tokens, BadKeyScript,
+                         testing::Values("Foo", "up", "ENTER", "F13", "F0", "ab", "€", "Up*0",
+                                         "Up*x", "Up*", "Up*-1", "Up*+2", "Up*100001",
+                                         "Up*99999999999999999999", "Foo*2", "**", "*5"));
+
+TEST(KeyScriptLength, RepetitionsUpToTheCapButNotBeyondTheTotal) {
+    Codes Got;
+    std::string Error;
+    ASSERT_TRUE(ParseKeyScript("Up*100000", Got, Error)) << Error;
+    EXPECT_EQ(Got.size(), 200000u);
+
+    std::string Long;
+    for (std::size_t Codes = 0; Codes <= MaxScriptCodes; Codes += 200000) Long += "Up*100000 ";
+    EXPECT_FALSE(ParseKeyScript(Long, Got, Error));
+    EXPECT_TRUE(Got.empty());
+}

@@ -1,0 +1,143 @@
+// The program's binary, run as a user runs it.
+#include "app/app.h"
+#include "exit_trap.h"
+#include "graph/graph.h"
+#include "png_read.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace fs = std::filesystem;
+
+constexpr double SpeedFactorForPictures = 500;
+
+class Binary : public testing::Test {
+  protected:
+    void SetUp() override {
+        std::string Template = (fs::temp_directory_path() / "run_test.XXXXXX").string();
+        ASSERT_NE(mkdtemp(Template.data()), nullptr);
+        Dir = Template;
+    }
+    void TearDown() override { fs::remove_all(Dir); }
+
+    // Runs the binary with Arguments (shell words); returns its exit code, fills Out and Err.
+    int Run(const std::string& Arguments, std::string& Out, std::string& Err) const {
+        const fs::path OutPath = Dir / "stdout.txt", ErrPath = Dir / "stderr.txt";
+        const std::string Command = std::string("'") + BRACHISTOCHRONE_BINARY + "' " + Arguments +
+                                    " </dev/null >'" + OutPath.string() + "' 2>'" +
+                                    ErrPath.string() + "'";
+        const int Status = std::system(Command.c_str());
+        Out = Slurp(OutPath);
+        Err = Slurp(ErrPath);
+        fs::remove(OutPath);
+        fs::remove(ErrPath);
+        return WIFEXITED(Status) ? WEXITSTATUS(Status) : -1;
+    }
+    static std::string Slurp(const fs::path& Path) {
+        std::ifstream In(Path);
+        std::stringstream Text;
+        Text << In.rdbuf();
+        return Text.str();
+    }
+    bool DirIsEmpty() const { return fs::is_empty(Dir); }
+    fs::path Dir;
+};
+
+// The same program with the same keys, in this process: ends with its exit code.
+static int RunInProcess(const std::string& Keys, int Height, const std::string& Path) {
+    std::vector<unsigned char> Codes;
+    std::string Error;
+    EXPECT_TRUE(ParseKeyScript(Keys, Codes, Error)) << Error;
+    BindTestHeadless(Codes, Height, Path);
+    SpeedFactorOverride = SpeedFactorForPictures;
+    try {
+        RunProgram();
+    } catch (const ProgramExit& Exit) {
+        return Exit.Code;
+    }
+}
+
+struct PictureCase {
+    const char* Keys;
+    int Height;
+};
+
+class Screenshot : public Binary, public testing::WithParamInterface<PictureCase> {};
+
+// Whatever the program draws, the binary's PNG is the framebuffer of the same run.
+TEST_P(Screenshot, IsTheFramebufferOfTheSameRun) {
+    const PictureCase& Case = GetParam();
+    const std::string BinaryShot = (Dir / "binary.png").string();
+    std::string Out, Err;
+    const std::string Arguments = "--screenshot '" + BinaryShot + "' --keys '" + Case.Keys +
+                                  "' --screen-height " + std::to_string(Case.Height) +
+                                  " --speed-factor " + std::to_string(SpeedFactorForPictures);
+    ASSERT_EQ(Run(Arguments, Out, Err), 0) << Err;
+    EXPECT_EQ(Err, "");
+
+    ASSERT_EQ(RunInProcess(Case.Keys, Case.Height, (Dir / "in-process.png").string()), 0);
+    ASSERT_EQ(ScreenHeight(), Case.Height);
+    RgbImage Image;
+    ASSERT_TRUE(ReadPng(BinaryShot, Image));
+    EXPECT_EQ(Image.Width, ScreenWidth);
+    EXPECT_EQ(Image.Height, Case.Height);
+    EXPECT_EQ(FirstMismatch(Image, FrameBuffer(), PaletteRgb), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Runs, Screenshot,
+                         testing::Values(PictureCase{"Up*3 Left 8 Right*2 Enter Down H 6", 480},
+                                         PictureCase{"Down*12 2 Enter Up Esc F1 Left", 350}));
+
+struct BadRun {
+    const char* Arguments; // FILE stands for a path in the test's folder
+    int Code;
+    const char* Named; // what the message must name
+};
+
+class BadArguments : public Binary, public testing::WithParamInterface<BadRun> {};
+
+TEST_P(BadArguments, GiveOneLineNoFileAndTheirExitCode) {
+    std::string Arguments = GetParam().Arguments;
+    const std::string File = "'" + (Dir / "out" / "shot.png").string() + "'";
+    for (std::size_t At; (At = Arguments.find("FILE")) != std::string::npos;)
+        Arguments.replace(At, 4, File);
+    if (GetParam().Code == 2) fs::create_directory(Dir / "out");
+    std::string Out, Err;
+    EXPECT_EQ(Run(Arguments, Out, Err), GetParam().Code);
+    EXPECT_NE(Err.find(GetParam().Named), std::string::npos) << Err;
+    EXPECT_EQ(Err.find('\n'), Err.size() - 1) << Err;
+    EXPECT_EQ(Out, "");
+    std::error_code Ignored;
+    fs::remove(Dir / "out", Ignored);
+    EXPECT_TRUE(DirIsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Runs, BadArguments,
+    testing::Values(BadRun{"--screenshot FILE --keys 'Up Foo'", 2, "'Foo'"},
+                    BadRun{"--screenshot FILE --keys Up*0", 2, "Up*0"},
+                    BadRun{"--screenshot FILE --bogus", 2, "--bogus"},
+                    BadRun{"--screenshot FILE extra", 2, "extra"},
+                    BadRun{"--screenshot FILE --screen-height 400", 2, "400"},
+                    BadRun{"--screenshot FILE --speed-factor 0", 2, "--speed-factor"},
+                    BadRun{"--screenshot FILE --speed-factor inf", 2, "--speed-factor"},
+                    BadRun{"--screenshot FILE --speed-factor 5x", 2, "--speed-factor"},
+                    BadRun{"--screenshot FILE --keys", 2, "--keys"},
+                    BadRun{"--keys Up", 2, "--screenshot"},
+                    BadRun{"--speed-factor 100", 2, "--screenshot"},
+                    BadRun{"--screenshot FILE", 1, "shot.png"}));
+
+TEST_F(Binary, HelpAndVersionExitZero) {
+    std::string Out, Err;
+    EXPECT_EQ(Run("--help", Out, Err), 0);
+    EXPECT_NE(Out.find("--screenshot FILE.png"), std::string::npos) << Out;
+    EXPECT_EQ(Err, "");
+    EXPECT_EQ(Run("--version", Out, Err), 0);
+    EXPECT_EQ(Out, "brachistochrone " BRACHISTOCHRONE_VERSION "\n");
+}
