@@ -6,6 +6,8 @@
 #include "screen/screen.h"
 #include "ui/ui.h"
 
+#include <algorithm>
+
 double SpeedFactorOverride = 0;
 
 namespace {
@@ -66,6 +68,30 @@ void RunProgram() {
     KeyLoop();
 }
 
+// Edits X1, Y1, V0 in turn, round and round, until one of them is accepted with Enter; then Draw.
+static void TabInputCycle() {
+    const double* Accepted = nullptr; // the coordinate accepted; none for V0
+    for (;;) {
+        PutImage(500, ScaleY(159), FieldHighlight.data(), XorPut);
+        if (EditField(169, X1)) {
+            Accepted = &X1;
+            break;
+        }
+        PutImage(500, ScaleY(174), FieldHighlight.data(), XorPut);
+        if (EditField(184, Y1)) {
+            Accepted = &Y1;
+            break;
+        }
+        PutImage(500, ScaleY(209), FieldHighlight.data(), XorPut);
+        if (EditField(219, V0)) break;
+    }
+    // The plot fits B: the Draw grows the range to max(X1, Y1) with negatives raised to 0. With B
+    // at A that would be 0, which the world mapping cannot take, so the previous range stays.
+    const double Fit = std::max(X1, Y1);
+    if (Accepted != nullptr && Fit > 0) PlotRange = *Accepted > 0 ? *Accepted : Fit;
+    Draw();
+}
+
 void KeyLoop() {
     for (;;) {
         const int Key = ReadKey();
@@ -101,6 +127,10 @@ void KeyLoop() {
         case KeyEnter:
             Move = false;
             Draw();
+            break;
+        case KeyTab:
+            Move = false;
+            TabInputCycle();
             break;
         default:
             Move = false;

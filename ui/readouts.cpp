@@ -46,5 +46,3 @@ void ShowTimes() {
     NumText = FormatNumber(BrokenTime, 12, 8);
     OutTextXY(555, ScaleY(58), NumText);
 }
-std::vector<std::uint8_t> FieldHighlight;
-std::vector<std::uint8_t> CursorSprite;

@@ -17,3 +17,11 @@ void ShowTimes();
 // field; both are put with XOR only.
 extern std::vector<std::uint8_t> FieldHighlight;
 extern std::vector<std::uint8_t> CursorSprite;
+
+// Lets the user overwrite the value of the panel line whose text stands at design y Y, with its
+// highlight already put; stores the typed number in Value and removes the highlight. True when
+// left with Enter, false with Tab; Esc ends the program.
+bool EditField(int Y, double& Value);
+// Leading blanks, then [+|-] digits [. digits] [(E|e) [+|-] digits] with at least one mantissa
+// digit, and nothing after; anything else, and a value beyond the range of a double, gives 0.
+double ParseNumber(const std::string& Text);

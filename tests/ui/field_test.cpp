@@ -1,0 +1,236 @@
+#include "field_session.h"
+
+#include "physics/physics.h"
+#include "screen/screen.h"
+#include "ui/ui.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <set>
+#include <string>
+
+namespace {
+
+// X1 = 0.01 accepted (the plot grows back to 3), then Left: X1 = -0.005, shown as " -0.005".
+const std::string NegativeX1 = "Tab 0 0 0 0 1 0 Enter Left ";
+// Y1 = 999.999 accepted with X1 = 999.998, then Right: X1 = 1004.998 (rounded), whose template
+// has eight characters.
+const std::string EightCharacterX1 = "Tab 9 9 9 9 9 8 Tab 9 9 9 9 9 9 Enter Right ";
+
+int FieldTop(int Y) {
+    return ScaleY(Y - 10);
+}
+
+int FieldBottom(int Y) {
+    return ScaleY(Y - 10) + ScaleY(12);
+}
+
+std::set<int> LineColours(int Y, int Left = 500, int Right = 639) {
+    return ColoursIn(Left, FieldTop(Y), Right, FieldBottom(Y));
+}
+
+const std::set<int> Highlighted = {Blue, LightRed};
+const std::set<int> Plain = {LightMagenta, Black};
+
+struct StoredCase {
+    std::string Keys; // each ends inside the next field, so no Draw follows the edit
+    double* Variable;
+    double Expected;
+};
+
+TEST(EditField, StoresTheTypedText) {
+    const StoredCase Cases[] = {
+        {"Tab 1 2 5 Tab", &X1, 125},
+        {"Tab 7 Tab", &X1, 0}, // "7 3.000": the inner blank makes it unreadable
+        {"Tab Right Right 5 Tab", &X1, 5},
+        {"Tab M 5 Tab", &X1, 53},
+        {"Tab Right*5 4 Tab", &X1, 3.004},
+        {"Tab Right*7 4 Tab", &X1, 43}, // past cell 7 the cursor wraps to cell 1
+        {"Tab 1 2 3 4 5 6 7 Tab", &X1, 723.456},
+        {"Tab 0 0 4 Tab", &X1, 4},
+        {"Tab Left Up Down Backspace . - + a e E F1 Home End Del Space Tab", &X1, 3},
+        {"Tab 0 1 2 5 Enter Left Tab Tab", &X1, 12.438}, // 12.4375 rounded in the template
+        {"Tab Tab 0 0 7 Tab", &Y1, 7},
+        {"Tab Tab Tab Right Right 2 Tab", &V0, 2},
+        {NegativeX1 + "Tab Tab", &X1, -0.005},
+        {NegativeX1 + "Tab 5 Tab", &X1, 0}, // a digit in front of the sign
+        {NegativeX1 + "Tab Right 7 Tab", &X1, 70.005},
+        {NegativeX1 + "Tab Right Right 4 Tab", &X1, -4.005},
+        {EightCharacterX1 + "Tab Tab", &X1, 1004.998},
+        // Cell 4 (a digit now) is skipped, the point in cell 5 is overwritten, cell 8 is out of
+        // reach.
+        {EightCharacterX1 + "Tab 1 2 3 5 6 7 Tab", &X1, 12345678},
+        {EightCharacterX1 + "Tab 1 2 3 5 6 7 9 Tab", &X1, 92345678},
+    };
+    for (const StoredCase& C : Cases) {
+        EXPECT_EQ(RunKeys(C.Keys), 0) << C.Keys;
+        EXPECT_EQ(*C.Variable, C.Expected) << C.Keys;
+    }
+}
+
+struct SessionCase {
+    std::string Keys;
+    double X1, Y1, V0, PlotRange;
+};
+
+// Enter in a field stores its value, fits the plot and redraws: the read-outs show the values and
+// nothing of the highlight or the cursor is left in the panel.
+TEST(TabInputCycle, EnterRedrawsWithTheAcceptedValue) {
+    const SessionCase Cases[] = {
+        {"Tab 1 2 5 Enter", 125, 3, 0, 125},
+        {"Tab Enter", 3, 3, 0, 3},
+        {"Tab 0 0 4 Enter", 4, 3, 0, 4}, // the plot shrinks
+        {"Tab 7 Enter", 0, 3, 0, 3},     // unreadable: stored as 0 and drawn as any value
+        {"Tab Right Right 5 Tab 0 0 2 Enter", 5, 2, 0, 5},
+        {"Tab Tab Tab Right Right 2 Enter", 3, 3, 2, 10}, // V0 keeps the plot range
+        {"Tab 0 1 2 Tab Tab Enter", 12, 3, 0, 12},        // unless a coordinate outgrows it
+        {"Tab Tab Tab Tab 0 0 6 Enter", 6, 3, 0, 6},
+        {"Tab 0 0 8 Enter Down*10 Tab Tab Enter", 8, 3.4, 0, 8},
+        {NegativeX1 + "Tab Enter", 0, 3, 0, 3},
+        // B at A would leave a plot range of 0: the previous range stays.
+        {"Tab 5 Tab 1 Enter", 0, 0, 0, 10},
+        {"Tab Tab 0 0 0 0 0 0 Enter Tab 0 0 0 0 0 0 Enter", 0, 0, 0, 3},
+        {"Tab Tab 0 0 0 0 1 0 Enter Up Tab 0 0 0 0 0 0 Enter", 0, 0, 0, 3},
+    };
+    for (const SessionCase& C : Cases) {
+        EXPECT_EQ(RunKeys(C.Keys), 0) << C.Keys;
+        EXPECT_EQ(X1, C.X1) << C.Keys;
+        EXPECT_EQ(Y1, C.Y1) << C.Keys;
+        EXPECT_EQ(V0, C.V0) << C.Keys;
+        EXPECT_EQ(PlotRange, C.PlotRange) << C.Keys;
+        EXPECT_EQ(CellText(ScaleY(169), 1, 7, Black), FormatNumber(C.X1, 7, 3)) << C.Keys;
+        EXPECT_EQ(CellText(ScaleY(184), 1, 7, Black), FormatNumber(C.Y1, 7, 3)) << C.Keys;
+        EXPECT_EQ(CellText(ScaleY(218), 1, 7, Black), FormatNumber(C.V0, 7, 3)) << C.Keys;
+        EXPECT_EQ(ColoursIn(500, ScaleY(130), 639, ScaleY(230)), Plain) << C.Keys;
+    }
+}
+
+TEST(EditField, EscEndsTheProgramWithoutStoring) {
+    std::remove(SessionShot().c_str());
+    EXPECT_EQ(RunKeys("Tab 1 2 Esc 5 Enter"), 0);
+    EXPECT_EQ(X1, 3);
+    EXPECT_EQ(PlotRange, 10);
+    // Graphics were closed: the headless device wrote its screenshot.
+    std::FILE* Shot = std::fopen(SessionShot().c_str(), "rb");
+    EXPECT_NE(Shot, nullptr);
+    if (Shot) std::fclose(Shot);
+}
+
+class FieldPicture : public ::testing::TestWithParam<int> {};
+
+TEST_P(FieldPicture, HighlightTypedCellsAndCursor) {
+    RunKeys("Tab 1 2", GetParam());
+    // The cursor stands on cell 3 (x 571 to 578) of the highlighted X1 line.
+    EXPECT_EQ(LineColours(169, 500, 570), Highlighted);
+    EXPECT_EQ(LineColours(169, 579, 639), Highlighted);
+    EXPECT_EQ(LineColours(169, 571, 578), Plain);
+    const int Bottom = ScaleY(169);
+    EXPECT_EQ(CellText(Bottom, 1, 2, LightRed), "12");
+    EXPECT_EQ(CellText(Bottom, 3, 1, Black), "3");
+    EXPECT_EQ(CellText(Bottom, 4, 4, LightRed), ".000");
+    EXPECT_EQ(ColoursIn(500, FieldTop(169) - 1, 639, FieldTop(169) - 1).count(Blue), 0u);
+    EXPECT_EQ(ColoursIn(500, FieldBottom(169) + 1, 639, FieldBottom(169) + 1).count(Blue), 0u);
+    EXPECT_EQ(LineColours(184), Plain);
+    EXPECT_EQ(LineColours(219), Plain);
+}
+
+TEST_P(FieldPicture, TabLeavesTheLineAsTheReadoutShowsItAndHighlightsTheNext) {
+    RunKeys("Tab 1 2 Tab", GetParam());
+    EXPECT_EQ(X1, 123);
+    EXPECT_EQ(ColoursIn(500, FieldTop(169) - 1, 639, FieldBottom(169) + 1), Plain);
+    EXPECT_EQ(CellText(ScaleY(169), 1, 7, Black), "123.000");
+    // The cursor on the blank first cell of the Y1 line shows it as plain panel.
+    EXPECT_EQ(LineColours(184, 555, 562), std::set<int>{LightMagenta});
+    EXPECT_EQ(LineColours(184, 500, 554), Highlighted);
+    EXPECT_EQ(LineColours(184, 563, 639), Highlighted);
+    EXPECT_EQ(LineColours(219), Plain);
+}
+
+TEST_P(FieldPicture, ThreeTabsBringTheHighlightBackToX1) {
+    RunKeys("Tab Tab Tab Tab", GetParam());
+    EXPECT_EQ(LineColours(169, 555, 562), std::set<int>{LightMagenta});
+    EXPECT_EQ(LineColours(169, 563, 639), Highlighted);
+    EXPECT_EQ(LineColours(184), Plain);
+    EXPECT_EQ(LineColours(219), Plain);
+    EXPECT_EQ(X1, 3);
+    EXPECT_EQ(Y1, 3);
+    EXPECT_EQ(V0, 0);
+}
+
+// The lowest screen row of a value cell holding a pixel of colour Ink; -1 when there is none.
+int LowestInk(int Cell, int Ink) {
+    const int Left = 555 + 8 * (Cell - 1);
+    for (int Y = ScreenHeight() - 1; Y >= 0; --Y)
+        for (int X = Left; X < Left + 8; ++X)
+            if (Pixel(X, Y) == Ink) return Y;
+    return -1;
+}
+
+TEST_P(FieldPicture, TypedV0DigitsStandOnePixelLower) {
+    RunKeys("Tab Tab Tab 1", GetParam());
+    // Glyph row 6 is the last one with ink, one above the text's bottom row.
+    EXPECT_EQ(CellText(ScaleY(219), 1, 1, LightRed), "1");
+    EXPECT_EQ(LowestInk(1, LightRed), ScaleY(219) - 1);
+    for (int Cell : {3, 5, 6, 7}) EXPECT_EQ(LowestInk(Cell, LightRed), ScaleY(218) - 1) << Cell;
+}
+
+INSTANTIATE_TEST_SUITE_P(ScreenHeights, FieldPicture, ::testing::Values(480, 350));
+
+struct LargeCase {
+    std::string Keys;
+    double X1, Y1, V0, PlotRange;
+    double Speed; // race frames per second: enough for the last frame to stand on B
+};
+
+int CountColours(const std::set<int>& Colours, int X1, int Y1, int X2, int Y2) {
+    int N = 0;
+    for (int Y = Y1; Y <= Y2; ++Y)
+        for (int X = X1; X <= X2; ++X) N += Colours.count(Pixel(X, Y)) > 0;
+    return N;
+}
+
+// The largest values a few edits give: a digit typed over the point of an eight-character
+// template makes an eight-digit number of metres.
+TEST(LargestTypedValues, DrawSolvesDrawsAndRaces) {
+    const LargeCase Cases[] = {
+        {EightCharacterX1 + "Tab 9 9 9 9 9 9 Enter", 99949998, 999.999, 0, 99949998, 5},
+        {"Tab 9 9 9 9 9 9 Tab 9 9 9 9 9 8 Enter Down Tab Tab 9 9 9 9 9 9 Enter", 999.999, 99949998,
+         0, 99949998, 5},
+        {EightCharacterX1 + "Tab Tab 0 0 0 0 0 0 Tab Tab 9 9 9 9 9 9 Enter", 99949998, 0, 0,
+         99949998, 5},
+        {EightCharacterX1 + "Tab 9 9 9 9 9 9 Tab Tab 9 9 9 9 9 9 Enter", 99949998, 999.999, 999.999,
+         99949998, 5},
+        {"Tab Tab Tab 9 9 9 9 9 9 Enter", 3, 3, 999.999, 10, 10000},
+        {"Tab 0 0 0 0 0 1 Tab 9 9 9 9 9 9 Enter", 0.001, 999.999, 0, 999.999, 1000},
+    };
+    for (const LargeCase& C : Cases) {
+        EXPECT_EQ(RunKeys(C.Keys, 480, C.Speed), 0) << C.Keys;
+        EXPECT_EQ(X1, C.X1) << C.Keys;
+        EXPECT_EQ(Y1, C.Y1) << C.Keys;
+        EXPECT_EQ(V0, C.V0) << C.Keys;
+        EXPECT_EQ(PlotRange, C.PlotRange) << C.Keys;
+        for (double State : {SpeedHeight, CycloidRadius, CycloidShiftX, ThetaStart, ThetaEnd})
+            EXPECT_TRUE(std::isfinite(State)) << C.Keys;
+        EXPECT_LT(ThetaStart, ThetaEnd) << C.Keys;
+        EXPECT_GE(BreakDepth, 1e-7) << C.Keys;
+        EXPECT_LE(BreakDepth, PlotRange) << C.Keys;
+        const double Time = CycloidDescentTime(ThetaStart, ThetaEnd);
+        EXPECT_TRUE(std::isfinite(Time) && Time > 0) << C.Keys;
+        EXPECT_EQ(CellText(ScaleY(169), 1, 7, Black), FormatNumber(C.X1, 7, 3).substr(0, 7))
+            << C.Keys;
+        EXPECT_EQ(CellText(ScaleY(184), 1, 7, Black), FormatNumber(C.Y1, 7, 3).substr(0, 7))
+            << C.Keys;
+        // Both paths are traced; where they nearly coincide the broken line covers the cycloid.
+        EXPECT_GT(CountColours({LightCyan}, 61, ScaleY(61), 470, ScaleY(470)), 0) << C.Keys;
+        EXPECT_GT(CountColours({LightGreen}, 61, ScaleY(61), 470, ScaleY(470)), 100) << C.Keys;
+        // The white ball has arrived at B (the yellow one may overlap it there: white XOR yellow
+        // is blue).
+        const int Bx = ToScreen(X1), By = ScaleY(ToScreen(Y1));
+        EXPECT_GT(CountColours({White, Blue}, Bx - 10, By - 10, Bx + 10, By + 10), 60) << C.Keys;
+    }
+}
+
+} // namespace

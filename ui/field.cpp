@@ -1,0 +1,99 @@
+#include "graph/device.h"
+#include "graph/graph.h"
+#include "screen/screen.h"
+#include "ui/ui.h"
+
+#include <charconv>
+#include <cmath>
+#include <system_error>
+
+std::vector<std::uint8_t> FieldHighlight;
+std::vector<std::uint8_t> CursorSprite;
+
+namespace {
+
+constexpr int KeyTab = 9, KeyEnter = 13, KeyEsc = 27;
+// Right arrow's scan code, after its leading 0; a capital M delivers it too.
+constexpr int KeyRight = 77;
+
+constexpr int FieldLeft = 555, CellWidth = 8;
+// Cells 1 to 7 of the template; 4 is the point of a value below 1000 and is never visited.
+constexpr int LastCell = 7, PointCell = 4;
+
+int CellLeft(int Pos) {
+    return FieldLeft + CellWidth * (Pos - 1);
+}
+
+bool IsDigit(char C) {
+    return C >= '0' && C <= '9';
+}
+
+// Moves I past a run of digits; true when the run is not empty.
+bool SkipDigits(const std::string& Text, std::size_t& I) {
+    const std::size_t Start = I;
+    while (I < Text.size() && IsDigit(Text[I])) ++I;
+    return I > Start;
+}
+
+} // namespace
+
+double ParseNumber(const std::string& Text) {
+    std::size_t I = 0;
+    while (I < Text.size() && Text[I] == ' ') ++I;
+    const std::size_t Start = I;
+    if (I < Text.size() && (Text[I] == '+' || Text[I] == '-')) ++I;
+    const std::size_t Mantissa = I;
+    bool HasDigit = SkipDigits(Text, I);
+    if (I < Text.size() && Text[I] == '.') {
+        ++I;
+        HasDigit = SkipDigits(Text, I) || HasDigit;
+    }
+    // A lone point denotes 0 as well, so a text without a digit reads as 0 either way.
+    if (!HasDigit) return 0;
+    if (I < Text.size() && (Text[I] == 'E' || Text[I] == 'e')) {
+        ++I;
+        if (I < Text.size() && (Text[I] == '+' || Text[I] == '-')) ++I;
+        if (!SkipDigits(Text, I)) return 0;
+    }
+    if (I != Text.size()) return 0;
+    double Magnitude = 0;
+    const auto [End, Error] = std::from_chars(Text.data() + Mantissa, Text.data() + I, Magnitude);
+    // Out of range is a value too large for a double (or too small to be told from 0): neither
+    // may reach the program, and 0 is what an unreadable text gives.
+    if (Error != std::errc() || End != Text.data() + I || !std::isfinite(Magnitude)) return 0;
+    // + 0.0 turns a negative zero into a plain 0.
+    return (Text[Start] == '-' ? -Magnitude : Magnitude) + 0.0;
+}
+
+bool EditField(int Y, double& Value) {
+    std::string Text = FormatNumber(Value, 7, 3);
+    // ScaleY(Y + 2) would reach a row below the highlight on some screen heights, and a typed
+    // cell would keep a blue line there once the highlight is removed.
+    const int Top = ScaleY(Y - 10), Bottom = Top + ScaleY(12), Baseline = ScaleY(Y);
+    SetColor(LightRed);
+    SetFillStyle(SolidFill, Blue);
+    int Pos = 0;
+    for (;;) {
+        Pos = Pos == LastCell ? 1 : Pos + 1;
+        if (Pos == PointCell) Pos = PointCell + 1;
+        PutImage(CellLeft(Pos), Top, CursorSprite.data(), XorPut);
+        int Key = ReadKey();
+        while (!IsDigit(static_cast<char>(Key)) && Key != KeyRight && Key != KeyTab &&
+               Key != KeyEnter && Key != KeyEsc)
+            Key = ReadKey();
+        if (IsDigit(static_cast<char>(Key))) {
+            const char Digit = static_cast<char>(Key);
+            Text[static_cast<std::size_t>(Pos - 1)] = Digit;
+            // Covers the cell, the cursor in it and the first column of the next cell.
+            Bar(CellLeft(Pos), Top, CellLeft(Pos + 1), Bottom);
+            OutTextXY(CellLeft(Pos), Baseline, std::string(1, Digit));
+            continue;
+        }
+        if (Key == KeyEsc) EndProgram(0);
+        PutImage(CellLeft(Pos), Top, CursorSprite.data(), XorPut);
+        if (Key == KeyRight) continue;
+        Value = ParseNumber(Text);
+        PutImage(500, Top, FieldHighlight.data(), XorPut);
+        return Key == KeyEnter;
+    }
+}
