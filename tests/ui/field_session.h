@@ -8,7 +8,9 @@
 #include "screen/screen.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <cstdio>
 #include <set>
 #include <string>
 #include <vector>
@@ -21,9 +23,13 @@ inline void ThrowFieldProgramEnded(int Code) {
     throw FieldProgramEnded{Code};
 }
 
+// One file per process: ctest runs the tests of this file side by side.
 inline std::string SessionShot() {
-    return ::testing::TempDir() + "field_session.png";
+    return ::testing::TempDir() + "field_session_" + std::to_string(getpid()) + ".png";
 }
+
+// Whether the last run closed graphics, which makes the headless device write its screenshot.
+inline bool SessionClosedGraphics = false;
 
 // Runs the program from start-up until the keys run out or Esc; returns its exit code. Screen and
 // globals stay as the program left them. A tiny speed factor keeps each race to its frame at A.
@@ -31,17 +37,21 @@ inline int RunKeys(const std::string& Keys, int Height = 480, double Speed = 0.5
     std::vector<unsigned char> Codes;
     std::string Error;
     EXPECT_TRUE(ParseKeyScript(Keys, Codes, Error)) << Error;
-    BindHeadlessDevice(Codes, Height, SessionShot());
+    const std::string Shot = SessionShot();
+    std::remove(Shot.c_str());
+    BindHeadlessDevice(Codes, Height, Shot);
     GraphDevice Device = BoundDevice();
     Device.Exit = ThrowFieldProgramEnded;
     BindDevice(Device);
     SpeedFactorOverride = Speed;
+    int Code = -1;
     try {
         RunProgram();
     } catch (const FieldProgramEnded& Ended) {
-        return Ended.Code;
+        Code = Ended.Code;
     }
-    return -1;
+    SessionClosedGraphics = std::remove(Shot.c_str()) == 0;
+    return Code;
 }
 
 // The framebuffer stays readable after graphics are closed.

@@ -8,7 +8,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <set>
 #include <string>
 
@@ -89,6 +88,7 @@ TEST(TabInputCycle, EnterRedrawsWithTheAcceptedValue) {
         {"Tab 0 1 2 Tab Tab Enter", 12, 3, 0, 12},        // unless a coordinate outgrows it
         {"Tab Tab Tab Tab 0 0 6 Enter", 6, 3, 0, 6},
         {"Tab 0 0 8 Enter Down*10 Tab Tab Enter", 8, 3.4, 0, 8},
+        {"Tab 0 1 2 5 Enter Left Tab Enter", 12.438, 3, 0, 12.438}, // stored as shown
         {NegativeX1 + "Tab Enter", 0, 3, 0, 3},
         // B at A would leave a plot range of 0: the previous range stays.
         {"Tab 5 Tab 1 Enter", 0, 0, 0, 10},
@@ -109,14 +109,11 @@ TEST(TabInputCycle, EnterRedrawsWithTheAcceptedValue) {
 }
 
 TEST(EditField, EscEndsTheProgramWithoutStoring) {
-    std::remove(SessionShot().c_str());
     EXPECT_EQ(RunKeys("Tab 1 2 Esc 5 Enter"), 0);
+    EXPECT_TRUE(SessionClosedGraphics);
     EXPECT_EQ(X1, 3);
     EXPECT_EQ(PlotRange, 10);
-    // Graphics were closed: the headless device wrote its screenshot.
-    std::FILE* Shot = std::fopen(SessionShot().c_str(), "rb");
-    EXPECT_NE(Shot, nullptr);
-    if (Shot) std::fclose(Shot);
+    EXPECT_EQ(CellText(ScaleY(169), 1, 2, LightRed), "12"); // nothing was drawn after Esc
 }
 
 class FieldPicture : public ::testing::TestWithParam<int> {};
