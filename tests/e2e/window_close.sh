@@ -1,0 +1,73 @@
+#!/usr/bin/env bash
+# Closing the window, as a window manager asks when the user clicks its close button, ends the
+# program with exit code 0: once while it waits for a key, once in the middle of a long race.
+# Usage: window_close.sh PROGRAM WINDOW_PROBE
+set -euo pipefail
+program=$1
+probe=$2
+source "$(dirname "$0")/xsession.sh"
+xs_begin
+W=$XS_WORK
+
+"$program" --screenshot "$W/ref-start.png" || xs_fail "the headless mode failed"
+
+check() {
+    local what=$1
+    shift
+    "$@" || xs_fail "$what"
+    echo "ok: $what"
+}
+XS_PROBE=$probe
+
+# Starts the program and waits for its first complete picture: the panels as the headless mode
+# draws them (the times appear only after the first race).
+start_program() {
+    local start=$SECONDS
+    xs_launch "$program"
+    xs_find_window "$XS_APP"
+    while :; do
+        xs_shot "$XS_WINDOW" "$W/first.ppm"
+        xs_same "$W/first.ppm" "$W/ref-start.png" 500 0 639 479 && break
+        [ $((SECONDS - start)) -lt 90 ] || xs_fail "no first picture in 90 s: $XS_REASON"
+        sleep 0.3
+    done
+}
+
+close_window() {
+    "$probe" close "$XS_WINDOW" || xs_fail "the close request could not be sent"
+}
+
+xs_start_server
+
+start_program
+close_window
+xs_wait_exit "$XS_APP" 10
+check "closing the waiting window ended the program with exit code 0 (rc $XS_RC, after $XS_TOOK s)" \
+    test "$XS_RC" = 0
+
+# X1 typed as 999: the race lasts about 25 s (the cycloid dips far below B).
+start_program
+xs_type "$XS_WINDOW" Tab 9 9 9 Return
+start=$SECONDS
+moving=0
+xs_shot "$XS_WINDOW" "$W/race-0.ppm"
+for i in $(seq 1 100); do
+    sleep 0.5
+    xs_shot "$XS_WINDOW" "$W/race-$i.ppm"
+    if ! xs_same "$W/race-$((i - 1)).ppm" "$W/race-$i.ppm" 0 0 499 479; then
+        moving=$((moving + 1))
+    else
+        moving=0
+    fi
+    # Two changes in a row: the balls are moving, not just the plot being redrawn once.
+    [ "$moving" -ge 2 ] && break
+    [ $((SECONDS - start)) -lt 20 ] || break
+done
+check "the race is running" test "$moving" -ge 2
+close_window
+xs_wait_exit "$XS_APP" 10
+check "closing the window during the race ended the program with exit code 0 (rc $XS_RC, after $XS_TOOK s, $((SECONDS - start)) s after Enter)" \
+    test "$XS_RC" = 0
+check "it ended before the race would have" test $((SECONDS - start)) -lt 22
+check "no X error" test -z "$(grep -i 'x error' "$XS_WORK"/app-*.err || true)"
+echo "window_close: all checks passed"
