@@ -281,9 +281,14 @@ static bool WindowOpen(std::string& Reason) {
     SDL_SetHint(SDL_HINT_VIDEODRIVER, VisibleVideoDrivers().c_str());
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
         // SDL's own message after a failed start names no cause.
-        const char* Display = std::getenv("DISPLAY");
-        Reason = Display && *Display ? std::string("cannot open a window on display ") + Display
-                                     : "no display to open a window on (DISPLAY is not set)";
+        const char* X11 = std::getenv("DISPLAY");
+        const char* Wayland = std::getenv("WAYLAND_DISPLAY");
+        if (X11 && *X11)
+            Reason = std::string("cannot open a window on display ") + X11;
+        else if (Wayland && *Wayland)
+            Reason = std::string("cannot open a window on Wayland display ") + Wayland;
+        else
+            Reason = "no display to open a window on (DISPLAY is not set)";
         Reason += "; --screenshot FILE.png runs without one";
         OpenFailure = Reason;
         SDL_Quit();

@@ -11,6 +11,10 @@ struct ScriptCase {
     Codes Expected;
 };
 
+void PrintTo(const ScriptCase& Case, std::ostream* Out) {
+    *Out << '"' << Case.Script << '"';
+}
+
 class KeyScript : public testing::TestWithParam<ScriptCase> {};
 
 TEST_P(KeyScript, GivesTheCodesOfItsKeys) {

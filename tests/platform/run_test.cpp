@@ -28,11 +28,13 @@ class Binary : public testing::Test {
 
     // Runs the binary with Arguments (shell words); returns its exit code, fills Out and Err.
     int Run(const std::string& Arguments, std::string& Out, std::string& Err) const {
+        return RunCommand(std::string("'") + BRACHISTOCHRONE_BINARY + "' " + Arguments, Out, Err);
+    }
+    int RunCommand(const std::string& Command, std::string& Out, std::string& Err) const {
         const fs::path OutPath = Dir / "stdout.txt", ErrPath = Dir / "stderr.txt";
-        const std::string Command = std::string("'") + BRACHISTOCHRONE_BINARY + "' " + Arguments +
-                                    " </dev/null >'" + OutPath.string() + "' 2>'" +
-                                    ErrPath.string() + "'";
-        const int Status = std::system(Command.c_str());
+        const std::string Redirected =
+            Command + " </dev/null >'" + OutPath.string() + "' 2>'" + ErrPath.string() + "'";
+        const int Status = std::system(Redirected.c_str());
         Out = Slurp(OutPath);
         Err = Slurp(ErrPath);
         fs::remove(OutPath);
@@ -68,6 +70,10 @@ struct PictureCase {
     int Height;
 };
 
+void PrintTo(const PictureCase& Case, std::ostream* Out) {
+    *Out << Case.Height << " lines, keys " << Case.Keys;
+}
+
 class Screenshot : public Binary, public testing::WithParamInterface<PictureCase> {};
 
 // Whatever the program draws, the binary's PNG is the framebuffer of the same run.
@@ -99,6 +105,10 @@ struct BadRun {
     int Code;
     const char* Named; // what the message must name
 };
+
+void PrintTo(const BadRun& Run, std::ostream* Out) {
+    *Out << Run.Arguments;
+}
 
 class BadArguments : public Binary, public testing::WithParamInterface<BadRun> {};
 
@@ -140,4 +150,14 @@ TEST_F(Binary, HelpAndVersionExitZero) {
     EXPECT_EQ(Err, "");
     EXPECT_EQ(Run("--version", Out, Err), 0);
     EXPECT_EQ(Out, "brachistochrone " BRACHISTOCHRONE_VERSION "\n");
+}
+
+TEST_F(Binary, WithoutADisplayTheWindowGivesOneLineAndCodeOne) {
+    std::string Out, Err;
+    const std::string Command = "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER '" +
+                                std::string(BRACHISTOCHRONE_BINARY) + "'";
+    EXPECT_EQ(RunCommand(Command, Out, Err), 1);
+    EXPECT_EQ(Err.rfind("Graphics error: Graphics not initialized (use InitGraph): ", 0), 0u)
+        << Err;
+    EXPECT_EQ(Err.find('\n'), Err.size() - 1) << Err;
 }
