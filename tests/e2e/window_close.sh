@@ -5,6 +5,7 @@
 set -euo pipefail
 program=$1
 probe=$2
+# shellcheck source=tests/e2e/xsession.sh
 source "$(dirname "$0")/xsession.sh"
 xs_begin
 W=$XS_WORK
@@ -17,7 +18,7 @@ check() {
     "$@" || xs_fail "$what"
     echo "ok: $what"
 }
-XS_PROBE=$probe
+XS_PROBE=$probe # read by xs_same
 
 # Starts the program and waits for its first complete picture: the panels as the headless mode
 # draws them (the times appear only after the first race).

@@ -7,6 +7,7 @@
 set -euo pipefail
 program=$1
 probe=$2
+# shellcheck source=tests/e2e/xsession.sh
 source "$(dirname "$0")/xsession.sh"
 xs_begin
 W=$XS_WORK
@@ -19,7 +20,7 @@ for i in "${!steps[@]}"; do
         xs_fail "the headless mode failed for keys '${keys[$i]}'"
 done
 
-XS_PROBE=$probe
+XS_PROBE=$probe # read by xs_same
 probe() { "$probe" "$@"; }
 # Design pixels that differ between two pictures in a box, optionally leaving out a square.
 differ() { probe diff "$@" | cut -d' ' -f1; }

@@ -1,3 +1,4 @@
+# shellcheck shell=bash disable=SC2034  # the XS_ variables are read by the scripts that source this
 # Runs the program's window on a private X server and drives it as a user would. Sourced (bash) by
 # the window tests and scripts/idle_cpu.sh; xs_cleanup ends every process started here.
 
@@ -52,12 +53,12 @@ xs_begin() {
 
 # Starts Xvfb on a free display number (the server picks it) and exports DISPLAY.
 xs_start_server() {
-    local i number=""
+    local number=""
     Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset \
         3>"$XS_WORK/display" >"$XS_WORK/xvfb.log" 2>&1 &
     XS_PIDS+=("$!")
     local server=$!
-    for i in $(seq 300); do
+    for _ in $(seq 300); do
         number=$(tr -dc 0-9 <"$XS_WORK/display")
         [ -n "$number" ] && break
         xs_alive "$server" || xs_fail "Xvfb did not start: $(cat "$XS_WORK/xvfb.log")"
@@ -91,8 +92,8 @@ xs_find_window() {
 
 # The window's screenshot as a binary PPM in $2; retried, since a busy server may refuse one.
 xs_shot() {
-    local window=$1 file=$2 attempt
-    for attempt in 1 2 3 4 5; do
+    local window=$1 file=$2
+    for _ in 1 2 3 4 5; do
         if timeout 30 import -window "$window" -depth 8 "ppm:$file.tmp" 2>"$XS_WORK/import.err" &&
             [ -s "$file.tmp" ]; then
             mv "$file.tmp" "$file"

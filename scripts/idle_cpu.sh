@@ -1,0 +1,55 @@
+#!/usr/bin/env bash
+# Measures the processor time the program takes while it waits for a key in its window: on a
+# private X server (Xvfb) it starts the program, waits for the first complete picture (the descent
+# times shown after the first race), then reads its user and system time from /proc over ten idle
+# seconds. Prints each run and the median, in per cent of one core.
+# Usage: scripts/idle_cpu.sh [PROGRAM [RUNS]]   (default: build as scripts/run.sh does; 5 runs)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+program=${1:-}
+runs=${2:-5}
+idle_seconds=10
+scripts/setup.sh test
+if [ -z "$program" ]; then
+    cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DBRACHISTOCHRONE_TESTS=OFF \
+        -DBRACHISTOCHRONE_BENCH=OFF >/dev/null
+    cmake --build build -j"$(nproc)" --target brachistochrone >/dev/null
+    program=build/app/brachistochrone
+fi
+program=$(realpath "$program")
+# shellcheck source=tests/e2e/xsession.sh
+source tests/e2e/xsession.sh
+xs_begin
+xs_start_server
+ticks_per_second=$(getconf CLK_TCK)
+
+# True once the lower time read-out (design box 555..639 x 78..90) holds black text.
+times_shown() {
+    local scale=$1
+    xs_shot "$XS_WINDOW" "$XS_WORK/shot.ppm"
+    [ "$(convert "$XS_WORK/shot.ppm" -crop "$((85 * scale))x$((13 * scale))+$((555 * scale))+$((78 * scale))" \
+        +repage -format '%[fx:minima]' info:)" = 0 ]
+}
+
+results=()
+for _ in $(seq "$runs"); do
+    xs_launch "$program"
+    xs_find_window "$XS_APP"
+    width=$(xdotool getwindowgeometry --shell "$XS_WINDOW" | sed -n 's/^WIDTH=//p')
+    start=$SECONDS
+    until times_shown $((width / 640)); do
+        [ $((SECONDS - start)) -lt 90 ] || xs_fail "no first picture within 90 s"
+        sleep 0.2
+    done
+    before=$(xs_cpu_ticks "$XS_APP")
+    sleep "$idle_seconds"
+    after=$(xs_cpu_ticks "$XS_APP")
+    results+=("$(awk -v t=$((after - before)) -v hz="$ticks_per_second" -v s="$idle_seconds" \
+        'BEGIN { printf "%.2f", 100 * t / hz / s }')")
+    kill -TERM "$XS_APP"
+    wait "$XS_APP" 2>/dev/null || true
+done
+median=$(printf '%s\n' "${results[@]}" | sort -g | awk '{ v[NR] = $1 } END {
+    print (NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2) }')
+echo "  runs: ${results[*]} (% of one core over $idle_seconds s idle; clock tick $((1000 / ticks_per_second)) ms)"
+echo "  median: $median % of one core, on $(nproc) cores"
