@@ -2,6 +2,7 @@
 #include "physics/physics.h"
 #include "screen/screen.h"
 
+#include <cassert>
 #include <cmath>
 
 int GraphDriver = 0;
@@ -31,6 +32,9 @@ int ScaleY(int V) {
 }
 
 int ToScreen(double V) {
+    // Callers must hand over a finite point on a finite, positive plot.
+    assert(std::isfinite(V));
+    assert(std::isfinite(PlotRange) && PlotRange > 0);
     return Truncate16((V * 460 + (PlotRange - V) * 60) / PlotRange);
 }
 
