@@ -40,6 +40,8 @@ constexpr PanelText PanelTexts[] = {
 
 constexpr int KeyUp = 72, KeyDown = 80, KeyLeft = 75, KeyRight = 77;
 constexpr int KeyTab = 9, KeyEnter = 13, KeyEsc = 27;
+// The smallest value a field can be given, 0.001, is also the smallest plot an accepted value sets.
+constexpr double SmallestPlotRange = 0.001;
 
 } // namespace
 
@@ -86,9 +88,11 @@ static void TabInputCycle() {
         if (EditField(219, V0)) break;
     }
     // The plot fits B: the Draw grows the range to max(X1, Y1) with negatives raised to 0. With B
-    // at A that would be 0, which the world mapping cannot take, so the previous range stays.
+    // at A, or within rounding of it after fine steps, that leaves no plot that the world mapping,
+    // the read-outs and the break-point search can take, so the previous range stays.
     const double Fit = std::max(X1, Y1);
-    if (Accepted != nullptr && Fit > 0) PlotRange = *Accepted > 0 ? *Accepted : Fit;
+    if (Accepted != nullptr && Fit >= SmallestPlotRange)
+        PlotRange = *Accepted > 0 ? *Accepted : Fit;
     Draw();
 }
 
