@@ -3,7 +3,8 @@
 # private X server (Xvfb) it starts the program, waits for the first complete picture (the descent
 # times shown after the first race), then reads its user and system time from /proc over ten idle
 # seconds. Prints each run and the median, in per cent of one core.
-# Usage: scripts/idle_cpu.sh [PROGRAM [RUNS]]   (default: build as scripts/run.sh does; 5 runs)
+# Usage: scripts/idle_cpu.sh [PROGRAM [RUNS]]   (default: the README's release build in build-release;
+#        5 runs)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 program=${1:-}
@@ -11,10 +12,10 @@ runs=${2:-5}
 idle_seconds=10
 scripts/setup.sh test
 if [ -z "$program" ]; then
-    cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DBRACHISTOCHRONE_TESTS=OFF \
+    cmake -S . -B build-release -DCMAKE_BUILD_TYPE=Release -DBRACHISTOCHRONE_TESTS=OFF \
         -DBRACHISTOCHRONE_BENCH=OFF >/dev/null
-    cmake --build build -j"$(nproc)" --target brachistochrone >/dev/null
-    program=build/app/brachistochrone
+    cmake --build build-release -j"$(nproc)" --target brachistochrone >/dev/null
+    program=build-release/app/brachistochrone
 fi
 program=$(realpath "$program")
 # shellcheck source=tests/e2e/xsession.sh

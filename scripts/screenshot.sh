@@ -2,16 +2,16 @@
 # Regenerates the two pictures kept with the sources, both drawn by the program's headless mode:
 # the README's screenshot (docs/screenshot.png) and the desktop icon (packaging/brachistochrone.png),
 # a 128 x 128 cut of a plot. The same program gives the same files.
-# Usage: scripts/screenshot.sh [PROGRAM]   (default: build as scripts/run.sh does)
+# Usage: scripts/screenshot.sh [PROGRAM]   (default: the release build of the README, build-release)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 program=${1:-}
 scripts/setup.sh test
 if [ -z "$program" ]; then
-    cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DBRACHISTOCHRONE_TESTS=OFF \
+    cmake -S . -B build-release -DCMAKE_BUILD_TYPE=Release -DBRACHISTOCHRONE_TESTS=OFF \
         -DBRACHISTOCHRONE_BENCH=OFF >/dev/null
-    cmake --build build -j"$(nproc)" --target brachistochrone >/dev/null
-    program=build/app/brachistochrone
+    cmake --build build-release -j"$(nproc)" --target brachistochrone >/dev/null
+    program=build-release/app/brachistochrone
 fi
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
