@@ -3,6 +3,6 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh run
-cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DBRACHISTOCHRONE_TESTS=OFF -DBRACHISTOCHRONE_BENCH=OFF >/dev/null
-cmake --build build -j"$(nproc)" --target brachistochrone >/dev/null
-exec build/app/brachistochrone "$@"
+cmake -S . -B build-release -DCMAKE_BUILD_TYPE=Release -DBRACHISTOCHRONE_TESTS=OFF -DBRACHISTOCHRONE_BENCH=OFF >/dev/null
+cmake --build build-release -j"$(nproc)" --target brachistochrone >/dev/null
+exec build-release/app/brachistochrone "$@"

@@ -1,0 +1,59 @@
+#!/usr/bin/env bash
+# Measures the figures of the README's performance section and prints them as medians.
+# Usage: scripts/perf.sh   (about two minutes; the race durations take most of it)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/setup.sh test
+command -v /usr/bin/time >/dev/null || { echo "needs /usr/bin/time (Debian package time)"; exit 1; }
+cmake -S . -B build-perf -DCMAKE_BUILD_TYPE=Release -DBRACHISTOCHRONE_TESTS=OFF >/dev/null
+cmake --build build-perf -j"$(nproc)" >/dev/null
+bin=build-perf/app/brachistochrone
+out=$(mktemp -d)
+trap 'rm -rf "$out"' EXIT
+
+echo "Machine: $(nproc) cores, $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | sed 's/^ //')"
+echo
+echo "Benchmarks (median of 5 repetitions):"
+build-perf/bench/bench_brachistochrone --benchmark_repetitions=5 \
+  --benchmark_report_aggregates_only=true --benchmark_format=json >"$out/bench.json" 2>/dev/null
+python3 - "$out/bench.json" <<'PY'
+import json, sys
+data = json.load(open(sys.argv[1]))
+for b in data["benchmarks"]:
+    if b.get("aggregate_name") != "median":
+        continue
+    name = b["run_name"]
+    extra = "".join(f"  {k}={v:.5g}" for k, v in b.items()
+                    if k not in ("name", "run_name", "run_type", "repetitions", "threads",
+                                 "aggregate_name", "aggregate_unit", "iterations", "real_time",
+                                 "cpu_time", "time_unit", "family_index",
+                                 "per_family_instance_index", "repetition_index")
+                    and isinstance(v, (int, float)))
+    print(f"  {name:70s} {b['real_time']:10.3f} {b['time_unit']}{extra}")
+PY
+
+echo
+echo "Headless start to first complete picture (race of one frame), median of 11 runs:"
+times=()
+for i in $(seq 11); do
+  s=$(date +%s%N)
+  "$bin" --screenshot "$out/first.png" --speed-factor 0.5
+  e=$(date +%s%N)
+  times+=("$(( (e - s) / 1000 ))")
+done
+printf '%s\n' "${times[@]}" | sort -n | sed -n 6p | xargs printf '  %s us\n'
+
+echo
+echo "Peak memory (maximum resident set), headless start-up with a full race, median of 5:"
+mem=()
+for i in $(seq 5); do
+  /usr/bin/time -f %M "$bin" --screenshot "$out/race.png" 2>"$out/mem" >/dev/null
+  mem+=("$(tail -1 "$out/mem")")
+done
+printf '%s\n' "${mem[@]}" | sort -n | sed -n 3p | xargs printf '  %s KiB\n'
+
+if [ -x scripts/idle_cpu.sh ]; then
+  echo
+  echo "CPU while waiting for a key in the window (Xvfb, ten idle seconds):"
+  scripts/idle_cpu.sh "$bin"
+fi
