@@ -1,9 +1,10 @@
-// One full picture without the race: the Draw command's steps other than DescentRace.
+// One full picture without the race: the Draw command with a speed factor that leaves no frame.
+#include "anim/anim.h"
+#include "app/app.h"
 #include "graph/device.h"
 #include "graph/graph.h"
 #include "physics/physics.h"
 #include "screen/screen.h"
-#include "ui/ui.h"
 
 #include <benchmark/benchmark.h>
 
@@ -25,28 +26,15 @@ void OpenBenchScreen() {
     GetImage(0, 0, 6, 6, MarkerSprite.data());
 }
 
-void PictureWithoutRace() {
-    SolveCycloid();
-    DrawFrame();
-    BreakDepth = FindMinimum(1e-7, PlotRange, BrokenLineTime);
-    TraceCurve(ThetaStart, ThetaEnd, CycloidX, CycloidY, LightCyan);
-    TraceCurve(0, X1, BrokenLineX, BrokenLineY, LightGreen);
-    ShowCoordinates();
-    ShowSpeed();
-    ShowTimes();
-    MarkerX = X1;
-    MarkerY = Y1;
-    PutMarker(X1, Y1);
-}
-
 void BM_DrawWithoutRace(benchmark::State& State) {
     OpenBenchScreen();
     X1 = 3;
     Y1 = 3;
     V0 = 0;
     PlotRange = 10;
+    SpeedFactor = -1e9;
     for (auto _ : State) {
-        PictureWithoutRace();
+        Draw();
         benchmark::DoNotOptimize(FrameBuffer()[180 * ScreenWidth + 180]);
     }
 }

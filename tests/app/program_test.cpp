@@ -11,13 +11,6 @@
 
 namespace {
 
-int CountColour(int Colour, int X1, int Y1, int X2, int Y2) {
-    int N = 0;
-    for (int Y = Y1; Y <= Y2; ++Y)
-        for (int X = X1; X <= X2; ++X) N += GetPixel(X, Y) == Colour;
-    return N;
-}
-
 class Panels : public ::testing::TestWithParam<int> {};
 
 TEST_P(Panels, BarsAndBlackTextsAtTheirDesignPlaces) {

@@ -8,13 +8,6 @@
 
 namespace {
 
-int CountColour(int Colour, int X1, int Y1, int X2, int Y2) {
-    int N = 0;
-    for (int Y = Y1; Y <= Y2; ++Y)
-        for (int X = X1; X <= X2; ++X) N += GetPixel(X, Y) == Colour;
-    return N;
-}
-
 void DrawFrameFor(int Height, double Range) {
     OpenTestScreen(Height);
     X1 = Y1 = 0;
