@@ -33,4 +33,4 @@ if [ "$status" -ne 0 ] || [ -n "$failures" ]; then
   echo "fuzz.sh: failing inputs in $work/artifacts (log: $work/fuzz.log)" >&2
   exit 1
 fi
-echo "fuzz.sh: no failure in ${seconds} s on $jobs cores"
+echo "fuzz.sh: no failure in ${seconds} s"
