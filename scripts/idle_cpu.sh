@@ -12,9 +12,7 @@ runs=${2:-5}
 idle_seconds=10
 scripts/setup.sh test
 if [ -z "$program" ]; then
-    cmake -S . -B build-release -DCMAKE_BUILD_TYPE=Release -DBRACHISTOCHRONE_TESTS=OFF \
-        -DBRACHISTOCHRONE_BENCH=OFF >/dev/null
-    cmake --build build-release -j"$(nproc)" --target brachistochrone >/dev/null
+    scripts/build_release.sh
     program=build-release/app/brachistochrone
 fi
 program=$(realpath "$program")
