@@ -1,6 +1,11 @@
 // The application shell: start-up, the key loop and the Draw command.
 #pragma once
 
+#include "graph/device.h"
+
+#include <string>
+#include <vector>
+
 // When positive, the start-up calibration still does its timed drawing but SpeedFactor takes this
 // value, so that pictures of the race are reproducible.
 extern double SpeedFactorOverride;
@@ -13,9 +18,36 @@ void CalibrateSpeed();
 // Draws and captures the marker, the field highlight and the cursor images.
 void MakeSprites();
 
+struct ScreenText {
+    int X, Y; // design pixels of the top-left corner
+    const char* Utf8;
+};
+// The fixed texts of the three side panels, in the order they are drawn.
+const std::vector<ScreenText>& PanelTexts();
+
 // The three side panels with their fixed texts.
 void DrawPanels();
 // Computes and shows the complete answer for the current X1, Y1, V0.
 void Draw();
 // Reads and handles key codes until Esc; never returns.
 [[noreturn]] void KeyLoop();
+
+// What the command line, or the query of the web page, asks for.
+struct ProgramOptions {
+    bool Headless = false; // --screenshot was given
+    std::string ScreenshotPath;
+    std::vector<InputEvent> Script; // --keys
+    int ScreenHeight = 480;
+    double SpeedFactor = 0; // 0: measured at start-up
+};
+
+enum OptionsOutcome { OptionsRun, OptionsHelp, OptionsVersion, OptionsError };
+
+// The help text of --help.
+extern const char UsageText[];
+
+// Reads "--name=value" or "--name value" arguments, the program's name left out. Page: the
+// arguments come from the web page, which takes the headless options but no --screenshot. On
+// OptionsError, Message is one line naming what is wrong.
+OptionsOutcome ParseOptions(const std::vector<std::string>& Arguments, bool Page,
+                            ProgramOptions& Options, std::string& Message);

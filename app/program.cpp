@@ -12,34 +12,6 @@ double SpeedFactorOverride = 0;
 
 namespace {
 
-struct PanelText {
-    int X, Y;
-    const char* Utf8;
-};
-
-constexpr PanelText PanelTexts[] = {
-    {520, 15, "ВРЕМЯ СПУСКА:"},
-    {510, 35, "по ломанной:"},
-    {530, 50, "T = "},
-    {510, 65, "по брахистохроне:"},
-    {530, 80, "T = "},
-    {520, 145, "КООРДИНАТЫ"},
-    {530, 160, "X1=  "},
-    {530, 175, "y1=  "},
-    {520, 195, "НАЧ. СКОРОСТЬ"},
-    {530, 210, "V0=  "},
-    {502, 280, "[Tab]    -"},
-    {502, 295, "переход для ввода"},
-    {502, 310, "   X1, У1, V0."},
-    {502, 340, "[Esc]    - выход."},
-    {502, 370, "[Enter]  -  "},
-    {502, 385, "      нарисовать."},
-    {502, 415, "[Стрелки]-"},
-    {502, 430, "движение маркера."},
-};
-
-constexpr int KeyUp = 72, KeyDown = 80, KeyLeft = 75, KeyRight = 77;
-constexpr int KeyTab = 9, KeyEnter = 13, KeyEsc = 27;
 // The smallest value a field can be given, 0.001, is also the smallest plot an accepted value sets.
 constexpr double SmallestPlotRange = 0.001;
 
@@ -53,7 +25,7 @@ void DrawPanels() {
     SetFillStyle(SolidFill, LightBlue);
     Bar(500, ScaleY(260), 639, ScaleY(470));
     SetColor(Black);
-    for (const PanelText& T : PanelTexts) OutTextXY(T.X, ScaleY(T.Y), Cp866(T.Utf8));
+    for (const ScreenText& T : PanelTexts()) OutTextXY(T.X, ScaleY(T.Y), Cp866(T.Utf8));
 }
 
 void RunProgram() {

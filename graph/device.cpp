@@ -14,8 +14,19 @@ const GraphDevice& BoundDevice() {
     return Bound;
 }
 
+InputEvent ReadInput() {
+    return Bound.ReadInput ? Bound.ReadInput() : KeyEvent(KeyEsc);
+}
+
 int ReadKey() {
-    return Bound.ReadKey ? Bound.ReadKey() : 27;
+    for (;;) {
+        const InputEvent Event = ReadInput();
+        if (Event.Kind == KeyInput) return Event.Code;
+    }
+}
+
+bool TakeKey(int Code) {
+    return Bound.TakeKey && Bound.TakeKey(Code);
 }
 
 double ClockSeconds() {

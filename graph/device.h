@@ -1,9 +1,46 @@
-// The device behind the screen: where the framebuffer is shown, where key codes come from, and the
-// clock. A backend fills a GraphDevice and binds it before InitGraph; the program reaches the
-// device only through the functions below.
+// The device behind the screen: where the framebuffer is shown, where key codes and pointer
+// events come from, and the clock. A backend fills a GraphDevice and binds it before InitGraph;
+// the program reaches the device only through the functions below.
 #pragma once
 
 #include <string>
+
+// Key codes as ReadKey delivers them, one 8-bit code per call. An extended key arrives as
+// KeyExtended and then its scan code, so the letters H, P, K, M also read as the arrows.
+constexpr int KeyExtended = 0;
+constexpr int KeyBackspace = 8;
+constexpr int KeyTab = 9;
+constexpr int KeyEnter = 13;
+constexpr int KeyEsc = 27;
+constexpr int KeySpace = 32;
+// Scan codes, after KeyExtended.
+constexpr int KeyF1 = 59; // F1 to F10 are 59 to 68
+constexpr int KeyHome = 71;
+constexpr int KeyUp = 72;
+constexpr int KeyPgUp = 73;
+constexpr int KeyLeft = 75;
+constexpr int KeyRight = 77;
+constexpr int KeyEnd = 79;
+constexpr int KeyDown = 80;
+constexpr int KeyPgDn = 81;
+constexpr int KeyIns = 82;
+constexpr int KeyDel = 83;
+constexpr int KeyF11 = 133;
+constexpr int KeyF12 = 134;
+
+// What the user did: a key code, or the pointer (mouse, pen or finger alike) pressed, dragged or
+// released at framebuffer pixel (X, Y).
+enum InputKind : int { KeyInput, PointerPress, PointerMove, PointerRelease };
+
+struct InputEvent {
+    int Kind = KeyInput;
+    int Code = 0; // the key code of a KeyInput
+    int X = 0, Y = 0;
+};
+
+inline InputEvent KeyEvent(int Code) {
+    return {KeyInput, Code, 0, 0};
+}
 
 struct GraphDevice {
     int Driver = 0; // what DetectGraph reports
@@ -13,8 +50,12 @@ struct GraphDevice {
     bool (*Open)(std::string& Reason) = nullptr;
     // Graphics are closed: the device shows or stores the last picture and lets go of the screen.
     void (*Close)() = nullptr;
-    // Blocks until a key code is available and returns it (0..255); shows the screen while waiting.
-    int (*ReadKey)() = nullptr;
+    // Blocks until the next key code or pointer event is available and returns it; shows the
+    // screen while waiting.
+    InputEvent (*ReadInput)() = nullptr;
+    // Removes the first waiting key Code, if any, without blocking; true when there was one. Other
+    // input stays waiting in its order.
+    bool (*TakeKey)(int Code) = nullptr;
     // Seconds on a monotonic clock.
     double (*Clock)() = nullptr;
     // The frame just drawn may be shown; returns no earlier than Due on the device's Clock.
@@ -26,7 +67,12 @@ struct GraphDevice {
 void BindDevice(const GraphDevice& Device);
 const GraphDevice& BoundDevice();
 
+// The next key code or pointer event; without a device, Esc.
+InputEvent ReadInput();
+// The next key code; pointer events before it are dropped.
 int ReadKey();
+// See GraphDevice::TakeKey; false without a device.
+bool TakeKey(int Code);
 double ClockSeconds();
 void PaceFrame(double Due);
 // Closes graphics and ends the program with Code.

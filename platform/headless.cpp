@@ -7,7 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-static std::vector<unsigned char> Script;
+static std::vector<InputEvent> Script;
 static std::size_t NextCode = 0;
 static std::string ScreenshotPath;
 static int HeadlessHeight = MaxScreenHeight;
@@ -28,9 +28,17 @@ static void HeadlessClose() {
     std::exit(1);
 }
 
-static int HeadlessReadKey() {
+static InputEvent HeadlessReadInput() {
     if (NextCode >= Script.size()) EndProgram(0);
     return Script[NextCode++];
+}
+
+static bool HeadlessTakeKey(int Code) {
+    if (NextCode >= Script.size() || Script[NextCode].Kind != KeyInput ||
+        Script[NextCode].Code != Code)
+        return false;
+    ++NextCode;
+    return true;
 }
 
 static double HeadlessClock() {
@@ -47,9 +55,9 @@ static void HeadlessExit(int Code) {
     std::exit(Code);
 }
 
-void BindHeadlessDevice(const std::vector<unsigned char>& Codes, int Height,
+void BindHeadlessDevice(const std::vector<InputEvent>& Events, int Height,
                         const std::string& Path) {
-    Script = Codes;
+    Script = Events;
     NextCode = 0;
     ScreenshotPath = Path;
     HeadlessHeight = Height;
@@ -60,7 +68,8 @@ void BindHeadlessDevice(const std::vector<unsigned char>& Codes, int Height,
     Device.Height = Height;
     Device.Open = HeadlessOpen;
     Device.Close = HeadlessClose;
-    Device.ReadKey = HeadlessReadKey;
+    Device.ReadInput = HeadlessReadInput;
+    Device.TakeKey = HeadlessTakeKey;
     Device.Clock = HeadlessClock;
     Device.Pace = HeadlessPace;
     Device.Exit = HeadlessExit;

@@ -1,5 +1,6 @@
 #include "platform/platform.h"
 
+#include "graph/device.h"
 #include "graph/graph.h"
 
 #include <cstring>
@@ -11,13 +12,20 @@ struct NamedKey {
 };
 
 static const NamedKey NamedKeys[] = {
-    {"Up", 72, true},     {"Down", 80, true}, {"Left", 75, true}, {"Right", 77, true},
-    {"Enter", 13, false}, {"Tab", 9, false},  {"Esc", 27, false}, {"Backspace", 8, false},
-    {"Space", 32, false}, {"Home", 71, true}, {"End", 79, true},  {"PgUp", 73, true},
-    {"PgDn", 81, true},   {"Ins", 82, true},  {"Del", 83, true},  {"F1", 59, true},
-    {"F2", 60, true},     {"F3", 61, true},   {"F4", 62, true},   {"F5", 63, true},
-    {"F6", 64, true},     {"F7", 65, true},   {"F8", 66, true},   {"F9", 67, true},
-    {"F10", 68, true},    {"F11", 133, true}, {"F12", 134, true},
+    {"Up", KeyUp, true},        {"Down", KeyDown, true},
+    {"Left", KeyLeft, true},    {"Right", KeyRight, true},
+    {"Enter", KeyEnter, false}, {"Tab", KeyTab, false},
+    {"Esc", KeyEsc, false},     {"Backspace", KeyBackspace, false},
+    {"Space", KeySpace, false}, {"Home", KeyHome, true},
+    {"End", KeyEnd, true},      {"PgUp", KeyPgUp, true},
+    {"PgDn", KeyPgDn, true},    {"Ins", KeyIns, true},
+    {"Del", KeyDel, true},      {"F1", KeyF1, true},
+    {"F2", KeyF1 + 1, true},    {"F3", KeyF1 + 2, true},
+    {"F4", KeyF1 + 3, true},    {"F5", KeyF1 + 4, true},
+    {"F6", KeyF1 + 5, true},    {"F7", KeyF1 + 6, true},
+    {"F8", KeyF1 + 7, true},    {"F9", KeyF1 + 8, true},
+    {"F10", KeyF1 + 9, true},   {"F11", KeyF11, true},
+    {"F12", KeyF12, true},
 };
 
 constexpr long MaxRepeat = 100000;
@@ -53,7 +61,7 @@ static long RepeatCount(const std::string& Text) {
     return N >= 1 && N <= MaxRepeat ? N : -1;
 }
 
-static bool ParseToken(const std::string& Token, std::vector<unsigned char>& Codes,
+static bool ParseToken(const std::string& Token, std::vector<InputEvent>& Events,
                        std::string& Error) {
     std::string Key = Token;
     long Repeat = 1;
@@ -74,25 +82,26 @@ static bool ParseToken(const std::string& Token, std::vector<unsigned char>& Cod
         Error = "unknown key '" + Key + "'" + (Key == Token ? "" : " in '" + Token + "'");
         return false;
     }
-    if (Codes.size() + static_cast<std::size_t>(Repeat) * Count > MaxScriptCodes) {
+    if (Events.size() + static_cast<std::size_t>(Repeat) * Count > MaxScriptCodes) {
         Error = "key script longer than " + std::to_string(MaxScriptCodes) + " codes";
         return false;
     }
-    for (long I = 0; I < Repeat; ++I) Codes.insert(Codes.end(), KeyCode, KeyCode + Count);
+    for (long I = 0; I < Repeat; ++I)
+        for (int C = 0; C < Count; ++C) Events.push_back(KeyEvent(KeyCode[C]));
     return true;
 }
 
-bool ParseKeyScript(const std::string& Script, std::vector<unsigned char>& Codes,
+bool ParseKeyScript(const std::string& Script, std::vector<InputEvent>& Events,
                     std::string& Error) {
-    Codes.clear();
+    Events.clear();
     static const char Blanks[] = " \t\n\r\v\f";
     std::size_t Pos = Script.find_first_not_of(Blanks);
     while (Pos != std::string::npos) {
         const std::size_t End = Script.find_first_of(Blanks, Pos);
         const std::string Token =
             Script.substr(Pos, End == std::string::npos ? std::string::npos : End - Pos);
-        if (!ParseToken(Token, Codes, Error)) {
-            Codes.clear();
+        if (!ParseToken(Token, Events, Error)) {
+            Events.clear();
             return false;
         }
         Pos = End == std::string::npos ? End : Script.find_first_not_of(Blanks, End);

@@ -2,6 +2,8 @@
 // run driven by a key script that ends with a PNG of the screen.
 #pragma once
 
+#include "graph/device.h"
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -9,13 +11,12 @@
 // Red, green and blue of each palette number as it is shown.
 extern const std::uint8_t PaletteRgb[16][3];
 
-// Longest key script, in codes.
+// Longest key script, in codes and pointer events.
 constexpr std::size_t MaxScriptCodes = 1000000;
 
-// Blank-separated tokens (a key name or one printable character, optionally `*N`) as the key codes
-// they stand for; false with a one-line message naming the bad token.
-bool ParseKeyScript(const std::string& Script, std::vector<unsigned char>& Codes,
-                    std::string& Error);
+// Blank-separated tokens (a key name or one printable character, optionally `*N`) as the input
+// they stand for, one event per key code; false with a one-line message naming the bad token.
+bool ParseKeyScript(const std::string& Script, std::vector<InputEvent>& Events, std::string& Error);
 
 // Palette numbers, Width per row, as a palette PNG; the file appears whole or not at all.
 bool WritePng(const std::string& Path, const std::uint8_t* Pixels, int Width, int Height,
@@ -24,8 +25,8 @@ bool WritePng(const std::string& Path, const std::uint8_t* Pixels, int Width, in
 // Binds the SDL window: 640 x 480, VGA.
 void BindWindowDevice();
 
-// Binds a device without a display: Codes are read one by one, and when they run out the program
-// ends; closing graphics writes the screen to ScreenshotPath (a failed write exits with 1).
-// Height 480 is VGA, 350 EGA.
-void BindHeadlessDevice(const std::vector<unsigned char>& Codes, int Height,
+// Binds a device without a display: Events are read one by one, and when they run out the program
+// ends; a key waiting to be taken is the next event of the script. Closing graphics writes the
+// screen to ScreenshotPath (a failed write exits with 1). Height 480 is VGA, 350 EGA.
+void BindHeadlessDevice(const std::vector<InputEvent>& Events, int Height,
                         const std::string& ScreenshotPath);

@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <deque>
+#include <iterator>
 #include <string>
 
 static SDL_Window* Window = nullptr;
@@ -17,8 +18,8 @@ static SDL_Renderer* Renderer = nullptr;
 static SDL_Texture* Texture = nullptr;
 static Uint32 Colours[16];
 static Uint32 Pixels[ScreenWidth * MaxScreenHeight];
-// Codes typed but not yet read, oldest first.
-static std::deque<unsigned char> Keys;
+// Input not yet read, oldest first.
+static std::deque<InputEvent> Keys;
 static double PresentInterval = 1.0 / 60;
 static double NextPresent = 0;
 // A keypad digit already delivered from its key event, whose text event (NumLock on) is dropped.
@@ -55,9 +56,13 @@ static void ToggleFullScreen() {
     Present();
 }
 
-static void PushExtended(unsigned char Scan) {
-    Keys.push_back(0);
-    Keys.push_back(Scan);
+static void PushKey(int Code) {
+    Keys.push_back(KeyEvent(Code));
+}
+
+static void PushExtended(int Scan) {
+    PushKey(KeyExtended);
+    PushKey(Scan);
 }
 
 static int KeypadDigit(SDL_Scancode Code) {
@@ -92,62 +97,62 @@ static void HandleKeyDown(const SDL_Keysym& Key, bool Repeat) {
     DeliveredKeypadDigit = 0;
     // The keypad by its physical keys: with NumLock off SDL may report them as arrows.
     if (const int Digit = KeypadDigit(Key.scancode)) {
-        Keys.push_back(static_cast<unsigned char>(Digit));
+        PushKey(Digit);
         DeliveredKeypadDigit = static_cast<char>(Digit);
         return;
     }
     switch (Key.sym) {
     case SDLK_TAB:
-        Keys.push_back(9);
+        PushKey(KeyTab);
         break;
     case SDLK_RETURN:
     case SDLK_KP_ENTER:
-        Keys.push_back(13);
+        PushKey(KeyEnter);
         break;
     case SDLK_ESCAPE:
-        Keys.push_back(27);
+        PushKey(KeyEsc);
         break;
     case SDLK_BACKSPACE:
-        Keys.push_back(8);
+        PushKey(KeyBackspace);
         break;
     case SDLK_UP:
-        PushExtended(72);
+        PushExtended(KeyUp);
         break;
     case SDLK_DOWN:
-        PushExtended(80);
+        PushExtended(KeyDown);
         break;
     case SDLK_LEFT:
-        PushExtended(75);
+        PushExtended(KeyLeft);
         break;
     case SDLK_RIGHT:
-        PushExtended(77);
+        PushExtended(KeyRight);
         break;
     case SDLK_HOME:
-        PushExtended(71);
+        PushExtended(KeyHome);
         break;
     case SDLK_END:
-        PushExtended(79);
+        PushExtended(KeyEnd);
         break;
     case SDLK_PAGEUP:
-        PushExtended(73);
+        PushExtended(KeyPgUp);
         break;
     case SDLK_PAGEDOWN:
-        PushExtended(81);
+        PushExtended(KeyPgDn);
         break;
     case SDLK_INSERT:
-        PushExtended(82);
+        PushExtended(KeyIns);
         break;
     case SDLK_DELETE:
-        PushExtended(83);
+        PushExtended(KeyDel);
         break;
     case SDLK_F12:
-        PushExtended(134);
+        PushExtended(KeyF12);
         break;
     case SDLK_F11:
         if (!Repeat) ToggleFullScreen();
         break;
     default:
-        if (Key.sym >= SDLK_F1 && Key.sym <= SDLK_F10) PushExtended(59 + (Key.sym - SDLK_F1));
+        if (Key.sym >= SDLK_F1 && Key.sym <= SDLK_F10) PushExtended(KeyF1 + (Key.sym - SDLK_F1));
         break;
     }
 }
@@ -168,7 +173,7 @@ static void HandleText(const char* Text) {
         const std::string Code = Cp866(Character);
         if (Code.size() != 1 || (Code[0] == '?' && Character != "?")) continue;
         if (static_cast<unsigned char>(Code[0]) < 32 || Code[0] == 127) continue;
-        Keys.push_back(static_cast<unsigned char>(Code[0]));
+        PushKey(static_cast<unsigned char>(Code[0]));
     }
 }
 
@@ -328,7 +333,7 @@ static void WindowClose() {
     DestroyWindow();
 }
 
-static int WindowReadKey() {
+static InputEvent WindowReadInput() {
     if (!Window) {
         std::fprintf(stderr, "brachistochrone: no window to read keys from: %s\n",
                      OpenFailure.c_str());
@@ -343,9 +348,23 @@ static int WindowReadKey() {
         else
             SDL_Delay(10);
     }
-    const unsigned char Code = Keys.front();
+    const InputEvent Event = Keys.front();
     Keys.pop_front();
-    return Code;
+    return Event;
+}
+
+static bool WindowTakeKey(int Code) {
+    PumpEvents();
+    for (auto I = Keys.begin(); I != Keys.end(); ++I) {
+        if (I->Kind != KeyInput || I->Code != Code) continue;
+        // The code of an extended key's second half is not the key asked for.
+        if (I != Keys.begin() && std::prev(I)->Kind == KeyInput &&
+            std::prev(I)->Code == KeyExtended)
+            continue;
+        Keys.erase(I);
+        return true;
+    }
+    return false;
 }
 
 // Shows the frame at the next display refresh, then returns at Due or at the refresh after that,
@@ -371,7 +390,8 @@ void BindWindowDevice() {
     Device.Height = MaxScreenHeight;
     Device.Open = WindowOpen;
     Device.Close = WindowClose;
-    Device.ReadKey = WindowReadKey;
+    Device.ReadInput = WindowReadInput;
+    Device.TakeKey = WindowTakeKey;
     Device.Clock = WindowClock;
     Device.Pace = WindowPace;
     Device.Exit = WindowExit;

@@ -12,10 +12,6 @@ std::vector<std::uint8_t> CursorSprite;
 
 namespace {
 
-constexpr int KeyTab = 9, KeyEnter = 13, KeyEsc = 27;
-// Right arrow's scan code, after its leading 0; a capital M delivers it too.
-constexpr int KeyRight = 77;
-
 constexpr int FieldLeft = 555, CellWidth = 8;
 // Cells 1 to 7 of the template; 4 is the point of a value below 1000 and is never visited.
 constexpr int LastCell = 7, PointCell = 4;
@@ -78,6 +74,7 @@ bool EditField(int Y, double& Value) {
         if (Pos == PointCell) Pos = PointCell + 1;
         PutImage(CellLeft(Pos), Top, CursorSprite.data(), XorPut);
         int Key = ReadKey();
+        // KeyRight is the Right arrow's scan code after its 0; a capital M delivers it too.
         while (!IsDigit(static_cast<char>(Key)) && Key != KeyRight && Key != KeyTab &&
                Key != KeyEnter && Key != KeyEsc)
             Key = ReadKey();

@@ -24,8 +24,6 @@ struct ProgramHalted {
     int Code;
 };
 
-constexpr int KeyEnter = 13;
-
 const std::uint8_t* Keys = nullptr;
 std::size_t KeyCount = 0;
 std::size_t NextKey = 0;
@@ -91,7 +89,7 @@ bool FuzzOpen(std::string&) {
 
 void FuzzClose() {}
 
-int FuzzReadKey() {
+InputEvent FuzzReadInput() {
     CheckState();
     if (DrawDone) CheckDrawn();
     if (NextKey >= KeyCount) EndProgram(0);
@@ -100,7 +98,7 @@ int FuzzReadKey() {
     const int Key = Keys[NextKey++];
     // Enter draws, in the key loop and in a field alike.
     DrawDone = Key == KeyEnter;
-    return Key;
+    return KeyEvent(Key);
 }
 
 double FuzzClock() {
@@ -152,7 +150,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
     Device.Height = Ega ? 350 : 480;
     Device.Open = FuzzOpen;
     Device.Close = FuzzClose;
-    Device.ReadKey = FuzzReadKey;
+    Device.ReadInput = FuzzReadInput;
     Device.Clock = FuzzClock;
     Device.Pace = FuzzPace;
     Device.Exit = FuzzExit;

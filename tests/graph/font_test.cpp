@@ -29,41 +29,6 @@ static std::string Hex(unsigned char Code) {
     return Text;
 }
 
-static const char* const ScreenTexts[] = {
-    "ВРЕМЯ СПУСКА:",
-    "по ломанной:",
-    "T = ",
-    "по брахистохроне:",
-    "КООРДИНАТЫ",
-    "X1=  ",
-    "y1=  ",
-    "НАЧ. СКОРОСТЬ",
-    "V0=  ",
-    "[Tab]    -",
-    "переход для ввода",
-    "   X1, У1, V0.",
-    "[Esc]    - выход.",
-    "[Enter]  -  ",
-    "      нарисовать.",
-    "[Стрелки]-",
-    "движение маркера.",
-    "0123456789.-+eE",
-};
-
-TEST(FontTexts, EveryCharacterOnScreenDrawsInk) {
-    for (const char* Utf8 : ScreenTexts) {
-        std::string Text = Cp866(Utf8);
-        // '?' has a glyph of its own, so a letter lost in conversion would draw unnoticed.
-        EXPECT_EQ(Text.find('?'), std::string::npos) << Utf8;
-        for (char Character : Text) {
-            unsigned char Code = static_cast<unsigned char>(Character);
-            if (Code == ' ') continue;
-            ASSERT_NE(GlyphRows(Code), nullptr) << Hex(Code) << " in " << Utf8;
-            EXPECT_TRUE(HasInk(GlyphOf(Code))) << Hex(Code) << " in " << Utf8;
-        }
-    }
-}
-
 TEST(FontCoverage, GlyphsExactlyForPrintableAsciiAndCyrillic) {
     for (int Code = 0; Code < 256; ++Code) {
         bool Expected = (Code >= 0x20 && Code <= 0x7E) || (Code >= 0x80 && Code <= 0xAF) ||

@@ -12,7 +12,7 @@ struct ProgramExit {
     throw ProgramExit{Code};
 }
 
-inline void BindTestHeadless(const std::vector<unsigned char>& Codes, int Height,
+inline void BindTestHeadless(const std::vector<InputEvent>& Codes, int Height,
                              const std::string& Path) {
     BindHeadlessDevice(Codes, Height, Path);
     GraphDevice Device = BoundDevice();

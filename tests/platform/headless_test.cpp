@@ -49,7 +49,7 @@ TEST_F(HeadlessDevice, ReportsTheAdapterOfItsHeight) {
 
 TEST_F(HeadlessDevice, ReadsTheScriptThenEndsWritingTheScreenAsItStood) {
     const std::string Path = (Dir / "shot.png").string();
-    BindTestHeadless({'a', 0, 72}, 350, Path);
+    BindTestHeadless({KeyEvent('a'), KeyEvent(0), KeyEvent(72)}, 350, Path);
     Open();
     SetFillStyle(SolidFill, LightRed);
     Bar(10, 300, 20, 349);

@@ -6,6 +6,16 @@
 
 using Codes = std::vector<unsigned char>;
 
+// The key codes of a script that holds keys only.
+static Codes KeyCodesOf(const std::vector<InputEvent>& Events) {
+    Codes Out;
+    for (const InputEvent& E : Events) {
+        EXPECT_EQ(E.Kind, KeyInput);
+        Out.push_back(static_cast<unsigned char>(E.Code));
+    }
+    return Out;
+}
+
 struct ScriptCase {
     const char* Script;
     Codes Expected;
@@ -18,10 +28,10 @@ void PrintTo(const ScriptCase& Case, std::ostream* Out) {
 class KeyScript : public testing::TestWithParam<ScriptCase> {};
 
 TEST_P(KeyScript, GivesTheCodesOfItsKeys) {
-    Codes Got;
+    std::vector<InputEvent> Got;
     std::string Error;
     ASSERT_TRUE(ParseKeyScript(GetParam().Script, Got, Error)) << Error;
-    EXPECT_EQ(Got, GetParam().Expected);
+    EXPECT_EQ(KeyCodesOf(Got), GetParam().Expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -43,7 +53,7 @@ class BadKeyScript : public testing::TestWithParam<const char*> {};
 // The message names the offending token, and nothing of a bad script is kept.
 TEST_P(BadKeyScript, IsRefusedNamingTheToken) {
     const std::string Script = std::string("Up ") + GetParam() + " Down";
-    Codes Got{1, 2, 3};
+    std::vector<InputEvent> Got{KeyEvent(1), KeyEvent(2), KeyEvent(3)};
     std::string Error;
     EXPECT_FALSE(ParseKeyScript(Script, Got, Error));
     EXPECT_TRUE(Got.empty());
@@ -57,7 +67,7 @@ INSTANTIATE_TEST_SUITE_P(Tokens, BadKeyScript,
                                          "Up*99999999999999999999", "Foo*2", "**", "*5"));
 
 TEST(KeyScriptLength, RepetitionsUpToTheCapButNotBeyondTheTotal) {
-    Codes Got;
+    std::vector<InputEvent> Got;
     std::string Error;
     ASSERT_TRUE(ParseKeyScript("Up*100000", Got, Error)) << Error;
     EXPECT_EQ(Got.size(), 200000u);

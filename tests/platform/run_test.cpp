@@ -53,7 +53,7 @@ class Binary : public testing::Test {
 
 // The same program with the same keys, in this process: ends with its exit code.
 static int RunInProcess(const std::string& Keys, int Height, const std::string& Path) {
-    std::vector<unsigned char> Codes;
+    std::vector<InputEvent> Codes;
     std::string Error;
     EXPECT_TRUE(ParseKeyScript(Keys, Codes, Error)) << Error;
     BindTestHeadless(Codes, Height, Path);

@@ -22,7 +22,7 @@ inline void ThrowProgramHalted(int Code) {
 
 // Returns the program's exit code. A tiny speed factor keeps each race to its single frame at A.
 inline int RunSession(const std::string& Keys, int Height = 480, double Speed = 0.5) {
-    std::vector<unsigned char> Codes;
+    std::vector<InputEvent> Codes;
     std::string Error;
     EXPECT_TRUE(ParseKeyScript(Keys, Codes, Error)) << Error;
     // ctest runs test cases as parallel processes: each writes its own screenshot.

@@ -34,7 +34,7 @@ inline bool SessionClosedGraphics = false;
 // Runs the program from start-up until the keys run out or Esc; returns its exit code. Screen and
 // globals stay as the program left them. A tiny speed factor keeps each race to its frame at A.
 inline int RunKeys(const std::string& Keys, int Height = 480, double Speed = 0.5) {
-    std::vector<unsigned char> Codes;
+    std::vector<InputEvent> Codes;
     std::string Error;
     EXPECT_TRUE(ParseKeyScript(Keys, Codes, Error)) << Error;
     const std::string Shot = SessionShot();

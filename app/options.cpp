@@ -1,0 +1,132 @@
+#include "app/app.h"
+#include "platform/platform.h"
+
+#include <cmath>
+#include <cstdlib>
+
+const char UsageText[] =
+    "Usage: brachistochrone [--screenshot FILE.png [--keys KEYS] [--screen-height 350|480]\n"
+    "                        [--speed-factor SF]]\n"
+    "\n"
+    "Without options the demonstration opens in a window (F11 toggles full screen, Esc quits).\n"
+    "\n"
+    "  --screenshot FILE.png  run without a window: read the keys of KEYS, then write the screen\n"
+    "                         as it stands to FILE.png and exit\n"
+    "  --keys KEYS            key names or single characters separated by blanks, each optionally\n"
+    "                         followed by *N for N repetitions, e.g. \"Up*20 Right 8 Enter\";\n"
+    "                         names: Up Down Left Right Enter Tab Esc Backspace Space Home End\n"
+    "                         PgUp PgDn Ins Del F1 ... F12\n"
+    "  --screen-height H      480 (VGA, the default) or 350 (EGA)\n"
+    "  --speed-factor SF      race frames per second instead of the measured value\n"
+    "  --help                 show this help and exit\n"
+    "  --version              show the version and exit\n";
+
+namespace {
+
+struct Given {
+    bool Screenshot = false, Keys = false, ScreenHeight = false, SpeedFactor = false;
+    std::string ScreenshotPath, KeyScript, ScreenHeightText, SpeedFactorText;
+};
+
+struct OptionError {
+    std::string Message;
+};
+
+[[noreturn]] void Refuse(const std::string& Message) {
+    throw OptionError{Message};
+}
+
+// The value of option Name, from "--name=value" or from the next argument.
+std::string OptionValue(const std::vector<std::string>& Arguments, std::size_t& I,
+                        const std::string& Name, const std::string& Inline, bool HasInline) {
+    if (HasInline) return Inline;
+    if (I + 1 >= Arguments.size()) Refuse("option " + Name + " needs a value");
+    return Arguments[++I];
+}
+
+// Reads the arguments into Parsed; returns the outcome of --help or --version, else OptionsRun.
+OptionsOutcome Collect(const std::vector<std::string>& Arguments, Given& Parsed) {
+    for (std::size_t I = 0; I < Arguments.size(); ++I) {
+        const std::string& Argument = Arguments[I];
+        const std::size_t Equals = Argument.find('=');
+        const bool HasInline = Argument.rfind("--", 0) == 0 && Equals != std::string::npos;
+        const std::string Name = HasInline ? Argument.substr(0, Equals) : Argument;
+        const std::string Inline = HasInline ? Argument.substr(Equals + 1) : "";
+        bool* Seen = nullptr;
+        std::string* Value = nullptr;
+        if (Name == "--help" || Name == "-h" || Name == "--version") {
+            if (HasInline) Refuse("option " + Name + " takes no value");
+            return Name == "--version" ? OptionsVersion : OptionsHelp;
+        } else if (Name == "--screenshot") {
+            Seen = &Parsed.Screenshot;
+            Value = &Parsed.ScreenshotPath;
+        } else if (Name == "--keys") {
+            Seen = &Parsed.Keys;
+            Value = &Parsed.KeyScript;
+        } else if (Name == "--screen-height") {
+            Seen = &Parsed.ScreenHeight;
+            Value = &Parsed.ScreenHeightText;
+        } else if (Name == "--speed-factor") {
+            Seen = &Parsed.SpeedFactor;
+            Value = &Parsed.SpeedFactorText;
+        } else if (Argument.rfind("-", 0) == 0) {
+            Refuse("unknown option '" + Argument + "'");
+        } else {
+            Refuse("unexpected argument '" + Argument + "'");
+        }
+        if (*Seen) Refuse("option " + Name + " given twice");
+        *Seen = true;
+        *Value = OptionValue(Arguments, I, Name, Inline, HasInline);
+    }
+    return OptionsRun;
+}
+
+void Check(const Given& Parsed, bool Page, ProgramOptions& Options) {
+    if (Page && Parsed.Screenshot) Refuse("unknown option '--screenshot'");
+    if (!Page && !Parsed.Screenshot) {
+        if (Parsed.Keys) Refuse("option --keys needs --screenshot");
+        if (Parsed.ScreenHeight) Refuse("option --screen-height needs --screenshot");
+        if (Parsed.SpeedFactor) Refuse("option --speed-factor needs --screenshot");
+    }
+    if (Parsed.Screenshot && Parsed.ScreenshotPath.empty())
+        Refuse("option --screenshot needs a file name");
+    Options.Headless = Parsed.Screenshot;
+    Options.ScreenshotPath = Parsed.ScreenshotPath;
+    if (Parsed.ScreenHeight) {
+        if (Parsed.ScreenHeightText == "480")
+            Options.ScreenHeight = 480;
+        else if (Parsed.ScreenHeightText == "350")
+            Options.ScreenHeight = 350;
+        else
+            Refuse("bad --screen-height '" + Parsed.ScreenHeightText + "' (want 350 or 480)");
+    }
+    if (Parsed.SpeedFactor) {
+        const std::string& Text = Parsed.SpeedFactorText;
+        char* End = nullptr;
+        const double Factor = Text.empty() ? 0 : std::strtod(Text.c_str(), &End);
+        if (Text.empty() || *End != '\0' || !std::isfinite(Factor) || Factor <= 0)
+            Refuse("bad --speed-factor '" + Text + "' (want a positive number)");
+        Options.SpeedFactor = Factor;
+    }
+    std::string Error;
+    if (!ParseKeyScript(Parsed.KeyScript, Options.Script, Error)) Refuse(Error + " in --keys");
+}
+
+} // namespace
+
+OptionsOutcome ParseOptions(const std::vector<std::string>& Arguments, bool Page,
+                            ProgramOptions& Options, std::string& Message) {
+    Options = ProgramOptions{};
+    Message.clear();
+    try {
+        Given Parsed;
+        const OptionsOutcome Outcome = Collect(Arguments, Parsed);
+        if (Outcome != OptionsRun) return Outcome;
+        Check(Parsed, Page, Options);
+    } catch (const OptionError& Error) {
+        Options = ProgramOptions{};
+        Message = Error.Message;
+        return OptionsError;
+    }
+    return OptionsRun;
+}
