@@ -43,11 +43,49 @@ static void RequireGraphics() {
     std::exit(1);
 }
 
-// The one pixel write; clips at the screen edges.
+// Per row, the first and last column changed since the last TakeChangedRegion; an unchanged row
+// has First > Last.
+static int ChangedFirst[MaxScreenHeight];
+static int ChangedLast[MaxScreenHeight];
+
+static void MarkAllChanged() {
+    for (int Y = 0; Y < MaxScreenHeight; ++Y) {
+        ChangedFirst[Y] = Y < Height ? 0 : ScreenWidth;
+        ChangedLast[Y] = Y < Height ? ScreenWidth - 1 : -1;
+    }
+}
+
+// The one pixel write; clips at the screen edges and records a pixel whose value changes.
 static void WritePixel(int X, int Y, int Colour, int Mode) {
     if (X < 0 || Y < 0 || X >= ScreenWidth || Y >= Height) return;
     std::uint8_t& P = Screen[Y * ScreenWidth + X];
-    P = static_cast<std::uint8_t>((Mode == XorPut ? P ^ Colour : Colour) & 15);
+    const auto Value = static_cast<std::uint8_t>((Mode == XorPut ? P ^ Colour : Colour) & 15);
+    if (Value == P) return;
+    P = Value;
+    if (X < ChangedFirst[Y]) ChangedFirst[Y] = X;
+    if (X > ChangedLast[Y]) ChangedLast[Y] = X;
+}
+
+int TakeChangedRegion(ScreenRect* Rects, int Capacity) {
+    int Count = 0;
+    for (int Y = 0; Y < MaxScreenHeight; ++Y) {
+        if (ChangedFirst[Y] > ChangedLast[Y]) continue;
+        const int First = ChangedFirst[Y], Last = ChangedLast[Y];
+        ChangedFirst[Y] = ScreenWidth;
+        ChangedLast[Y] = -1;
+        ScreenRect* Band = Count > 0 ? &Rects[Count - 1] : nullptr;
+        // A row right below the previous band, or any row once the rectangles run out, joins it.
+        if (Band && (Band->Y + Band->Height == Y || Count == Capacity)) {
+            const int Left = std::min(Band->X, First);
+            const int Right = std::max(Band->X + Band->Width - 1, Last);
+            Band->X = Left;
+            Band->Width = Right - Left + 1;
+            Band->Height = Y - Band->Y + 1;
+        } else if (Capacity > 0) {
+            Rects[Count++] = {First, Y, Last - First + 1, 1};
+        }
+    }
+    return Count;
 }
 
 void DetectGraph(int& Driver, int& Mode) {
@@ -86,6 +124,7 @@ void InitGraph(int& Driver, int& Mode, const std::string&) {
     JustifyH = LeftText;
     JustifyV = TopText;
     std::memset(Screen, Black, sizeof Screen);
+    MarkAllChanged();
 }
 
 int GraphResult() {
@@ -103,6 +142,7 @@ void CloseGraph() {
 void ClearDevice() {
     RequireGraphics();
     std::memset(Screen, BackColour, static_cast<std::size_t>(ScreenWidth) * Height);
+    MarkAllChanged();
     CurrentX = CurrentY = 0;
 }
 

@@ -101,6 +101,16 @@ void PutImage(int X, int Y, const void* Buffer, int Mode);
 const std::uint8_t* FrameBuffer();
 int ScreenHeight();
 
+struct ScreenRect {
+    int X, Y, Width, Height;
+};
+
+// Fills Rects, top to bottom and without overlap, with at most Capacity rectangles that cover every
+// pixel changed since the previous call (InitGraph and ClearDevice change all of them), and starts
+// the record afresh; returns how many. Runs of changed rows make one rectangle each, as wide as
+// their widest change; when Capacity runs out the last rectangle takes in the rest.
+int TakeChangedRegion(ScreenRect* Rects, int Capacity);
+
 // The 8 x 8 glyph of a code page 866 code: 8 rows, bit 7 the leftmost pixel; nullptr when the font
 // has no glyph for the code (such a code draws nothing).
 const std::uint8_t* GlyphRows(unsigned char Code);
