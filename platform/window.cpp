@@ -9,13 +9,16 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <deque>
 #include <iterator>
 #include <string>
 
 static SDL_Window* Window = nullptr;
+// Only where the window has no surface of its own: a renderer and its texture.
 static SDL_Renderer* Renderer = nullptr;
 static SDL_Texture* Texture = nullptr;
+// Palette numbers in the pixel format of the surface or of the texture.
 static Uint32 Colours[16];
 static Uint32 Pixels[ScreenWidth * MaxScreenHeight];
 // Input not yet read, oldest first.
@@ -27,32 +30,214 @@ static char DeliveredKeypadDigit = 0;
 // Why the window could not be opened.
 static std::string OpenFailure = "graphics were not opened";
 
+// Where the screen stands in the window: its first window column for each screen column (one
+// more entry for the right end), and likewise for rows; the rest of the window is black.
+struct PictureLayout {
+    int WindowWidth = 0, WindowHeight = 0;
+    int Column[ScreenWidth + 1] = {};
+    int Row[MaxScreenHeight + 1] = {};
+};
+static PictureLayout Layout;
+// The next present redraws the whole window: it was exposed, resized or is new.
+static bool WholeWindowDue = true;
+// Full screen made by hand, without a window manager: the window as it was before.
+static bool OwnFullScreen = false;
+static SDL_Rect WindowedGeometry;
+
+// Counts presents made while pacing a race, for scripts/perf.sh.
+#ifdef BRACHISTOCHRONE_COUNT_PRESENTS
+static long PacedPresents = 0;
+static double FirstPacedPresent = 0, LastPacedPresent = 0;
+#endif
+
 static double WindowClock() {
     const auto Now = std::chrono::steady_clock::now().time_since_epoch();
     return std::chrono::duration<double>(Now).count();
+}
+
+// A whole scale of the screen once twice its size fits, as large as fits; below that the screen
+// is stretched to fill the window (a projector of 1024 x 768), keeping its proportions.
+static void LayOut(int Width, int Height) {
+    Layout.WindowWidth = Width;
+    Layout.WindowHeight = Height;
+    const int Whole = std::min(Width / ScreenWidth, Height / MaxScreenHeight);
+    int ShownWidth, ShownHeight;
+    if (Whole >= 2) {
+        ShownWidth = ScreenWidth * Whole;
+        ShownHeight = MaxScreenHeight * Whole;
+    } else if (static_cast<long>(Width) * MaxScreenHeight <=
+               static_cast<long>(Height) * ScreenWidth) {
+        ShownWidth = Width;
+        ShownHeight = static_cast<int>(static_cast<long>(Width) * MaxScreenHeight / ScreenWidth);
+    } else {
+        ShownHeight = Height;
+        ShownWidth = static_cast<int>(static_cast<long>(Height) * ScreenWidth / MaxScreenHeight);
+    }
+    const int Left = (Width - ShownWidth) / 2, Top = (Height - ShownHeight) / 2;
+    // Window pixel d shows screen pixel d * ScreenWidth / ShownWidth, rounded down.
+    for (int X = 0; X <= ScreenWidth; ++X)
+        Layout.Column[X] = Left + (X * ShownWidth + ScreenWidth - 1) / ScreenWidth;
+    for (int Y = 0; Y <= MaxScreenHeight; ++Y)
+        Layout.Row[Y] =
+            Top + static_cast<int>((static_cast<long>(Y) * ShownHeight + MaxScreenHeight - 1) /
+                                   MaxScreenHeight);
+}
+
+// The screen pixel under window pixel (X, Y); false in the black border around the picture.
+[[maybe_unused]] static bool WindowToScreen(int X, int Y, int& ScreenX, int& ScreenY) {
+    const int* Column = std::upper_bound(Layout.Column, Layout.Column + ScreenWidth + 1, X);
+    const int* Row = std::upper_bound(Layout.Row, Layout.Row + MaxScreenHeight + 1, Y);
+    ScreenX = static_cast<int>(Column - Layout.Column) - 1;
+    ScreenY = static_cast<int>(Row - Layout.Row) - 1;
+    return ScreenX >= 0 && ScreenX < ScreenWidth && ScreenY >= 0 && ScreenY < MaxScreenHeight;
+}
+
+// The window pixels that show screen rectangle Part.
+static SDL_Rect WindowRect(const ScreenRect& Part) {
+    const int Left = Layout.Column[Part.X], Top = Layout.Row[Part.Y];
+    return {Left, Top, Layout.Column[Part.X + Part.Width] - Left,
+            Layout.Row[Part.Y + Part.Height] - Top};
+}
+
+// Screen rectangle Part scaled into 32-bit pixels at Target, Pitch bytes a row, laid out by Layout.
+static void Blit(const ScreenRect& Part, std::uint8_t* Target, int Pitch) {
+    const std::uint8_t* Frame = FrameBuffer();
+    const int Left = Layout.Column[Part.X], Right = Layout.Column[Part.X + Part.Width];
+    for (int Y = Part.Y; Y < Part.Y + Part.Height; ++Y) {
+        const int First = Layout.Row[Y], End = Layout.Row[Y + 1];
+        if (First == End) continue;
+        auto* Line = reinterpret_cast<Uint32*>(Target + static_cast<std::ptrdiff_t>(First) * Pitch);
+        const std::uint8_t* Source = Frame + Y * ScreenWidth;
+        for (int X = Part.X; X < Part.X + Part.Width; ++X) {
+            const Uint32 Colour = Colours[Source[X] & 15];
+            for (int D = Layout.Column[X]; D < Layout.Column[X + 1]; ++D) Line[D] = Colour;
+        }
+        for (int Copy = First + 1; Copy < End; ++Copy)
+            std::memcpy(Target + static_cast<std::ptrdiff_t>(Copy) * Pitch + Left * 4,
+                        reinterpret_cast<std::uint8_t*>(Line) + Left * 4,
+                        static_cast<std::size_t>(Right - Left) * 4);
+    }
+}
+
+static void MapColours(const SDL_PixelFormat* Format) {
+    for (int I = 0; I < 16; ++I)
+        Colours[I] = SDL_MapRGB(Format, PaletteRgb[I][0], PaletteRgb[I][1], PaletteRgb[I][2]);
+}
+
+// Changes go to the window's own surface, in software: no GPU context for a 16-colour picture.
+static bool PresentToSurface(const ScreenRect* Parts, int Count) {
+    SDL_Surface* Surface = SDL_GetWindowSurface(Window);
+    if (!Surface) return false;
+    if (Surface->w != Layout.WindowWidth || Surface->h != Layout.WindowHeight) {
+        LayOut(Surface->w, Surface->h);
+        WholeWindowDue = true;
+    }
+    if (SDL_MUSTLOCK(Surface) && SDL_LockSurface(Surface) != 0) return false;
+    auto* Target = static_cast<std::uint8_t*>(Surface->pixels);
+    if (WholeWindowDue) {
+        MapColours(Surface->format);
+        SDL_FillRect(Surface, nullptr, Colours[Black]);
+        Blit({0, 0, ScreenWidth, MaxScreenHeight}, Target, Surface->pitch);
+    } else {
+        for (int I = 0; I < Count; ++I) Blit(Parts[I], Target, Surface->pitch);
+    }
+    if (SDL_MUSTLOCK(Surface)) SDL_UnlockSurface(Surface);
+    if (WholeWindowDue) {
+        WholeWindowDue = false;
+        return SDL_UpdateWindowSurface(Window) == 0;
+    }
+    SDL_Rect Rects[MaxScreenHeight];
+    int Shown = 0;
+    for (int I = 0; I < Count; ++I) {
+        const SDL_Rect R = WindowRect(Parts[I]);
+        if (R.w > 0 && R.h > 0) Rects[Shown++] = R;
+    }
+    return Shown == 0 || SDL_UpdateWindowSurfaceRects(Window, Rects, Shown) == 0;
 }
 
 static bool CreateTexture() {
     if (Texture) SDL_DestroyTexture(Texture);
     Texture = SDL_CreateTexture(Renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
                                 ScreenWidth, MaxScreenHeight);
+    WholeWindowDue = true;
     return Texture != nullptr;
 }
 
-static void Present() {
-    if (!Renderer || !Texture) return;
+// Changes go to the renderer's texture, which is then drawn whole.
+static void PresentWithRenderer(const ScreenRect* Parts, int Count) {
+    if (!Texture) return;
+    int Width = 0, Height = 0;
+    if (SDL_GetRendererOutputSize(Renderer, &Width, &Height) != 0) return;
+    if (Width != Layout.WindowWidth || Height != Layout.WindowHeight) {
+        LayOut(Width, Height);
+        WholeWindowDue = true;
+    }
+    const ScreenRect Whole = {0, 0, ScreenWidth, MaxScreenHeight};
+    if (WholeWindowDue) {
+        Parts = &Whole;
+        Count = 1;
+    }
+    if (Count == 0) return;
     const std::uint8_t* Frame = FrameBuffer();
-    for (int I = 0; I < ScreenWidth * MaxScreenHeight; ++I) Pixels[I] = Colours[Frame[I] & 15];
-    SDL_UpdateTexture(Texture, nullptr, Pixels, ScreenWidth * static_cast<int>(sizeof(Uint32)));
+    for (int I = 0; I < Count; ++I) {
+        const ScreenRect& P = Parts[I];
+        for (int Y = P.Y; Y < P.Y + P.Height; ++Y)
+            for (int X = P.X; X < P.X + P.Width; ++X)
+                Pixels[Y * ScreenWidth + X] = Colours[Frame[Y * ScreenWidth + X] & 15];
+        const SDL_Rect R = {P.X, P.Y, P.Width, P.Height};
+        SDL_UpdateTexture(Texture, &R, &Pixels[P.Y * ScreenWidth + P.X],
+                          ScreenWidth * static_cast<int>(sizeof(Uint32)));
+    }
+    const SDL_Rect Shown = WindowRect(Whole);
     SDL_SetRenderDrawColor(Renderer, 0, 0, 0, 255);
     SDL_RenderClear(Renderer);
-    SDL_RenderCopy(Renderer, Texture, nullptr, nullptr);
+    SDL_RenderCopy(Renderer, Texture, nullptr, &Shown);
     SDL_RenderPresent(Renderer);
+    WholeWindowDue = false;
 }
 
+// Shows what changed since the last present, or the whole window when it is due.
+static void Present() {
+    if (!Window) return;
+    static ScreenRect Parts[MaxScreenHeight];
+    const int Count = TakeChangedRegion(Parts, MaxScreenHeight);
+    if (Renderer)
+        PresentWithRenderer(Parts, Count);
+    else if (!PresentToSurface(Parts, Count))
+        WholeWindowDue = true;
+}
+
+static bool HasWindowManagerFrame() {
+    int Top = 0, Left = 0, Bottom = 0, Right = 0;
+    return SDL_GetWindowBordersSize(Window, &Top, &Left, &Bottom, &Right) == 0 &&
+           (Top != 0 || Left != 0 || Bottom != 0 || Right != 0);
+}
+
+// Without a window manager to ask, full screen is the window moved and sized over the display
+// by hand; asking SDL would leave it believing in a size the window never got.
 static void ToggleFullScreen() {
-    const bool Full = (SDL_GetWindowFlags(Window) & SDL_WINDOW_FULLSCREEN) != 0;
-    SDL_SetWindowFullscreen(Window, Full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    if (OwnFullScreen) {
+        OwnFullScreen = false;
+        SDL_SetWindowBordered(Window, SDL_TRUE);
+        SDL_SetWindowSize(Window, WindowedGeometry.w, WindowedGeometry.h);
+        SDL_SetWindowPosition(Window, WindowedGeometry.x, WindowedGeometry.y);
+    } else if ((SDL_GetWindowFlags(Window) & SDL_WINDOW_FULLSCREEN) != 0) {
+        SDL_SetWindowFullscreen(Window, 0);
+    } else if (HasWindowManagerFrame()) {
+        SDL_SetWindowFullscreen(Window, SDL_WINDOW_FULLSCREEN_DESKTOP);
+    } else {
+        SDL_Rect Display;
+        if (SDL_GetDisplayBounds(std::max(SDL_GetWindowDisplayIndex(Window), 0), &Display) != 0)
+            return;
+        SDL_GetWindowPosition(Window, &WindowedGeometry.x, &WindowedGeometry.y);
+        SDL_GetWindowSize(Window, &WindowedGeometry.w, &WindowedGeometry.h);
+        OwnFullScreen = true;
+        SDL_SetWindowBordered(Window, SDL_FALSE);
+        SDL_SetWindowPosition(Window, Display.x, Display.y);
+        SDL_SetWindowSize(Window, Display.w, Display.h);
+        SDL_RaiseWindow(Window);
+    }
+    WholeWindowDue = true;
     Present();
 }
 
@@ -189,13 +374,16 @@ static void HandleEvent(const SDL_Event& Event) {
         break;
     case SDL_WINDOWEVENT:
         if (Event.window.event == SDL_WINDOWEVENT_EXPOSED ||
-            Event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+            Event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+            WholeWindowDue = true;
             Present();
+        }
         break;
     case SDL_RENDER_DEVICE_RESET:
-        if (CreateTexture()) Present();
+        if (Renderer && CreateTexture()) Present();
         break;
     case SDL_RENDER_TARGETS_RESET:
+        WholeWindowDue = true;
         Present();
         break;
     default:
@@ -283,6 +471,9 @@ static bool WindowOpen(std::string& Reason) {
     // Ctrl+C in the terminal stops the program at once, as for any other command.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
+    // The window surface in plain memory, not a GPU texture behind it: a software OpenGL costs far
+    // more than the few changed pixels it would carry. SDL_FRAMEBUFFER_ACCELERATION=1 still wins.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     SDL_SetHint(SDL_HINT_VIDEODRIVER, VisibleVideoDrivers().c_str());
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
         // SDL's own message after a failed start names no cause.
@@ -304,25 +495,28 @@ static bool WindowOpen(std::string& Reason) {
                               SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE);
     if (!Window) return Fail(Reason);
     SDL_SetWindowMinimumSize(Window, ScreenWidth / 2, MaxScreenHeight / 2);
-    Renderer = SDL_CreateRenderer(Window, -1, 0);
-    if (!Renderer) Renderer = SDL_CreateRenderer(Window, -1, SDL_RENDERER_SOFTWARE);
-    if (!Renderer) return Fail(Reason);
-    if (SDL_RenderSetLogicalSize(Renderer, ScreenWidth, MaxScreenHeight) != 0) return Fail(Reason);
-    if (!CreateTexture()) return Fail(Reason);
-    SDL_PixelFormat* Format = SDL_AllocFormat(SDL_PIXELFORMAT_ARGB8888);
-    if (!Format) return Fail(Reason);
-    for (int I = 0; I < 16; ++I)
-        Colours[I] = SDL_MapRGB(Format, PaletteRgb[I][0], PaletteRgb[I][1], PaletteRgb[I][2]);
-    SDL_FreeFormat(Format);
+    Layout = PictureLayout();
+    WholeWindowDue = true;
+    OwnFullScreen = false;
+    const SDL_Surface* Surface = SDL_GetWindowSurface(Window);
+    if (!Surface || Surface->format->BytesPerPixel != 4) {
+        // A display without a window surface of 32-bit pixels (Wayland without X) takes a renderer.
+        Renderer = SDL_CreateRenderer(Window, -1, 0);
+        if (!Renderer) Renderer = SDL_CreateRenderer(Window, -1, SDL_RENDERER_SOFTWARE);
+        if (!Renderer) return Fail(Reason);
+        if (!CreateTexture()) return Fail(Reason);
+        SDL_PixelFormat* Format = SDL_AllocFormat(SDL_PIXELFORMAT_ARGB8888);
+        if (!Format) return Fail(Reason);
+        MapColours(Format);
+        SDL_FreeFormat(Format);
+    }
     SDL_DisplayMode Mode;
     const int Refresh = SDL_GetWindowDisplayMode(Window, &Mode) == 0 ? Mode.refresh_rate : 0;
     PresentInterval = 1.0 / (Refresh > 0 ? std::clamp(Refresh, 50, 360) : 60);
     NextPresent = 0;
     Keys.clear();
     DeliveredKeypadDigit = 0;
-    SDL_SetRenderDrawColor(Renderer, 0, 0, 0, 255);
-    SDL_RenderClear(Renderer);
-    SDL_RenderPresent(Renderer);
+    Present();
     SDL_ShowWindow(Window);
     RefitToFrame();
     SDL_StartTextInput();
@@ -330,6 +524,10 @@ static bool WindowOpen(std::string& Reason) {
 }
 
 static void WindowClose() {
+#ifdef BRACHISTOCHRONE_COUNT_PRESENTS
+    std::fprintf(stderr, "paced presents: %ld over %.3f s, refresh interval %.6f s\n",
+                 PacedPresents, LastPacedPresent - FirstPacedPresent, PresentInterval);
+#endif
     DestroyWindow();
 }
 
@@ -374,6 +572,10 @@ static void WindowPace(double Due) {
     WaitUntil(NextPresent);
     Present();
     const double Now = WindowClock();
+#ifdef BRACHISTOCHRONE_COUNT_PRESENTS
+    if (PacedPresents++ == 0) FirstPacedPresent = Now;
+    LastPacedPresent = Now;
+#endif
     NextPresent =
         NextPresent + PresentInterval > Now ? NextPresent + PresentInterval : Now + PresentInterval;
     WaitUntil(std::max(Due, NextPresent));
