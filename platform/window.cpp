@@ -523,11 +523,18 @@ static bool WindowOpen(std::string& Reason) {
     return true;
 }
 
-static void WindowClose() {
+// One line for the race just paced, if any.
+static void ReportPacedPresents() {
 #ifdef BRACHISTOCHRONE_COUNT_PRESENTS
-    std::fprintf(stderr, "paced presents: %ld over %.3f s, refresh interval %.6f s\n",
-                 PacedPresents, LastPacedPresent - FirstPacedPresent, PresentInterval);
+    if (PacedPresents == 0) return;
+    std::fprintf(stderr, "race presents: %ld over %.3f s at %.3f Hz\n", PacedPresents,
+                 LastPacedPresent - FirstPacedPresent, 1 / PresentInterval);
+    PacedPresents = 0;
 #endif
+}
+
+static void WindowClose() {
+    ReportPacedPresents();
     DestroyWindow();
 }
 
@@ -537,6 +544,7 @@ static InputEvent WindowReadInput() {
                      OpenFailure.c_str());
         EndProgram(1);
     }
+    ReportPacedPresents();
     PumpEvents();
     if (Keys.empty()) Present();
     while (Keys.empty()) {

@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
 # Measures the figures of the README's performance section and prints them as medians.
-# Usage: scripts/perf.sh   (about two minutes; the race durations take most of it)
+# Usage: scripts/perf.sh   (about four minutes; the races take most of it)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh test
 command -v /usr/bin/time >/dev/null || { echo "needs /usr/bin/time (Debian package time)"; exit 1; }
-cmake -S . -B build-perf -DCMAKE_BUILD_TYPE=Release -DBRACHISTOCHRONE_TESTS=OFF >/dev/null
+# The window prints how many frames it presented in each race; nothing else changes.
+cmake -S . -B build-perf -DCMAKE_BUILD_TYPE=Release -DBRACHISTOCHRONE_TESTS=OFF \
+  -DBRACHISTOCHRONE_COUNT_PRESENTS=ON >/dev/null
 cmake --build build-perf -j"$(nproc)" >/dev/null
 bin=build-perf/app/brachistochrone
 out=$(mktemp -d)
@@ -57,3 +59,7 @@ if [ -x scripts/idle_cpu.sh ]; then
   echo "CPU while waiting for a key in the window (Xvfb, ten idle seconds):"
   scripts/idle_cpu.sh "$bin"
 fi
+
+echo
+echo "The window during a race of Tc = 7.99 s (Xvfb), median of 5 runs:"
+scripts/window_race.sh "$bin" 5
