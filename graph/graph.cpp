@@ -66,6 +66,19 @@ static void WritePixel(int X, int Y, int Colour, int Mode) {
     if (X > ChangedLast[Y]) ChangedLast[Y] = X;
 }
 
+// WritePixel for pixels Left..Right of row Y, on the screen, in one colour; a plot-sized bar
+// pixel by pixel would cost several times as much.
+static void FillSpan(int Y, int Left, int Right, int Colour) {
+    std::uint8_t* Row = Screen + Y * ScreenWidth;
+    int First = Left, Last = Right;
+    while (First <= Last && Row[First] == Colour) ++First;
+    while (First <= Last && Row[Last] == Colour) --Last;
+    if (First > Last) return;
+    std::memset(Row + First, Colour, static_cast<std::size_t>(Last - First + 1));
+    if (First < ChangedFirst[Y]) ChangedFirst[Y] = First;
+    if (Last > ChangedLast[Y]) ChangedLast[Y] = Last;
+}
+
 int TakeChangedRegion(ScreenRect* Rects, int Capacity) {
     int Count = 0;
     for (int Y = 0; Y < MaxScreenHeight; ++Y) {
@@ -263,8 +276,7 @@ void Bar(int X1, int Y1, int X2, int Y2) {
     const int Left = std::max(std::min(X1, X2), 0), Right = std::min(std::max(X1, X2), GetMaxX());
     const int Top = std::max(std::min(Y1, Y2), 0), Bottom = std::min(std::max(Y1, Y2), GetMaxY());
     const int Colour = CurrentFillColour();
-    for (int Y = Top; Y <= Bottom; ++Y)
-        for (int X = Left; X <= Right; ++X) WritePixel(X, Y, Colour, CopyPut);
+    for (int Y = Top; Y <= Bottom; ++Y) FillSpan(Y, Left, Right, Colour);
 }
 
 // Whether the offset (Dx, Dy) from the centre lies in the ellipse, and for a pie within the
