@@ -43,6 +43,8 @@ static bool WholeWindowDue = true;
 // Full screen made by hand, without a window manager: the window as it was before.
 static bool OwnFullScreen = false;
 static SDL_Rect WindowedGeometry;
+// Shown, but not yet framed by a window manager (there may be none), and not yet typed at.
+static bool AwaitingFrame = false;
 
 // Counts presents made while pacing a race, for scripts/perf.sh.
 #ifdef BRACHISTOCHRONE_COUNT_PRESENTS
@@ -362,6 +364,8 @@ static void HandleText(const char* Text) {
     }
 }
 
+static bool RefitToFrame();
+
 static void HandleEvent(const SDL_Event& Event) {
     switch (Event.type) {
     case SDL_QUIT:
@@ -373,6 +377,7 @@ static void HandleEvent(const SDL_Event& Event) {
         HandleText(Event.text.text);
         break;
     case SDL_WINDOWEVENT:
+        if (AwaitingFrame && RefitToFrame()) AwaitingFrame = false;
         if (Event.window.event == SDL_WINDOWEVENT_EXPOSED ||
             Event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
             WholeWindowDue = true;
@@ -439,18 +444,20 @@ static SDL_Rect FittedGeometry(int Display, int Top, int Left, int Bottom, int R
             Usable.y + Top + std::max(FreeHeight - Height, 0) / 2, Width, Height};
 }
 
-// Once the window manager has framed the window, a scale too large for the frame is reduced.
-static void RefitToFrame() {
+// Once the window manager has framed the window, a scale too large for the frame is reduced; true
+// when the frame is known. The frame may arrive after the window is shown.
+static bool RefitToFrame() {
     int Top = 0, Left = 0, Bottom = 0, Right = 0;
-    if (SDL_GetWindowBordersSize(Window, &Top, &Left, &Bottom, &Right) != 0) return;
-    if (Top == 0 && Left == 0 && Bottom == 0 && Right == 0) return;
+    if (SDL_GetWindowBordersSize(Window, &Top, &Left, &Bottom, &Right) != 0) return false;
+    if (Top == 0 && Left == 0 && Bottom == 0 && Right == 0) return false;
     const SDL_Rect Fitted =
         FittedGeometry(std::max(SDL_GetWindowDisplayIndex(Window), 0), Top, Left, Bottom, Right);
     int Width = 0, Height = 0;
     SDL_GetWindowSize(Window, &Width, &Height);
-    if (Fitted.w >= Width) return;
+    if (Fitted.w >= Width) return true;
     SDL_SetWindowSize(Window, Fitted.w, Fitted.h);
     SDL_SetWindowPosition(Window, Fitted.x, Fitted.y);
+    return true;
 }
 
 // SDL's video drivers that show a window to someone: without a display SDL would otherwise settle
@@ -518,7 +525,7 @@ static bool WindowOpen(std::string& Reason) {
     DeliveredKeypadDigit = 0;
     Present();
     SDL_ShowWindow(Window);
-    RefitToFrame();
+    AwaitingFrame = !RefitToFrame();
     SDL_StartTextInput();
     return true;
 }
@@ -556,6 +563,7 @@ static InputEvent WindowReadInput() {
     }
     const InputEvent Event = Keys.front();
     Keys.pop_front();
+    AwaitingFrame = false;
     return Event;
 }
 
