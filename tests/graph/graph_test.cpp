@@ -1,5 +1,6 @@
 #include "graph/device.h"
 #include "graph/graph.h"
+#include "support/pixels.h"
 
 #include <gtest/gtest.h>
 
@@ -36,10 +37,6 @@ Pixels PixelsOf(int Colour, int X1 = 0, int Y1 = 0, int X2 = 639, int Y2 = -1) {
         for (int X = X1; X <= X2; ++X)
             if (GetPixel(X, Y) == Colour) P.insert({X, Y});
     return P;
-}
-
-std::vector<std::uint8_t> Snapshot() {
-    return std::vector<std::uint8_t>(FrameBuffer(), FrameBuffer() + ScreenWidth * ScreenHeight());
 }
 
 class GraphTest : public ::testing::Test {
@@ -174,10 +171,10 @@ TEST_F(GraphTest, DiscsAreFilledAndOutlined) {
                 EXPECT_EQ(GetPixel(X, Y), Black);
             }
         }
-    const auto Disc = Snapshot();
+    const auto Disc = ScreenSnapshot();
     ClearDevice();
     PieSlice(100, 100, 0, 360, 8);
-    EXPECT_EQ(Snapshot(), Disc);
+    EXPECT_EQ(ScreenSnapshot(), Disc);
 
     ClearDevice();
     SetColor(Cyan);
@@ -234,13 +231,13 @@ TEST_F(GraphTest, ImagesCaptureAndXorRestores) {
     ClearDevice();
     SetFillStyle(SolidFill, LightMagenta);
     Bar(500, 100, 639, 200);
-    const auto Before = Snapshot();
+    const auto Before = ScreenSnapshot();
     PutImage(500, 150, Highlight.data(), XorPut);
     EXPECT_EQ(GetPixel(500, 150), Blue); // 12 over 13
     EXPECT_EQ(GetPixel(639, 162), Blue);
     EXPECT_EQ(GetPixel(639, 163), LightMagenta);
     PutImage(500, 150, Highlight.data(), XorPut);
-    EXPECT_EQ(Snapshot(), Before);
+    EXPECT_EQ(ScreenSnapshot(), Before);
 }
 
 TEST_F(GraphTest, PutImageEdgeRules) {

@@ -1,8 +1,8 @@
 // The program's binary, run as a user runs it.
 #include "app/app.h"
-#include "exit_trap.h"
 #include "graph/graph.h"
 #include "png_read.h"
+#include "support/session.h"
 
 #include <gtest/gtest.h>
 
@@ -51,20 +51,6 @@ class Binary : public testing::Test {
     fs::path Dir;
 };
 
-// The same program with the same keys, in this process: ends with its exit code.
-static int RunInProcess(const std::string& Keys, int Height, const std::string& Path) {
-    std::vector<InputEvent> Codes;
-    std::string Error;
-    EXPECT_TRUE(ParseKeyScript(Keys, Codes, Error)) << Error;
-    BindTestHeadless(Codes, Height, Path);
-    SpeedFactorOverride = SpeedFactorForPictures;
-    try {
-        RunProgram();
-    } catch (const ProgramExit& Exit) {
-        return Exit.Code;
-    }
-}
-
 struct PictureCase {
     const char* Keys;
     int Height;
@@ -87,7 +73,8 @@ TEST_P(Screenshot, IsTheFramebufferOfTheSameRun) {
     ASSERT_EQ(Run(Arguments, Out, Err), 0) << Err;
     EXPECT_EQ(Err, "");
 
-    ASSERT_EQ(RunInProcess(Case.Keys, Case.Height, (Dir / "in-process.png").string()), 0);
+    // The same program with the same keys, in this process.
+    ASSERT_EQ(RunSession(Case.Keys, Case.Height, SpeedFactorForPictures), 0);
     ASSERT_EQ(ScreenHeight(), Case.Height);
     RgbImage Image;
     ASSERT_TRUE(ReadPng(BinaryShot, Image));
