@@ -6,9 +6,12 @@
 
 // Race frames per second of simulated time, measured at start-up.
 extern double SpeedFactor;
+// The race shows 1/RaceSlowdown of true time: it lasts RaceSlowdown times the descent time.
+extern int RaceSlowdown;
 // The white ball of the cycloid and the yellow ball of the broken line, 21 x 21, put with XOR.
 extern std::vector<std::uint8_t> BallSpriteA;
 extern std::vector<std::uint8_t> BallSpriteB;
 
-// Races both balls from A until the cycloid's ball reaches B; both stay on the screen.
+// Races both balls from A until the cycloid's ball reaches B; both stay on the screen. Space
+// pressed meanwhile jumps to the last frame; other keys wait.
 void DescentRace();

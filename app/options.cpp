@@ -1,3 +1,4 @@
+#include "anim/anim.h"
 #include "app/app.h"
 #include "platform/platform.h"
 
@@ -5,11 +6,16 @@
 #include <cstdlib>
 
 const char UsageText[] =
-    "Usage: brachistochrone [--screenshot FILE.png [--keys KEYS] [--screen-height 350|480]\n"
+    "Usage: brachistochrone [--lang ru|en] [--slow 1|2|5|10]\n"
+    "                       [--screenshot FILE.png [--keys KEYS] [--screen-height 350|480]\n"
     "                        [--speed-factor SF]]\n"
     "\n"
     "Without options the demonstration opens in a window (F11 toggles full screen, Esc quits).\n"
+    "During a race Space jumps to its end; S (also s, or the same key in a Russian layout)\n"
+    "slows the next races to 1/2, 1/5, 1/10 of true time and back; the panel's times stay true.\n"
     "\n"
+    "  --lang ru|en           the screen's texts in Russian (the default) or English\n"
+    "  --slow N               start with races at 1/N of true time, N = 1, 2, 5 or 10\n"
     "  --screenshot FILE.png  run without a window: read the keys of KEYS, then write the screen\n"
     "                         as it stands to FILE.png and exit\n"
     "  --keys KEYS            key names or single characters separated by blanks, each optionally\n"
@@ -24,8 +30,9 @@ const char UsageText[] =
 namespace {
 
 struct Given {
-    bool Screenshot = false, Keys = false, ScreenHeight = false, SpeedFactor = false;
-    std::string ScreenshotPath, KeyScript, ScreenHeightText, SpeedFactorText;
+    bool Screenshot = false, Keys = false, ScreenHeight = false, SpeedFactor = false, Lang = false,
+         Slow = false;
+    std::string ScreenshotPath, KeyScript, ScreenHeightText, SpeedFactorText, LangText, SlowText;
 };
 
 struct OptionError {
@@ -69,6 +76,12 @@ OptionsOutcome Collect(const std::vector<std::string>& Arguments, Given& Parsed)
         } else if (Name == "--speed-factor") {
             Seen = &Parsed.SpeedFactor;
             Value = &Parsed.SpeedFactorText;
+        } else if (Name == "--lang") {
+            Seen = &Parsed.Lang;
+            Value = &Parsed.LangText;
+        } else if (Name == "--slow") {
+            Seen = &Parsed.Slow;
+            Value = &Parsed.SlowText;
         } else if (Argument.rfind("-", 0) == 0) {
             Refuse("unknown option '" + Argument + "'");
         } else {
@@ -108,6 +121,23 @@ void Check(const Given& Parsed, bool Page, ProgramOptions& Options) {
             Refuse("bad --speed-factor '" + Text + "' (want a positive number)");
         Options.SpeedFactor = Factor;
     }
+    if (Parsed.Lang) {
+        if (Parsed.LangText == "ru")
+            Options.Lang = Russian;
+        else if (Parsed.LangText == "en")
+            Options.Lang = English;
+        else
+            Refuse("bad --lang '" + Parsed.LangText + "' (want ru or en)");
+    }
+    if (Parsed.Slow) {
+        bool Known = false;
+        for (int Slowdown : RaceSlowdowns)
+            if (Parsed.SlowText == std::to_string(Slowdown)) {
+                Options.Slowdown = Slowdown;
+                Known = true;
+            }
+        if (!Known) Refuse("bad --slow '" + Parsed.SlowText + "' (want 1, 2, 5 or 10)");
+    }
     std::string Error;
     if (!ParseKeyScript(Parsed.KeyScript, Options.Script, Error)) Refuse(Error + " in --keys");
 }
@@ -129,4 +159,10 @@ OptionsOutcome ParseOptions(const std::vector<std::string>& Arguments, bool Page
         return OptionsError;
     }
     return OptionsRun;
+}
+
+void ApplyOptions(const ProgramOptions& Options) {
+    SpeedFactorOverride = Options.SpeedFactor;
+    ScreenLanguage = Options.Lang;
+    RaceSlowdown = Options.Slowdown;
 }

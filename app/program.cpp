@@ -1,5 +1,6 @@
 #include "app/app.h"
 
+#include "anim/anim.h"
 #include "graph/device.h"
 #include "graph/graph.h"
 #include "physics/physics.h"
@@ -7,6 +8,8 @@
 #include "ui/ui.h"
 
 #include <algorithm>
+#include <iterator>
+#include <string>
 
 double SpeedFactorOverride = 0;
 
@@ -28,6 +31,17 @@ void DrawPanels() {
     for (const ScreenText& T : PanelTexts()) OutTextXY(T.X, ScaleY(T.Y), Cp866(T.Utf8));
 }
 
+void ShowPace() {
+    SetFillStyle(SolidFill, Black);
+    Bar(500, ScaleY(101), 639, ScaleY(129));
+    const std::string Label = Cp866(PaceLabel(ScreenLanguage, RaceSlowdown));
+    if (Label.empty()) return;
+    // Left and bottom, as every Draw leaves it for the input field.
+    SetTextJustify(LeftText, BottomText);
+    SetColor(Yellow);
+    OutTextXY(500 + (140 - TextWidth(Label)) / 2, ScaleY(119), Label);
+}
+
 void RunProgram() {
     StartGraphics();
     CalibrateSpeed();
@@ -38,6 +52,7 @@ void RunProgram() {
     V0 = 0;
     GrowPlotRange();
     DrawPanels();
+    ShowPace();
     Draw();
     KeyLoop();
 }
@@ -68,9 +83,33 @@ static void TabInputCycle() {
     Draw();
 }
 
+// 's', 'S' and the Cyrillic letter of the same key in either case; 'S' after KeyExtended is the
+// scan code of Del.
+static bool IsPaceKey(int Key, bool AfterExtended) {
+    constexpr int CyrillicYeruUpper = 0x9B, CyrillicYeruLower = 0xEB; // in code page 866
+    return Key == 's' || Key == CyrillicYeruLower || Key == CyrillicYeruUpper ||
+           (Key == 'S' && !AfterExtended);
+}
+
+// The next of RaceSlowdowns after the current one, round and round.
+static void CyclePace() {
+    const int Count = static_cast<int>(std::size(RaceSlowdowns));
+    int At = 0;
+    while (At < Count && RaceSlowdowns[At] != RaceSlowdown) ++At;
+    RaceSlowdown = RaceSlowdowns[(At + 1) % Count];
+    ShowPace();
+}
+
 void KeyLoop() {
+    bool AfterExtended = false;
     for (;;) {
         const int Key = ReadKey();
+        const bool Extended = AfterExtended;
+        AfterExtended = Key == KeyExtended;
+        if (IsPaceKey(Key, Extended)) {
+            CyclePace();
+            continue;
+        }
         const double Fine = PlotRange / 200, Coarse = PlotRange / 20;
         bool Move = true;
         switch (Key) {

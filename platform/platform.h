@@ -22,8 +22,8 @@ bool ParseKeyScript(const std::string& Script, std::vector<InputEvent>& Events, 
 bool WritePng(const std::string& Path, const std::uint8_t* Pixels, int Width, int Height,
               std::string& Error);
 
-// Binds the SDL window: 640 x 480, VGA.
-void BindWindowDevice();
+// Binds the SDL window: 640 x 480, VGA, with Title (UTF-8) on its frame.
+void BindWindowDevice(const std::string& Title);
 
 // Binds a device without a display: Events are read one by one, and when they run out the program
 // ends; a key waiting to be taken is the next event of the script. Closing graphics writes the

@@ -24,6 +24,9 @@ static double PresentInterval = 1.0 / 60;
 static double NextPresent = 0;
 // A keypad digit already delivered from its key event, whose text event (NumLock on) is dropped.
 static char DeliveredKeypadDigit = 0;
+// The S key was delivered as 's' from its key event: the text it types in any layout is dropped.
+static bool DeliveredPaceKey = false;
+static std::string Title;
 // Why the window could not be opened.
 static std::string OpenFailure = "graphics were not opened";
 
@@ -95,6 +98,13 @@ static int KeypadDigit(SDL_Scancode Code) {
 // Keys that type no text; printable characters come from their text events.
 static void HandleKeyDown(const SDL_Keysym& Key, bool Repeat) {
     DeliveredKeypadDigit = 0;
+    DeliveredPaceKey = false;
+    // The pace key by its place on the keyboard, so that it works in a Russian layout too.
+    if (Key.scancode == SDL_SCANCODE_S && (Key.mod & (KMOD_CTRL | KMOD_ALT | KMOD_GUI)) == 0) {
+        PushKey('s');
+        DeliveredPaceKey = true;
+        return;
+    }
     // The keypad by its physical keys: with NumLock off SDL may report them as arrows.
     if (const int Digit = KeypadDigit(Key.scancode)) {
         PushKey(Digit);
@@ -160,6 +170,10 @@ static void HandleKeyDown(const SDL_Keysym& Key, bool Repeat) {
 // UTF-8 text as code page 866 codes; a character outside the code page gives nothing.
 static void HandleText(const char* Text) {
     const std::string Utf8 = Text;
+    if (DeliveredPaceKey) {
+        DeliveredPaceKey = false;
+        return;
+    }
     if (DeliveredKeypadDigit && Utf8.size() == 1 && Utf8[0] == DeliveredKeypadDigit) {
         DeliveredKeypadDigit = 0;
         return;
@@ -300,7 +314,7 @@ static bool WindowOpen(std::string& Reason) {
         return false;
     }
     const SDL_Rect Fitted = FittedGeometry(0, 0, 0, 0, 0);
-    Window = SDL_CreateWindow("Брахистохрона", Fitted.x, Fitted.y, Fitted.w, Fitted.h,
+    Window = SDL_CreateWindow(Title.c_str(), Fitted.x, Fitted.y, Fitted.w, Fitted.h,
                               SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE);
     if (!Window) return Fail(Reason);
     SDL_SetWindowMinimumSize(Window, ScreenWidth / 2, MaxScreenHeight / 2);
@@ -320,6 +334,7 @@ static bool WindowOpen(std::string& Reason) {
     NextPresent = 0;
     Keys.clear();
     DeliveredKeypadDigit = 0;
+    DeliveredPaceKey = false;
     SDL_SetRenderDrawColor(Renderer, 0, 0, 0, 255);
     SDL_RenderClear(Renderer);
     SDL_RenderPresent(Renderer);
@@ -383,7 +398,8 @@ static void WindowExit(int Code) {
     std::exit(Code);
 }
 
-void BindWindowDevice() {
+void BindWindowDevice(const std::string& WindowTitle) {
+    Title = WindowTitle;
     GraphDevice Device;
     Device.Driver = VgaDriver;
     Device.Mode = VgaHiMode;
