@@ -5,7 +5,7 @@ set -euo pipefail
 need=(build-essential cmake pkg-config libsdl2-dev libpng-dev)
 if [ "${1:-run}" = test ]; then
   need+=(libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev xvfb xdotool x11-apps
-         imagemagick xauth libx11-dev desktop-file-utils)
+         imagemagick xauth libx11-dev desktop-file-utils x11-xkb-utils)
 fi
 missing=()
 for p in "${need[@]}"; do

@@ -8,6 +8,7 @@
 
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -128,12 +129,15 @@ INSTANTIATE_TEST_SUITE_P(
                     BadRun{"--screenshot FILE --keys", 2, "--keys"},
                     BadRun{"--keys Up", 2, "--screenshot"},
                     BadRun{"--speed-factor 100", 2, "--screenshot"},
-                    BadRun{"--screenshot FILE", 1, "shot.png"}));
+                    BadRun{"--screenshot FILE --lang de", 2, "'de'"},
+                    BadRun{"--screenshot FILE --slow 3", 2, "'3'"}, BadRun{"--lang", 2, "--lang"},
+                    BadRun{"--slow 20", 2, "--slow"}, BadRun{"--screenshot FILE", 1, "shot.png"}));
 
 TEST_F(Binary, HelpAndVersionExitZero) {
     std::string Out, Err;
     EXPECT_EQ(Run("--help", Out, Err), 0);
-    EXPECT_NE(Out.find("--screenshot FILE.png"), std::string::npos) << Out;
+    for (const char* Named : {"--screenshot FILE.png", "--lang ru|en", "--slow N", "Space"})
+        EXPECT_NE(Out.find(Named), std::string::npos) << Named;
     EXPECT_EQ(Err, "");
     EXPECT_EQ(Run("--version", Out, Err), 0);
     EXPECT_EQ(Out, "brachistochrone " BRACHISTOCHRONE_VERSION "\n");
@@ -147,4 +151,28 @@ TEST_F(Binary, WithoutADisplayTheWindowGivesOneLineAndCodeOne) {
     EXPECT_EQ(Err.rfind("Graphics error: Graphics not initialized (use InitGraph): ", 0), 0u)
         << Err;
     EXPECT_EQ(Err.find('\n'), Err.size() - 1) << Err;
+}
+
+// --lang ru is the screen without the option; --lang en changes the side panels only.
+TEST_F(Binary, LanguagesReachTheScreen) {
+    const char* Keys = " --keys '6 Enter' --speed-factor 500";
+    std::string Out, Err;
+    RgbImage Pictures[3];
+    const char* Options[] = {"", " --lang ru", " --lang=en --slow 2"};
+    for (int I = 0; I < 3; ++I) {
+        const std::string Shot = (Dir / ("shot" + std::to_string(I) + ".png")).string();
+        ASSERT_EQ(Run("--screenshot '" + Shot + "'" + Options[I] + Keys, Out, Err), 0) << Err;
+        ASSERT_TRUE(ReadPng(Shot, Pictures[I]));
+    }
+    EXPECT_EQ(Pictures[1].Rgb, Pictures[0].Rgb);
+    int Changed = 0;
+    for (int Y = 0; Y < Pictures[0].Height; ++Y)
+        for (int X = 0; X < Pictures[0].Width; ++X) {
+            const std::size_t I = 3 * static_cast<std::size_t>(Y * Pictures[0].Width + X);
+            if (std::equal(&Pictures[0].Rgb[I], &Pictures[0].Rgb[I] + 3, &Pictures[2].Rgb[I]))
+                continue;
+            ++Changed;
+            EXPECT_GE(X, 500) << X << "," << Y;
+        }
+    EXPECT_GT(Changed, 0);
 }
