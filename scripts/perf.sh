@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Measures the figures of the README's performance section and prints them as medians.
-# Usage: scripts/perf.sh   (about two minutes; the race durations take most of it)
+# Usage: scripts/perf.sh   (about three minutes; the race durations take most of it)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh test
