@@ -68,8 +68,8 @@ BallPixels PixelsAt(const RacePlan& Plan, double T) {
 
 // XORs both balls centred on their pixels: once draws them, twice erases them.
 void PutBalls(const BallPixels& P) {
-    PutImage(P.WhiteX - 10, P.WhiteY - 10, BallSpriteA.data(), XorPut);
-    PutImage(P.YellowX - 10, P.YellowY - 10, BallSpriteB.data(), XorPut);
+    PutImage(P.WhiteX - 10, P.WhiteY - 10, BallSpriteA, XorPut);
+    PutImage(P.YellowX - 10, P.YellowY - 10, BallSpriteB, XorPut);
 }
 
 struct Ballast {

@@ -48,19 +48,19 @@ static void TabInputCycle() {
     const double* Accepted = nullptr; // the coordinate accepted; none for V0 or a refused text
     bool Readable = true;
     for (;;) {
-        PutImage(500, ScaleY(159), FieldHighlight.data(), XorPut);
+        PutImage(500, ScaleY(159), FieldHighlight, XorPut);
         if (EditField(169, X1, Readable)) {
             if (Readable) Accepted = &X1;
             break;
         }
         if (!Readable) ShowCoordinates();
-        PutImage(500, ScaleY(174), FieldHighlight.data(), XorPut);
+        PutImage(500, ScaleY(174), FieldHighlight, XorPut);
         if (EditField(184, Y1, Readable)) {
             if (Readable) Accepted = &Y1;
             break;
         }
         if (!Readable) ShowCoordinates();
-        PutImage(500, ScaleY(209), FieldHighlight.data(), XorPut);
+        PutImage(500, ScaleY(209), FieldHighlight, XorPut);
         if (EditField(219, V0, Readable)) break;
         if (!Readable) ShowSpeed();
     }

@@ -72,7 +72,7 @@ bool EditField(int Y, double& Value, bool& Readable) {
     for (;;) {
         Pos = Pos == LastCell ? 1 : Pos + 1;
         if (Pos == PointCell) Pos = PointCell + 1;
-        PutImage(CellLeft(Pos), Top, CursorSprite.data(), XorPut);
+        PutImage(CellLeft(Pos), Top, CursorSprite, XorPut);
         int Key = ReadKey();
         // KeyRight is the Right arrow's scan code after its 0; a capital M delivers it too.
         while (!IsDigit(static_cast<char>(Key)) && Key != KeyRight && Key != KeyTab &&
@@ -87,10 +87,10 @@ bool EditField(int Y, double& Value, bool& Readable) {
             continue;
         }
         if (Key == KeyEsc) EndProgram(0);
-        PutImage(CellLeft(Pos), Top, CursorSprite.data(), XorPut);
+        PutImage(CellLeft(Pos), Top, CursorSprite, XorPut);
         if (Key == KeyRight) continue;
         Readable = ParseNumber(Text, Value);
-        PutImage(500, Top, FieldHighlight.data(), XorPut);
+        PutImage(500, Top, FieldHighlight, XorPut);
         return Key == KeyEnter;
     }
 }
