@@ -85,6 +85,9 @@ void AddBallast(Ballast& S) {
 
 } // namespace
 
+// Frames fall due by the clock, so the race keeps true time on any machine. The start-up
+// calibration still sets how many frames there are (SpeedFactor), and the ballast keeps each
+// frame's work close to what it timed, so a machine is given about as many frames as it can draw.
 void DescentRace() {
     const RacePlan Plan = PlanRace();
     Ballast Work;

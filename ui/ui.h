@@ -1,4 +1,5 @@
-// The side panels' read-outs, the number formatting and the numeric input field.
+// The side panels' read-outs and the numeric input field; both format numbers with FormatNumber
+// (screen).
 #pragma once
 
 #include <cstdint>
