@@ -134,7 +134,7 @@ static bool FindTarget(const std::string& Path, Target& T, std::string& Error) {
     }
     if (S_ISREG(Status.st_mode)) {
         T.Kind = RegularFile;
-        T.Mode = Status.st_mode & 07777;
+        T.Mode = Status.st_mode & 0777; // set-id bits are not carried over to a picture
         return FollowLinks(Path, T.Name, Error);
     }
     if (S_ISCHR(Status.st_mode) || S_ISFIFO(Status.st_mode)) {
