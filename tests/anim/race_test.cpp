@@ -49,8 +49,8 @@ int PixelY(double Y) {
 // restore the picture the race started on.
 void EraseBallsAt(double T) {
     const BallPlaces P = PlacesAt(PlanRace(), T);
-    PutImage(PixelX(P.WhiteX) - 10, PixelY(P.WhiteY) - 10, BallSpriteA.data(), XorPut);
-    PutImage(PixelX(P.YellowX) - 10, PixelY(P.YellowY) - 10, BallSpriteB.data(), XorPut);
+    PutImage(PixelX(P.WhiteX) - 10, PixelY(P.WhiteY) - 10, BallSpriteA, XorPut);
+    PutImage(PixelX(P.YellowX) - 10, PixelY(P.YellowY) - 10, BallSpriteB, XorPut);
 }
 
 // Hashes of the screen after each frame of a race that draws every frame, the last one included.
@@ -207,8 +207,8 @@ TEST(DescentRace, ShortOrNegativeRaces) {
         if (C.Drawn) {
             // The single frame: both balls at A.
             EXPECT_EQ(GetPixel(60, 60), Before[60 * ScreenWidth + 60] ^ White ^ Yellow);
-            PutImage(50, 50, BallSpriteA.data(), XorPut);
-            PutImage(50, 50, BallSpriteB.data(), XorPut);
+            PutImage(50, 50, BallSpriteA, XorPut);
+            PutImage(50, 50, BallSpriteB, XorPut);
         }
         EXPECT_EQ(ScreenSnapshot(), Before);
     }

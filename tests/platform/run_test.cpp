@@ -127,6 +127,8 @@ INSTANTIATE_TEST_SUITE_P(
                     BadRun{"--screenshot FILE --speed-factor inf", 2, "--speed-factor"},
                     BadRun{"--screenshot FILE --speed-factor 5x", 2, "--speed-factor"},
                     BadRun{"--screenshot FILE --keys", 2, "--keys"},
+                    BadRun{"--screenshot FILE --keys \"Up $(printf '\\200')\"", 2, "\\x80"},
+                    BadRun{"--screenshot FILE --keys \"$(printf '\\320')\"", 2, "\\xd0"},
                     BadRun{"--keys Up", 2, "--screenshot"},
                     BadRun{"--speed-factor 100", 2, "--screenshot"},
                     BadRun{"--screenshot FILE --lang de", 2, "'de'"},
@@ -135,10 +137,12 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(Binary, HelpAndVersionExitZero) {
     std::string Out, Err;
-    EXPECT_EQ(Run("--help", Out, Err), 0);
-    for (const char* Named : {"--screenshot FILE.png", "--lang ru|en", "--slow N", "Space"})
-        EXPECT_NE(Out.find(Named), std::string::npos) << Named;
-    EXPECT_EQ(Err, "");
+    for (const char* Help : {"--help", "-h"}) {
+        EXPECT_EQ(Run(Help, Out, Err), 0) << Help;
+        for (const char* Named : {"--screenshot FILE.png", "--lang ru|en", "--slow N", "Space"})
+            EXPECT_NE(Out.find(Named), std::string::npos) << Help << " " << Named;
+        EXPECT_EQ(Err, "") << Help;
+    }
     EXPECT_EQ(Run("--version", Out, Err), 0);
     EXPECT_EQ(Out, "brachistochrone " BRACHISTOCHRONE_VERSION "\n");
 }
@@ -151,6 +155,17 @@ TEST_F(Binary, WithoutADisplayTheWindowGivesOneLineAndCodeOne) {
     EXPECT_EQ(Err.rfind("Graphics error: Graphics not initialized (use InitGraph): ", 0), 0u)
         << Err;
     EXPECT_EQ(Err.find('\n'), Err.size() - 1) << Err;
+}
+
+// A device such as standard output is written into: the PNG goes down the pipe.
+TEST_F(Binary, AScreenshotToStandardOutputGoesDownThePipe) {
+    std::string Out, Err;
+    const std::string Command = "('" + std::string(BRACHISTOCHRONE_BINARY) +
+                                "' --screenshot /dev/stdout --speed-factor 0.5 | cat)";
+    ASSERT_EQ(RunCommand(Command, Out, Err), 0);
+    EXPECT_EQ(Err, "");
+    EXPECT_EQ(Out.substr(0, 8), "\x89PNG\r\n\x1a\n");
+    EXPECT_GT(Out.size(), 1000u);
 }
 
 // --lang ru is the screen without the option; --lang en changes the side panels only.

@@ -45,7 +45,7 @@ struct StoredCase {
 TEST(EditField, StoresTheTypedText) {
     const StoredCase Cases[] = {
         {"Tab 1 2 5 Tab", &X1, 125},
-        {"Tab 7 Tab", &X1, 0}, // "7 3.000": the inner blank makes it unreadable
+        {"Tab 7 Tab", &X1, 3}, // "7 3.000": the inner blank makes it no number, nothing stored
         {"Tab Right Right 5 Tab", &X1, 5},
         {"Tab M 5 Tab", &X1, 53},
         {"Tab Right*5 4 Tab", &X1, 3.004},
@@ -57,7 +57,7 @@ TEST(EditField, StoresTheTypedText) {
         {"Tab Tab 0 0 7 Tab", &Y1, 7},
         {"Tab Tab Tab Right Right 2 Tab", &V0, 2},
         {NegativeX1 + "Tab Tab", &X1, -0.005},
-        {NegativeX1 + "Tab 5 Tab", &X1, 0}, // a digit in front of the sign
+        {NegativeX1 + "Tab 5 Tab", &X1, 0.01 - 3.0 / 200}, // a digit in front of the sign: kept
         {NegativeX1 + "Tab Right 7 Tab", &X1, 70.005},
         {NegativeX1 + "Tab Right Right 4 Tab", &X1, -4.005},
         {EightCharacterX1 + "Tab Tab", &X1, 1004.998},
@@ -84,7 +84,6 @@ TEST(TabInputCycle, EnterRedrawsWithTheAcceptedValue) {
         {"Tab 1 2 5 Enter", 125, 3, 0, 125},
         {"Tab Enter", 3, 3, 0, 3},
         {"Tab 0 0 4 Enter", 4, 3, 0, 4}, // the plot shrinks
-        {"Tab 7 Enter", 0, 3, 0, 3},     // unreadable: stored as 0 and drawn as any value
         {"Tab Right Right 5 Tab 0 0 2 Enter", 5, 2, 0, 5},
         {"Tab Tab Tab Right Right 2 Enter", 3, 3, 2, 10}, // V0 keeps the plot range
         {"Tab 0 1 2 Tab Tab Enter", 12, 3, 0, 12},        // unless a coordinate outgrows it
@@ -93,7 +92,7 @@ TEST(TabInputCycle, EnterRedrawsWithTheAcceptedValue) {
         {"Tab 0 1 2 5 Enter Left Tab Enter", 12.438, 3, 0, 12.438}, // stored as shown
         {NegativeX1 + "Tab Enter", 0, 3, 0, 3},
         // B at A would leave a plot range of 0: the previous range stays.
-        {"Tab 5 Tab 1 Enter", 0, 0, 0, 10},
+        {"Tab 0 0 0 0 0 0 Tab 0 0 0 0 0 0 Enter", 0, 0, 0, 10},
         {"Tab Tab 0 0 0 0 0 0 Enter Tab 0 0 0 0 0 0 Enter", 0, 0, 0, 3},
         {"Tab Tab 0 0 0 0 1 0 Enter Up Tab 0 0 0 0 0 0 Enter", 0, 0, 0, 3},
     };
