@@ -10,7 +10,8 @@ int main() {
     std::string Message;
     const OptionsOutcome Outcome = ParseOptions(PageArguments(), true, Options, Message);
     if (Outcome != OptionsRun) {
-        ShowPageMessage(Outcome == OptionsError ? Message : "the page takes no --help or --version");
+        ShowPageMessage(Outcome == OptionsError ? Message
+                                                : "the page takes no --help or --version");
         return 0;
     }
     SpeedFactorOverride = Options.SpeedFactor;

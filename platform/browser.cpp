@@ -11,6 +11,8 @@
 // The page's half lives on the module object, one per run of the program: the canvas, the queue
 // of input not yet read ([kind, code, x, y], oldest first), and the wake-up of a waiting read.
 
+// The bodies below are JavaScript, kept out of the C++ formatting.
+// clang-format off
 EM_JS(int, PageArgumentCount, (), {
     const Arguments = [];
     new URLSearchParams(location.search).forEach(function(Value, Name) {
@@ -141,7 +143,9 @@ EM_JS(void, OpenPage, (int Rows, const std::uint32_t* Unicode), {
     Canvas.dataset.state = "busy";
 });
 
-EM_JS(void, QueueInput, (int Kind, int Code, int X, int Y), { Module.input.push([ Kind, Code, X, Y ]); });
+EM_JS(void, QueueInput, (int Kind, int Code, int X, int Y), {
+    Module.input.push([ Kind, Code, X, Y ]);
+});
 
 EM_JS(void, ShowFrame, (const std::uint32_t* Pixels, int Rows), {
     Module.image.data.set(HEAPU8.subarray(Pixels, Pixels + 640 * Rows * 4));
@@ -199,6 +203,8 @@ EM_ASYNC_JS(void, EndPage, (int Code), {
     await new Promise(() => {});
 });
 
+// clang-format on
+
 static std::vector<InputEvent> Replay;
 static int PageRows = MaxScreenHeight;
 static bool Opened = false;
@@ -244,10 +250,12 @@ static bool BrowserOpen(std::string&) {
         std::string Utf8;
         AppendUtf8(Utf8, Point);
         const std::string Code = Cp866(Utf8);
-        if (Code.size() == 1 && Code[0] != '?') Unicode[static_cast<unsigned char>(Code[0])] = Point;
+        if (Code.size() == 1 && Code[0] != '?')
+            Unicode[static_cast<unsigned char>(Code[0])] = Point;
     }
     for (int I = 0; I < 16; ++I)
-        Colours[I] = PaletteRgb[I][0] | PaletteRgb[I][1] << 8 | PaletteRgb[I][2] << 16 | 0xFFu << 24;
+        Colours[I] =
+            PaletteRgb[I][0] | PaletteRgb[I][1] << 8 | PaletteRgb[I][2] << 16 | 0xFFu << 24;
     OpenPage(PageRows, Unicode);
     for (const InputEvent& Event : Replay) QueueInput(Event.Kind, Event.Code, Event.X, Event.Y);
     Replay.clear();

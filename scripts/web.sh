@@ -7,7 +7,8 @@ cd "$(dirname "$0")/.."
 scripts/setup.sh web
 # Debian's emcc finds its JavaScript modules only here.
 export NODE_PATH=${NODE_PATH:-/usr/share/nodejs}
-emcmake cmake -S . -B build-web -DCMAKE_BUILD_TYPE=Release >/dev/null
+toolchain="$(em-config EMSCRIPTEN_ROOT)/cmake/Modules/Platform/Emscripten.cmake"
+cmake -S . -B build-web -DCMAKE_BUILD_TYPE=Release -DCMAKE_TOOLCHAIN_FILE="$toolchain" >/dev/null
 cmake --build build-web -j"$(nproc)" --target brachistochrone >/dev/null
 site=build-web/site
 rm -rf "$site"

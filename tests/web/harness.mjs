@@ -49,16 +49,19 @@ export async function LaunchChromium() {
   return Browser;
 }
 
-// Every data-state the canvas takes, with its performance.now(), in window.States.
+// Every data-state the canvas takes, with its performance.now(), in window.States; states that
+// follow one another within one task are told apart by the values they replaced.
 const RecordStates = () => {
   window.States = [];
-  new MutationObserver(() => {
-    const Canvas = document.getElementById("screen");
-    if (!Canvas) return;
-    const State = Canvas.dataset.state;
+  const Note = (State, Time) => {
     const Last = window.States[window.States.length - 1];
-    if (!Last || Last[0] !== State) window.States.push([State, performance.now()]);
-  }).observe(document, { subtree: true, attributes: true, attributeFilter: ["data-state"] });
+    if (!Last || Last[0] !== State) window.States.push([State, Time]);
+  };
+  new MutationObserver((Records) => {
+    const Now = performance.now();
+    Records.forEach((Record, I) => Note(
+      I + 1 < Records.length ? Records[I + 1].oldValue : Record.target.dataset.state, Now));
+  }).observe(document, { subtree: true, attributeOldValue: true, attributeFilter: ["data-state"] });
 };
 
 // Opens the page with Query; Errors collects whatever the page logs or fails to load.
@@ -94,10 +97,13 @@ export async function CanvasMismatch(Page, PngPath) {
     const Canvas = document.getElementById("screen");
     if (Bitmap.width !== Canvas.width || Bitmap.height !== Canvas.height)
       return `canvas ${Canvas.width} x ${Canvas.height}, picture ${Bitmap.width} x ${Bitmap.height}`;
-    const Scratch = new OffscreenCanvas(Bitmap.width, Bitmap.height).getContext("2d");
-    Scratch.drawImage(Bitmap, 0, 0);
-    const Want = Scratch.getImageData(0, 0, Bitmap.width, Bitmap.height).data;
-    const Have = Canvas.getContext("2d").getImageData(0, 0, Canvas.width, Canvas.height).data;
+    const Read = (Source) => {
+      const Copy = new OffscreenCanvas(Source.width, Source.height)
+        .getContext("2d", { willReadFrequently: true });
+      Copy.drawImage(Source, 0, 0);
+      return Copy.getImageData(0, 0, Source.width, Source.height).data;
+    };
+    const Want = Read(Bitmap), Have = Read(Canvas);
     for (let I = 0; I < Want.length; I += 4) {
       if (Want[I] === Have[I] && Want[I + 1] === Have[I + 1] && Want[I + 2] === Have[I + 2] &&
           Have[I + 3] === 255)
