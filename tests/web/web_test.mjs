@@ -72,8 +72,11 @@ test("keys typed in the page act as in the window, and Tab keeps the focus", asy
     if (Key === "Tab")
       assert.equal(await Page.evaluate(() => document.activeElement.id), "screen", "focus after Tab");
   }
+  // The keypad with NumLock off reports arrows; its keys are still the digits.
+  await Page.evaluate(() => document.getElementById("screen").dispatchEvent(
+    new KeyboardEvent("keydown", { key: "ArrowRight", code: "Numpad6", bubbles: true })));
   await WaitForState(Page, "waiting");
-  const Same = "Up Up Left 8 6 4 Backspace q Tab 0 Right 5 Tab 1 Enter Down";
+  const Same = "Up Up Left 8 6 4 Backspace q Tab 0 Right 5 Tab 1 Enter Down 6";
   assert.equal(await CanvasMismatch(Page, NativePicture(Same, 480)), "");
   assert.equal(await Page.evaluate(() => scrollX + scrollY), 0, "the page scrolled");
   await Close(Opened);
