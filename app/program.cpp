@@ -42,22 +42,27 @@ void RunProgram() {
     KeyLoop();
 }
 
-// Edits X1, Y1, V0 in turn, round and round, until one of them is accepted with Enter; then Draw.
+// Edits X1, Y1, V0 in turn, round and round, until one of them is left with Enter; then Draw.
+// A text that is no number stores nothing: its line shows the kept value again.
 static void TabInputCycle() {
-    const double* Accepted = nullptr; // the coordinate accepted; none for V0
+    const double* Accepted = nullptr; // the coordinate accepted; none for V0 or a refused text
+    bool Readable = true;
     for (;;) {
-        PutImage(500, ScaleY(159), FieldHighlight.data(), XorPut);
-        if (EditField(169, X1)) {
-            Accepted = &X1;
+        PutImage(500, ScaleY(159), FieldHighlight, XorPut);
+        if (EditField(169, X1, Readable)) {
+            if (Readable) Accepted = &X1;
             break;
         }
-        PutImage(500, ScaleY(174), FieldHighlight.data(), XorPut);
-        if (EditField(184, Y1)) {
-            Accepted = &Y1;
+        if (!Readable) ShowCoordinates();
+        PutImage(500, ScaleY(174), FieldHighlight, XorPut);
+        if (EditField(184, Y1, Readable)) {
+            if (Readable) Accepted = &Y1;
             break;
         }
-        PutImage(500, ScaleY(209), FieldHighlight.data(), XorPut);
-        if (EditField(219, V0)) break;
+        if (!Readable) ShowCoordinates();
+        PutImage(500, ScaleY(209), FieldHighlight, XorPut);
+        if (EditField(219, V0, Readable)) break;
+        if (!Readable) ShowSpeed();
     }
     // The plot fits B: the Draw grows the range to max(X1, Y1) with negatives raised to 0. With B
     // at A, or within rounding of it after fine steps, that leaves no plot that the world mapping,
