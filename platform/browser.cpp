@@ -60,7 +60,6 @@ EM_JS(void, OpenPage, (int Rows, const std::uint32_t* Unicode), {
         Module.wake = null;
         if (Wake) Wake();
     };
-    Module.push = Push;
     const Key = 0, Press = 1, Move = 2, Release = 3;
     const Plain = {Tab : 9, Enter : 13, Escape : 27, Backspace : 8};
     // Scan codes that follow 0; F5 (reload) and F12 (developer tools) stay the browser's.
