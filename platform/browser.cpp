@@ -17,7 +17,10 @@ EM_JS(int, PageArgumentCount, (), {
     const Arguments = [];
     new URLSearchParams(location.search).forEach(function(Value, Name) {
         // A restart begins at the start-up screen: the keys were replayed once.
-        if (!(Module.restarted && Name == "keys")) Arguments.push("--" + Name + "=" + Value);
+        if (Module.restarted && Name == "keys") return;
+        // What mail, chat and social sites append to a shared link is no option of ours.
+        if (/^(utm_.*|fbclid|gclid|yclid|_openstat)$/.test(Name)) return;
+        Arguments.push("--" + Name + "=" + Value);
     });
     Module.pageArguments = Arguments;
     return Arguments.length;

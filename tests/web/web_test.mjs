@@ -104,6 +104,44 @@ test("Esc ends the program; the next key or click starts it again from the start
     await Close(Opened);
   });
 
+test("the pointer is delivered in framebuffer pixels, and a drag is followed off the canvas",
+  async () => {
+    // The program's input queue, seen through the module object the page hands the program.
+    const Capture = () => {
+      let Factory;
+      Object.defineProperty(window, "Brachistochrone", {
+        get: () => Factory,
+        set: (Made) => { Factory = (Module) => { window.Program = Module; return Made(Module); }; },
+      });
+    };
+    const Opened = await OpenPage(Browser, Server.Base,
+      { "speed-factor": SpeedFactor, "screen-height": 350, utm_source: "mail" }, Capture);
+    const { Page } = Opened;
+    await WaitForState(Page, "waiting");
+    await Page.evaluate(() => {
+      window.Delivered = [];
+      const Queue = window.Program.input;
+      Queue.push = (Event) => {
+        window.Delivered.push(Event);
+        return Array.prototype.push.call(Queue, Event);
+      };
+    });
+    const Box = await Page.$eval("#screen", (Canvas) => {
+      const R = Canvas.getBoundingClientRect();
+      return [R.x, R.y, R.width, R.height];
+    });
+    const At = (X, Y) => [Box[0] + (X + 0.5) * Box[2] / 640, Box[1] + (Y + 0.5) * Box[3] / 350];
+    await Page.mouse.move(...At(100, 200));
+    await Page.mouse.down();
+    await Page.mouse.move(...At(300, 20));
+    await Page.mouse.move(Box[0] + Box[2] + 50, Box[1] - 50);
+    await Page.mouse.up();
+    await Page.mouse.move(...At(10, 10));
+    assert.deepEqual(await Page.evaluate(() => window.Delivered),
+      [[1, 0, 100, 200], [2, 0, 300, 20], [2, 0, 639, 0], [3, 0, 639, 0]]);
+    await Close(Opened);
+  });
+
 test("a bad query value shows the command line's message and starts nothing", async () => {
   const Bad = [
     [{ "screen-height": "300" }, ["--screen-height", "300"]],
