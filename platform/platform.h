@@ -1,5 +1,5 @@
-// The backends that show the framebuffer and deliver keys and a clock: an SDL window, or a headless
-// run driven by a key script that ends with a PNG of the screen.
+// The backends that show the framebuffer and deliver keys and a clock: an SDL window, a headless
+// run driven by a key script that ends with a PNG of the screen, or a web page.
 #pragma once
 
 #include "graph/device.h"
@@ -32,3 +32,12 @@ void BindWindowDevice(const std::string& Title);
 // screen to ScreenshotPath (a failed write exits with 1). Height 480 is VGA, 350 EGA.
 void BindHeadlessDevice(const std::vector<InputEvent>& Events, int Height,
                         const std::string& ScreenshotPath);
+
+// The web page's query parameters as "--name=value" arguments; when the page has started the
+// program again after Esc, without the keys, which were replayed once.
+std::vector<std::string> PageArguments();
+// Shows Message in the page in place of the screen.
+void ShowPageMessage(const std::string& Message);
+// Binds the page's canvas, 640 x Height (480 VGA, 350 EGA): Events come first, as if typed, then
+// the page's keys and pointer. Exit shows that the program ended; the page starts it again.
+void BindBrowserDevice(const std::vector<InputEvent>& Events, int Height);

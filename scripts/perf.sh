@@ -59,3 +59,8 @@ if [ -x scripts/idle_cpu.sh ]; then
   echo "CPU while waiting for a key in the window (Xvfb, ten idle seconds):"
   scripts/idle_cpu.sh "$bin"
 fi
+
+echo
+echo "The web page in headless Chromium (median of 5 loads; idle: ten seconds):"
+scripts/web.sh >/dev/null
+node tests/web/figures.mjs build-web/site

@@ -3,8 +3,10 @@
 #include "screen/screen.h"
 #include "ui/ui.h"
 
+#include <cerrno>
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <system_error>
 
 std::vector<std::uint8_t> FieldHighlight;
@@ -52,7 +54,16 @@ bool ParseNumber(const std::string& Text, double& Value) {
     }
     if (I != Text.size()) return false;
     double Magnitude = 0;
+#ifdef __EMSCRIPTEN__
+    // The web build's C++ library reads no double with from_chars; strtod stops at the same end.
+    errno = 0;
+    char* Stop = nullptr;
+    Magnitude = std::strtod(Text.c_str() + Mantissa, &Stop);
+    const char* End = Stop;
+    const std::errc Error = errno == ERANGE ? std::errc::result_out_of_range : std::errc();
+#else
     const auto [End, Error] = std::from_chars(Text.data() + Mantissa, Text.data() + I, Magnitude);
+#endif
     // Out of range is a value too large for a double (or too small to be told from 0): neither
     // may reach the program.
     if (Error != std::errc() || End != Text.data() + I || !std::isfinite(Magnitude)) return false;
