@@ -1,6 +1,8 @@
 // The side panels' read-outs, the number formatting and the numeric input field.
 #pragma once
 
+#include "graph/device.h"
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -18,10 +20,17 @@ void ShowTimes();
 extern std::vector<std::uint8_t> FieldHighlight;
 extern std::vector<std::uint8_t> CursorSprite;
 
+// Whether framebuffer pixel (PixelX, PixelY) lies on the panel line whose text stands at design y
+// Y: the band its highlight covers.
+bool OnFieldLine(int Y, int PixelX, int PixelY);
+
+enum FieldExit { FieldLeftWithTab, FieldLeftWithEnter, FieldLeftWithPress };
+
 // Lets the user overwrite the value of the panel line whose text stands at design y Y, with its
-// highlight already put; stores the typed number in Value and removes the highlight. True when
-// left with Enter, false with Tab; Esc ends the program.
-bool EditField(int Y, double& Value);
+// highlight already put; stores the typed number in Value and removes the highlight. Left with
+// Tab, with Enter, or with a pointer press off its own line, which is then in Press (presses on
+// the line and other pointer input are ignored); Esc ends the program.
+FieldExit EditField(int Y, double& Value, InputEvent& Press);
 // Leading blanks, then [+|-] digits [. digits] [(E|e) [+|-] digits] with at least one mantissa
 // digit, and nothing after; anything else, and a value beyond the range of a double, gives 0.
 double ParseNumber(const std::string& Text);
