@@ -139,6 +139,10 @@ INSTANTIATE_TEST_SUITE_P(
                     BadRun{"--screenshot FILE --speed-factor inf", 2, "--speed-factor"},
                     BadRun{"--screenshot FILE --speed-factor 5x", 2, "--speed-factor"},
                     BadRun{"--screenshot FILE --keys", 2, "--keys"},
+                    BadRun{"--screenshot FILE --keys 'Up Click@640,10'", 2, "Click@640,10"},
+                    BadRun{"--screenshot FILE --screen-height 350 --keys Press@0,350", 2,
+                           "Press@0,350"},
+                    BadRun{"--screenshot FILE --keys Move@1", 2, "Move@1"},
                     BadRun{"--keys Up", 2, "--screenshot"},
                     BadRun{"--speed-factor 100", 2, "--screenshot"},
                     BadRun{"--screenshot FILE", 1, "shot.png"}));
