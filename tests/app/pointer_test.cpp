@@ -11,6 +11,8 @@
 #include <cmath>
 #include <cstring>
 #include <initializer_list>
+#include <iterator>
+#include <random>
 #include <string>
 #include <utility>
 #include <vector>
@@ -264,6 +266,32 @@ TEST(PointerOptions, TheKeysOfThePageTakePointerTokensOnItsScreen) {
         ParseOptions({"--keys", "Click@639,350", "--screen-height=350"}, true, Options, Message),
         OptionsError);
     EXPECT_NE(Message.find("Click@639,350"), std::string::npos) << Message;
+}
+
+// Pointer input anywhere on the screen, between keys, in and out of fields: the program keeps a
+// sound state and ends normally when the input runs out.
+TEST(Pointer, RandomScriptsKeepTheStateSound) {
+    std::mt19937 Random(13);
+    const char* Keys[] = {"Tab", "Enter", "Up", "Down", "Right", "6", "2", "0", "1", "5", "9"};
+    const char* Pointers[] = {"Press", "Move", "Release", "Click"};
+    for (int Run = 0; Run < 60; ++Run) {
+        const int Height = Run % 2 ? 350 : 480;
+        std::string Script;
+        for (int Token = 0; Token < 40; ++Token) {
+            if (Random() % 3 == 0) {
+                Script += std::string(Keys[Random() % std::size(Keys)]) + " ";
+                continue;
+            }
+            const unsigned X = Random() % 640, Y = Random() % static_cast<unsigned>(Height);
+            Script += std::string(Pointers[Random() % std::size(Pointers)]) + "@" +
+                      std::to_string(X) + "," + std::to_string(Y) + " ";
+        }
+        const int Code = RunSession(Script, Height);
+        EXPECT_EQ(Code, 0) << Script;
+        EXPECT_TRUE(std::isfinite(PlotRange) && PlotRange > 0) << Script;
+        EXPECT_TRUE(std::isfinite(X1) && std::isfinite(Y1) && std::isfinite(V0)) << Script;
+        EXPECT_TRUE(std::isfinite(MarkerX) && std::isfinite(MarkerY)) << Script;
+    }
 }
 
 } // namespace
