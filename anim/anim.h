@@ -4,7 +4,8 @@
 #include <cstdint>
 #include <vector>
 
-// Race frames per second of simulated time, measured at start-up.
+// Race frames per second of race time, measured at start-up. The race is paced by the device's
+// clock, so it runs at true speed whatever this is; SpeedFactor only sets how finely it is drawn.
 extern double SpeedFactor;
 // The white ball of the cycloid and the yellow ball of the broken line, 21 x 21, put with XOR.
 extern std::vector<std::uint8_t> BallSpriteA;

@@ -68,8 +68,8 @@ BallPixels PixelsAt(const RacePlan& Plan, double T) {
 
 // XORs both balls centred on their pixels: once draws them, twice erases them.
 void PutBalls(const BallPixels& P) {
-    PutImage(P.WhiteX - 10, P.WhiteY - 10, BallSpriteA.data(), XorPut);
-    PutImage(P.YellowX - 10, P.YellowY - 10, BallSpriteB.data(), XorPut);
+    PutImage(P.WhiteX - 10, P.WhiteY - 10, BallSpriteA, XorPut);
+    PutImage(P.YellowX - 10, P.YellowY - 10, BallSpriteB, XorPut);
 }
 
 struct Ballast {
@@ -85,6 +85,9 @@ void AddBallast(Ballast& S) {
 
 } // namespace
 
+// Frames fall due by the clock, so the race keeps true time on any machine. The start-up
+// calibration still sets how many frames there are (SpeedFactor), and the ballast keeps each
+// frame's work close to what it timed, so a machine is given about as many frames as it can draw.
 void DescentRace() {
     const RacePlan Plan = PlanRace();
     Ballast Work;

@@ -21,7 +21,7 @@ const char UsageText[] =
     "                         release, e.g. \"Press@180,180 Move@300,100 Release@300,100\"\n"
     "  --screen-height H      480 (VGA, the default) or 350 (EGA)\n"
     "  --speed-factor SF      race frames per second instead of the measured value\n"
-    "  --help                 show this help and exit\n"
+    "  -h, --help             show this help and exit\n"
     "  --version              show the version and exit\n";
 
 namespace {

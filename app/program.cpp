@@ -48,11 +48,13 @@ struct FieldLine {
     int Y;         // design y of the line's text, as EditField takes it
     double* Value; // what the line shows
     bool SetsPlotRange;
+    void (*Show)(); // the read-out that shows the value again
     PointerTarget Target;
 };
 
-const FieldLine FieldLines[] = {
-    {169, &X1, true, OnX1Line}, {184, &Y1, true, OnY1Line}, {219, &V0, false, OnV0Line}};
+const FieldLine FieldLines[] = {{169, &X1, true, ShowCoordinates, OnX1Line},
+                                {184, &Y1, true, ShowCoordinates, OnY1Line},
+                                {219, &V0, false, ShowSpeed, OnV0Line}};
 constexpr int FieldCount = 3;
 
 // The line that a press on Target opens, or -1.
@@ -66,38 +68,41 @@ int FieldOf(PointerTarget Target) {
 // was typed into: each value becomes what its template reads.
 void PassFields(int From, int To) {
     for (int I = (From + 1) % FieldCount; I != To; I = (I + 1) % FieldCount)
-        *FieldLines[I].Value = ParseNumber(FormatNumber(*FieldLines[I].Value, 7, 3));
+        ParseNumber(FormatNumber(*FieldLines[I].Value, 7, 3), *FieldLines[I].Value);
 }
 
-// Edits X1, Y1, V0 in turn from line First, round and round, until one of them is accepted with
-// Enter, or by a press off the lines and legends; then Draw. Opening line First is as if Tab had
-// been pressed until that line; a press on another value line goes on to it the same way.
+// Edits X1, Y1, V0 in turn from line First, round and round, until one of them is left with Enter,
+// or by a press off the lines and legends; then Draw. Opening line First is as if Tab had been
+// pressed until that line; a press on another value line goes on to it the same way. A text that
+// is no number stores nothing: its line shows the kept value again.
 void TabInputCycle(int First) {
     PassFields(FieldCount - 1, First);
     int Field = First;
+    bool Readable = true;
     for (;;) {
         const FieldLine& Line = FieldLines[Field];
-        PutImage(500, ScaleY(Line.Y - 10), FieldHighlight.data(), XorPut);
+        PutImage(500, ScaleY(Line.Y - 10), FieldHighlight, XorPut);
         InputEvent Press;
-        FieldExit Exit = EditField(Line.Y, *Line.Value, Press);
+        FieldExit Exit = EditField(Line.Y, *Line.Value, Readable, Press);
         int Next = (Field + 1) % FieldCount;
         if (Exit == FieldLeftWithPress) {
             const PointerTarget Target = TargetAt(Press.X, Press.Y);
             if (Target == OnEscLegend) EndProgram(0);
-            if (FieldOf(Target) >= 0) {
+            if (FieldOf(Target) >= 0)
                 Next = FieldOf(Target);
-                PassFields(Field, Next);
-            } else if (Target != OnTabLegend) {
+            else if (Target != OnTabLegend)
                 Exit = FieldLeftWithEnter;
-            }
         }
         if (Exit == FieldLeftWithEnter) break;
+        if (!Readable) Line.Show();
+        PassFields(Field, Next);
         Field = Next;
     }
     // The plot fits B: the Draw grows the range to max(X1, Y1) with negatives raised to 0. With B
     // at A, or within rounding of it after fine steps, that leaves no plot that the world mapping,
     // the read-outs and the break-point search can take, so the previous range stays.
-    const double* Accepted = FieldLines[Field].SetsPlotRange ? FieldLines[Field].Value : nullptr;
+    const FieldLine& Left = FieldLines[Field];
+    const double* Accepted = Left.SetsPlotRange && Readable ? Left.Value : nullptr;
     const double Fit = std::max(X1, Y1);
     if (Accepted != nullptr && Fit >= SmallestPlotRange)
         PlotRange = *Accepted > 0 ? *Accepted : Fit;

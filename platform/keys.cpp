@@ -30,6 +30,60 @@ static const NamedKey NamedKeys[] = {
 
 constexpr long MaxRepeat = 100000;
 
+// Well-formed UTF-8: no stray or missing continuation bytes, no overlong forms, no surrogates.
+static bool IsUtf8(const std::string& Text) {
+    for (std::size_t I = 0; I < Text.size();) {
+        const unsigned char Lead = static_cast<unsigned char>(Text[I]);
+        int More = 0;
+        unsigned Min = 0, CodePoint = Lead;
+        if (Lead < 0x80) {
+            ++I;
+            continue;
+        } else if (Lead >= 0xC2 && Lead <= 0xDF) {
+            More = 1;
+            Min = 0x80;
+            CodePoint = Lead & 0x1Fu;
+        } else if (Lead >= 0xE0 && Lead <= 0xEF) {
+            More = 2;
+            Min = 0x800;
+            CodePoint = Lead & 0x0Fu;
+        } else if (Lead >= 0xF0 && Lead <= 0xF4) {
+            More = 3;
+            Min = 0x10000;
+            CodePoint = Lead & 0x07u;
+        } else {
+            return false;
+        }
+        if (I + More >= Text.size()) return false;
+        for (int K = 1; K <= More; ++K) {
+            const unsigned char Next = static_cast<unsigned char>(Text[I + K]);
+            if ((Next & 0xC0u) != 0x80u) return false;
+            CodePoint = (CodePoint << 6) | (Next & 0x3Fu);
+        }
+        if (CodePoint < Min || CodePoint > 0x10FFFF || (CodePoint >= 0xD800 && CodePoint <= 0xDFFF))
+            return false;
+        I += More + 1;
+    }
+    return true;
+}
+
+// Text with every byte outside printable ASCII written as \xNN, so that a message stays readable.
+static std::string Escaped(const std::string& Text) {
+    static const char Hex[] = "0123456789abcdef";
+    std::string Out;
+    for (char C : Text) {
+        const unsigned char B = static_cast<unsigned char>(C);
+        if (B > 32 && B < 127) {
+            Out += C;
+        } else {
+            Out += "\\x";
+            Out += Hex[B >> 4];
+            Out += Hex[B & 15];
+        }
+    }
+    return Out;
+}
+
 // The codes of one key name or one printable character; false when Key is neither.
 static bool KeyCodes(const std::string& Key, unsigned char (&Codes)[2], int& Count) {
     for (const NamedKey& K : NamedKeys) {
@@ -120,6 +174,10 @@ static PointerToken PointerEvents(const std::string& Key, const std::string& Tok
 
 static bool ParseToken(const std::string& Token, int Height, std::vector<InputEvent>& Events,
                        std::string& Error) {
+    if (!IsUtf8(Token)) {
+        Error = "unknown key '" + Escaped(Token) + "' (not UTF-8)";
+        return false;
+    }
     std::string Key = Token;
     long Repeat = 1;
     // The last '*' after the first character starts a repetition, so "*" and "**3" name the star.

@@ -21,7 +21,9 @@ constexpr std::size_t MaxScriptCodes = 1000000;
 bool ParseKeyScript(const std::string& Script, std::vector<InputEvent>& Events, std::string& Error,
                     int Height = 480);
 
-// Palette numbers, Width per row, as a palette PNG; the file appears whole or not at all.
+// Palette numbers, Width per row, as a palette PNG. A regular file (or a new name, or the file a
+// link names) appears whole or not at all; a character device or a FIFO is written into; a folder,
+// a socket or a block device is refused. False with a one-line message naming Path.
 bool WritePng(const std::string& Path, const std::uint8_t* Pixels, int Width, int Height,
               std::string& Error);
 

@@ -23,7 +23,9 @@ for b in data["benchmarks"]:
     if b.get("aggregate_name") != "median":
         continue
     name = b["run_name"]
-    extra = "".join(f"  {k}={v:.5g}" for k, v in b.items()
+    # The race's "frame" is seconds per frame (an inverted rate): shown in microseconds.
+    extra = "".join(f"  {k}={v * 1e6:.3g} us" if k == "frame" else f"  {k}={v:.5g}"
+                    for k, v in b.items()
                     if k not in ("name", "run_name", "run_type", "repetitions", "threads",
                                  "aggregate_name", "aggregate_unit", "iterations", "real_time",
                                  "cpu_time", "time_unit", "family_index",

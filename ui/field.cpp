@@ -33,7 +33,7 @@ bool SkipDigits(const std::string& Text, std::size_t& I) {
 
 } // namespace
 
-double ParseNumber(const std::string& Text) {
+bool ParseNumber(const std::string& Text, double& Value) {
     std::size_t I = 0;
     while (I < Text.size() && Text[I] == ' ') ++I;
     const std::size_t Start = I;
@@ -44,21 +44,21 @@ double ParseNumber(const std::string& Text) {
         ++I;
         HasDigit = SkipDigits(Text, I) || HasDigit;
     }
-    // A lone point denotes 0 as well, so a text without a digit reads as 0 either way.
-    if (!HasDigit) return 0;
+    if (!HasDigit) return false;
     if (I < Text.size() && (Text[I] == 'E' || Text[I] == 'e')) {
         ++I;
         if (I < Text.size() && (Text[I] == '+' || Text[I] == '-')) ++I;
-        if (!SkipDigits(Text, I)) return 0;
+        if (!SkipDigits(Text, I)) return false;
     }
-    if (I != Text.size()) return 0;
+    if (I != Text.size()) return false;
     double Magnitude = 0;
     const auto [End, Error] = std::from_chars(Text.data() + Mantissa, Text.data() + I, Magnitude);
     // Out of range is a value too large for a double (or too small to be told from 0): neither
-    // may reach the program, and 0 is what an unreadable text gives.
-    if (Error != std::errc() || End != Text.data() + I || !std::isfinite(Magnitude)) return 0;
+    // may reach the program.
+    if (Error != std::errc() || End != Text.data() + I || !std::isfinite(Magnitude)) return false;
     // + 0.0 turns a negative zero into a plain 0.
-    return (Text[Start] == '-' ? -Magnitude : Magnitude) + 0.0;
+    Value = (Text[Start] == '-' ? -Magnitude : Magnitude) + 0.0;
+    return true;
 }
 
 bool OnFieldLine(int Y, int PixelX, int PixelY) {
@@ -80,7 +80,7 @@ static InputEvent FieldInput(int Y) {
     }
 }
 
-FieldExit EditField(int Y, double& Value, InputEvent& Press) {
+FieldExit EditField(int Y, double& Value, bool& Readable, InputEvent& Press) {
     std::string Text = FormatNumber(Value, 7, 3);
     // ScaleY(Y + 2) would reach a row below the highlight on some screen heights, and a typed
     // cell would keep a blue line there once the highlight is removed.
@@ -91,7 +91,7 @@ FieldExit EditField(int Y, double& Value, InputEvent& Press) {
     for (;;) {
         Pos = Pos == LastCell ? 1 : Pos + 1;
         if (Pos == PointCell) Pos = PointCell + 1;
-        PutImage(CellLeft(Pos), Top, CursorSprite.data(), XorPut);
+        PutImage(CellLeft(Pos), Top, CursorSprite, XorPut);
         const InputEvent Input = FieldInput(Y);
         const bool Pressed = Input.Kind == PointerPress;
         const int Key = Pressed ? 0 : Input.Code;
@@ -104,10 +104,10 @@ FieldExit EditField(int Y, double& Value, InputEvent& Press) {
             continue;
         }
         if (Key == KeyEsc) EndProgram(0);
-        PutImage(CellLeft(Pos), Top, CursorSprite.data(), XorPut);
+        PutImage(CellLeft(Pos), Top, CursorSprite, XorPut);
         if (Key == KeyRight) continue;
-        Value = ParseNumber(Text);
-        PutImage(500, Top, FieldHighlight.data(), XorPut);
+        Readable = ParseNumber(Text, Value);
+        PutImage(500, Top, FieldHighlight, XorPut);
         if (Pressed) Press = Input;
         return Pressed           ? FieldLeftWithPress
                : Key == KeyEnter ? FieldLeftWithEnter

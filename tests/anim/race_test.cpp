@@ -1,4 +1,4 @@
-#include "anim/fake_device.h"
+#include "support/fake_clock.h"
 
 #include "anim/anim.h"
 #include "anim/race.h"
@@ -47,8 +47,8 @@ int PixelY(double Y) {
 // restore the picture the race started on.
 void EraseBallsAt(double T) {
     const BallPlaces P = PlacesAt(PlanRace(), T);
-    PutImage(PixelX(P.WhiteX) - 10, PixelY(P.WhiteY) - 10, BallSpriteA.data(), XorPut);
-    PutImage(PixelX(P.YellowX) - 10, PixelY(P.YellowY) - 10, BallSpriteB.data(), XorPut);
+    PutImage(PixelX(P.WhiteX) - 10, PixelY(P.WhiteY) - 10, BallSpriteA, XorPut);
+    PutImage(PixelX(P.YellowX) - 10, PixelY(P.YellowY) - 10, BallSpriteB, XorPut);
 }
 
 // Hashes of the screen after each frame of a race that draws every frame, the last one included.
@@ -86,7 +86,7 @@ TEST(DescentRace, WorkedExample) {
     for (const double F : {0.25, 0.5, 0.95})
         EXPECT_NEAR(PlacesAt(Plan, F * Plan.T1).YellowX, 1.5 * F * F, 1e-9) << F;
 
-    const std::vector<std::uint8_t> Before = Snapshot();
+    const std::vector<std::uint8_t> Before = ScreenSnapshot();
     DescentRace();
     // With a clock that keeps time exactly every frame is drawn, each at its own time.
     ASSERT_EQ(Fake.Paces.size(), 504u);
@@ -114,12 +114,12 @@ TEST(DescentRace, LeavesOnlyBothBallsAtTheirLastPlaces) {
         SCOPED_TRACE(C.X);
         SetUpPlot(C.X, C.Y, C.Speed, C.Factor, C.Height);
         Fake.Step = 0.013731;
-        const std::vector<std::uint8_t> Before = Snapshot();
+        const std::vector<std::uint8_t> Before = ScreenSnapshot();
         DescentRace();
-        EXPECT_NE(Snapshot(), Before);
+        EXPECT_NE(ScreenSnapshot(), Before);
         const RacePlan Plan = PlanRace();
         EraseBallsAt(FrameTime(Plan, Plan.LastFrame));
-        EXPECT_EQ(Snapshot(), Before);
+        EXPECT_EQ(ScreenSnapshot(), Before);
     }
 }
 
@@ -178,14 +178,14 @@ TEST(DescentRace, LongRacesKeepTheirFrameCountAndDuration) {
         EXPECT_LE(LastTime, Plan.Tc);
         EXPECT_GT(LastTime, Plan.Tc - 1 / 40000.0);
 
-        const std::vector<std::uint8_t> Before = Snapshot();
+        const std::vector<std::uint8_t> Before = ScreenSnapshot();
         DescentRace();
         ASSERT_FALSE(Fake.Paces.empty());
         EXPECT_NEAR(Fake.Paces.back().Due, Start + LastTime, C.Step);
         EXPECT_LE(Fake.Paces.back().Due, Start + LastTime + 1e-9);
         EXPECT_LE(Fake.Paces.size(), std::ceil(Plan.Tc / C.Step));
         EraseBallsAt(LastTime);
-        EXPECT_EQ(Snapshot(), Before);
+        EXPECT_EQ(ScreenSnapshot(), Before);
     }
 }
 
@@ -199,16 +199,16 @@ TEST(DescentRace, ShortOrNegativeRaces) {
     for (const Case& C : Cases) {
         SCOPED_TRACE(C.Factor);
         SetUpPlot(3, 3, C.Speed, C.Factor);
-        const std::vector<std::uint8_t> Before = Snapshot();
+        const std::vector<std::uint8_t> Before = ScreenSnapshot();
         DescentRace();
         EXPECT_TRUE(Fake.Paces.empty());
         if (C.Drawn) {
             // The single frame: both balls at A.
             EXPECT_EQ(GetPixel(60, 60), Before[60 * ScreenWidth + 60] ^ White ^ Yellow);
-            PutImage(50, 50, BallSpriteA.data(), XorPut);
-            PutImage(50, 50, BallSpriteB.data(), XorPut);
+            PutImage(50, 50, BallSpriteA, XorPut);
+            PutImage(50, 50, BallSpriteB, XorPut);
         }
-        EXPECT_EQ(Snapshot(), Before);
+        EXPECT_EQ(ScreenSnapshot(), Before);
     }
 }
 

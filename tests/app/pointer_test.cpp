@@ -2,13 +2,16 @@
 #include "graph/graph.h"
 #include "physics/physics.h"
 #include "screen/screen.h"
+#include "support/pixels.h"
 #include "support/session.h"
 #include "support/test_screen.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <initializer_list>
 #include <iterator>
@@ -219,22 +222,24 @@ TEST(Pointer, ADragDuringARaceIsHandledAfterItAndEndsAtTheRelease) {
     ASSERT_TRUE(ParseKeyScript("Click@300,100 Press@180,180 Move@400,400 Move@639,0 Release@460,60",
                                Script, Error))
         << Error;
-    BindHeadlessDevice(Script, 480, ::testing::TempDir() + "pointer-race.png");
+    const std::string Shot =
+        ::testing::TempDir() + "pointer-race-" + std::to_string(getpid()) + ".png";
+    BindTestHeadless(Script, 480, Shot);
     GraphDevice Device = BoundDevice();
     HeadlessRead = Device.ReadInput;
     HeadlessPace = Device.Pace;
     Device.ReadInput = CountedRead;
     Device.Pace = RecordedPace;
-    Device.Exit = ThrowProgramHalted;
     BindDevice(Device);
     SpeedFactorOverride = 60;
     ReadsAtFrames.clear();
     Reads = 0;
     try {
         RunProgram();
-    } catch (const ProgramHalted& Halted) {
-        EXPECT_EQ(Halted.Code, 0);
+    } catch (const ProgramExit& Exit) {
+        EXPECT_EQ(Exit.Code, 0);
     }
+    std::remove(Shot.c_str());
     // Races: at start-up with no input read, after the click's release, after the drag's release.
     int Frames[7] = {};
     for (int AtFrame : ReadsAtFrames) {

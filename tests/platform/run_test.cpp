@@ -1,8 +1,8 @@
 // The program's binary, run as a user runs it.
 #include "app/app.h"
-#include "exit_trap.h"
 #include "graph/graph.h"
 #include "png_read.h"
+#include "support/session.h"
 
 #include <gtest/gtest.h>
 
@@ -51,20 +51,6 @@ class Binary : public testing::Test {
     fs::path Dir;
 };
 
-// The same program with the same keys, in this process: ends with its exit code.
-static int RunInProcess(const std::string& Keys, int Height, const std::string& Path) {
-    std::vector<InputEvent> Codes;
-    std::string Error;
-    EXPECT_TRUE(ParseKeyScript(Keys, Codes, Error)) << Error;
-    BindTestHeadless(Codes, Height, Path);
-    SpeedFactorOverride = SpeedFactorForPictures;
-    try {
-        RunProgram();
-    } catch (const ProgramExit& Exit) {
-        return Exit.Code;
-    }
-}
-
 struct PictureCase {
     const char* Keys;
     int Height;
@@ -87,7 +73,8 @@ TEST_P(Screenshot, IsTheFramebufferOfTheSameRun) {
     ASSERT_EQ(Run(Arguments, Out, Err), 0) << Err;
     EXPECT_EQ(Err, "");
 
-    ASSERT_EQ(RunInProcess(Case.Keys, Case.Height, (Dir / "in-process.png").string()), 0);
+    // The same program with the same keys, in this process.
+    ASSERT_EQ(RunSession(Case.Keys, Case.Height, SpeedFactorForPictures), 0);
     ASSERT_EQ(ScreenHeight(), Case.Height);
     RgbImage Image;
     ASSERT_TRUE(ReadPng(BinaryShot, Image));
@@ -143,15 +130,19 @@ INSTANTIATE_TEST_SUITE_P(
                     BadRun{"--screenshot FILE --screen-height 350 --keys Press@0,350", 2,
                            "Press@0,350"},
                     BadRun{"--screenshot FILE --keys Move@1", 2, "Move@1"},
+                    BadRun{"--screenshot FILE --keys \"Up $(printf '\\200')\"", 2, "\\x80"},
+                    BadRun{"--screenshot FILE --keys \"$(printf '\\320')\"", 2, "\\xd0"},
                     BadRun{"--keys Up", 2, "--screenshot"},
                     BadRun{"--speed-factor 100", 2, "--screenshot"},
                     BadRun{"--screenshot FILE", 1, "shot.png"}));
 
 TEST_F(Binary, HelpAndVersionExitZero) {
     std::string Out, Err;
-    EXPECT_EQ(Run("--help", Out, Err), 0);
-    EXPECT_NE(Out.find("--screenshot FILE.png"), std::string::npos) << Out;
-    EXPECT_EQ(Err, "");
+    for (const char* Help : {"--help", "-h"}) {
+        EXPECT_EQ(Run(Help, Out, Err), 0) << Help;
+        EXPECT_NE(Out.find("--screenshot FILE.png"), std::string::npos) << Help << Out;
+        EXPECT_EQ(Err, "") << Help;
+    }
     EXPECT_EQ(Run("--version", Out, Err), 0);
     EXPECT_EQ(Out, "brachistochrone " BRACHISTOCHRONE_VERSION "\n");
 }
@@ -164,4 +155,15 @@ TEST_F(Binary, WithoutADisplayTheWindowGivesOneLineAndCodeOne) {
     EXPECT_EQ(Err.rfind("Graphics error: Graphics not initialized (use InitGraph): ", 0), 0u)
         << Err;
     EXPECT_EQ(Err.find('\n'), Err.size() - 1) << Err;
+}
+
+// A device such as standard output is written into: the PNG goes down the pipe.
+TEST_F(Binary, AScreenshotToStandardOutputGoesDownThePipe) {
+    std::string Out, Err;
+    const std::string Command = "('" + std::string(BRACHISTOCHRONE_BINARY) +
+                                "' --screenshot /dev/stdout --speed-factor 0.5 | cat)";
+    ASSERT_EQ(RunCommand(Command, Out, Err), 0);
+    EXPECT_EQ(Err, "");
+    EXPECT_EQ(Out.substr(0, 8), "\x89PNG\r\n\x1a\n");
+    EXPECT_GT(Out.size(), 1000u);
 }

@@ -5,6 +5,7 @@
 #include "graph/device.h"
 #include "graph/graph.h"
 #include "screen/screen.h"
+#include "support/pixels.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -65,8 +66,4 @@ inline void OpenFakeScreen(int Height, double Now = 1000) {
     Device.Pace = FakePace;
     BindDevice(Device);
     StartGraphics();
-}
-
-inline std::vector<std::uint8_t> Snapshot() {
-    return std::vector<std::uint8_t>(FrameBuffer(), FrameBuffer() + ScreenWidth * ScreenHeight());
 }
