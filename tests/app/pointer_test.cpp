@@ -117,6 +117,8 @@ TEST(Pointer, ActsAsItsKeys) {
         {"Tab 7 Click@560,215", "Tab 7 Tab Tab"},
         {"Tab Tab Tab 5 Click@560,180", "Tab Tab Tab 5 Tab Tab"},
         {"Tab 1 Click@560,300", "Tab 1 Tab"},
+        {"Tab 7 Click@560,300", "Tab 7 Tab"}, // no number: the line shows the kept value again
+        {"Tab 7 Click@560,50", "Tab 7 Enter"},
         {"Tab 1 Click@600,165 2", "Tab 1 2"},
         {"Tab 0 0 4 Click@560,50", "Tab 0 0 4 Enter"},
         {"Tab 0 0 4 Click@200,200 Move@300,300", "Tab 0 0 4 Enter"},
