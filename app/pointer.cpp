@@ -10,7 +10,8 @@
 
 namespace {
 
-constexpr int PlotFirst = 60, PlotLast = 460;
+// Design pixels: the 640 x 480 layout, and the plot square within it.
+constexpr int DesignRows = 480, PlotFirst = 60, PlotLast = 460;
 
 struct Legend {
     int FirstY, LastY; // design y of the top of its first and its last line
@@ -29,9 +30,9 @@ constexpr int GlyphHeight = 8;
 
 // The first design row that ScaleY maps onto screen row Row or below it.
 int DesignRow(int Row) {
-    for (int V = 0; V < MaxScreenHeight; ++V)
+    for (int V = 0; V < DesignRows; ++V)
         if (ScaleY(V) >= Row) return V;
-    return MaxScreenHeight - 1;
+    return DesignRows - 1;
 }
 
 // The world coordinate of design pixel Pixel on either axis, held to [0, PlotRange]; within the
