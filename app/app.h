@@ -44,8 +44,26 @@ void DrawPanels();
 void ShowPace();
 // Computes and shows the complete answer for the current X1, Y1, V0.
 void Draw();
-// Reads and handles key codes until Esc; never returns.
+// Reads and handles key codes and pointer events until Esc; never returns.
 [[noreturn]] void KeyLoop();
+
+// What a pointer press at a framebuffer pixel is on: the plot square, a key legend of the blue
+// panel, a value line of the magenta panel, or nothing that acts.
+enum PointerTarget {
+    OnNothing,
+    OnPlot,
+    OnTabLegend,
+    OnEscLegend,
+    OnEnterLegend,
+    OnArrowsLegend,
+    OnX1Line,
+    OnY1Line,
+    OnV0Line,
+};
+PointerTarget TargetAt(int X, int Y);
+// Moves B to the world point under framebuffer pixel (X, Y), held to the plot's edges; within the
+// plot the marker then stands on that pixel.
+void PlaceB(int X, int Y);
 
 // What the command line, or the query of the web page, asks for.
 struct ProgramOptions {

@@ -21,7 +21,10 @@ const char UsageText[] =
     "  --keys KEYS            key names or single characters separated by blanks, each optionally\n"
     "                         followed by *N for N repetitions, e.g. \"Up*20 Right 8 Enter\";\n"
     "                         names: Up Down Left Right Enter Tab Esc Backspace Space Home End\n"
-    "                         PgUp PgDn Ins Del F1 ... F12\n"
+    "                         PgUp PgDn Ins Del F1 ... F12; the pointer (mouse or finger) at\n"
+    "                         screen pixel X,Y (X 0..639, Y 0..479, or 0..349 at height 350):\n"
+    "                         Press@X,Y Move@X,Y Release@X,Y, and Click@X,Y for a press and a\n"
+    "                         release, e.g. \"Press@180,180 Move@300,100 Release@300,100\"\n"
     "  --screen-height H      480 (VGA, the default) or 350 (EGA)\n"
     "  --speed-factor SF      race frames per second instead of the measured value\n"
     "  -h, --help             show this help and exit\n"
@@ -139,7 +142,9 @@ void Check(const Given& Parsed, bool Page, ProgramOptions& Options) {
         if (!Known) Refuse("bad --slow '" + Parsed.SlowText + "' (want 1, 2, 5 or 10)");
     }
     std::string Error;
-    if (!ParseKeyScript(Parsed.KeyScript, Options.Script, Error)) Refuse(Error + " in --keys");
+    // Pointer points are checked against the screen height chosen above.
+    if (!ParseKeyScript(Parsed.KeyScript, Options.Script, Error, Options.ScreenHeight))
+        Refuse(Error + " in --keys");
 }
 
 } // namespace

@@ -14,7 +14,7 @@ int main() {
                                                 : "the page takes no --help or --version");
         return 0;
     }
-    SpeedFactorOverride = Options.SpeedFactor;
+    ApplyOptions(Options);
     BindBrowserDevice(Options.Script, Options.ScreenHeight);
     RunProgram();
 }

@@ -115,7 +115,64 @@ static long RepeatCount(const std::string& Text) {
     return N >= 1 && N <= MaxRepeat ? N : -1;
 }
 
-static bool ParseToken(const std::string& Token, std::vector<InputEvent>& Events,
+struct NamedPointer {
+    const char* Name;
+    int Kinds[2]; // the events of one token, in order; a click is a press and a release
+    int Count;
+};
+
+static const NamedPointer NamedPointers[] = {
+    {"Press", {PointerPress, 0}, 1},
+    {"Move", {PointerMove, 0}, 1},
+    {"Release", {PointerRelease, 0}, 1},
+    {"Click", {PointerPress, PointerRelease}, 2},
+};
+
+// A coordinate of a pointer token: decimal digits only; -1 when malformed, and any value beyond
+// the screen stays beyond it.
+static long PointerCoordinate(const std::string& Text) {
+    if (Text.empty()) return -1;
+    long N = 0;
+    for (char C : Text) {
+        if (C < '0' || C > '9') return -1;
+        if (N < 100000) N = N * 10 + (C - '0');
+    }
+    return N;
+}
+
+enum PointerToken { NoPointer, GoodPointer, BadPointer };
+
+// Whether Key reads Name@X,Y with a pointer name; for a good one its Count events, for a bad one
+// (a malformed point, or one off the screen of Height rows) the Error.
+static PointerToken PointerEvents(const std::string& Key, const std::string& Token, int Height,
+                                  InputEvent (&Out)[2], int& Count, std::string& Error) {
+    const std::size_t At = Key.find('@');
+    if (At == std::string::npos) return NoPointer;
+    const NamedPointer* Named = nullptr;
+    for (const NamedPointer& P : NamedPointers)
+        if (Key.substr(0, At) == P.Name) Named = &P;
+    if (!Named) return NoPointer;
+    const std::string Point = Key.substr(At + 1);
+    const std::size_t Comma = Point.find(',');
+    const long X = Comma == std::string::npos ? -1 : PointerCoordinate(Point.substr(0, Comma));
+    const long Y = Comma == std::string::npos ? -1 : PointerCoordinate(Point.substr(Comma + 1));
+    const std::string Screen = std::to_string(ScreenWidth) + "x" + std::to_string(Height);
+    if (X < 0 || Y < 0) {
+        Error = "bad point in '" + Token + "' (want " + Named->Name + "@X,Y, X and Y whole pixels)";
+        return BadPointer;
+    }
+    if (X >= ScreenWidth || Y >= Height) {
+        Error = "point of '" + Token + "' is off the " + Screen + " screen (X 0 to " +
+                std::to_string(ScreenWidth - 1) + ", Y 0 to " + std::to_string(Height - 1) + ")";
+        return BadPointer;
+    }
+    for (int I = 0; I < Named->Count; ++I)
+        Out[I] = {Named->Kinds[I], 0, static_cast<int>(X), static_cast<int>(Y)};
+    Count = Named->Count;
+    return GoodPointer;
+}
+
+static bool ParseToken(const std::string& Token, int Height, std::vector<InputEvent>& Events,
                        std::string& Error) {
     if (!IsUtf8(Token)) {
         Error = "unknown key '" + Escaped(Token) + "' (not UTF-8)";
@@ -134,23 +191,29 @@ static bool ParseToken(const std::string& Token, std::vector<InputEvent>& Events
             return false;
         }
     }
-    unsigned char KeyCode[2];
+    InputEvent Input[2];
     int Count = 0;
-    if (!KeyCodes(Key, KeyCode, Count)) {
-        Error = "unknown key '" + Key + "'" + (Key == Token ? "" : " in '" + Token + "'");
-        return false;
+    const PointerToken Pointer = PointerEvents(Key, Token, Height, Input, Count, Error);
+    if (Pointer == BadPointer) return false;
+    if (Pointer == NoPointer) {
+        unsigned char KeyCode[2];
+        if (!KeyCodes(Key, KeyCode, Count)) {
+            Error = "unknown key '" + Key + "'" + (Key == Token ? "" : " in '" + Token + "'");
+            return false;
+        }
+        for (int C = 0; C < Count; ++C) Input[C] = KeyEvent(KeyCode[C]);
     }
     if (Events.size() + static_cast<std::size_t>(Repeat) * Count > MaxScriptCodes) {
         Error = "key script longer than " + std::to_string(MaxScriptCodes) + " codes";
         return false;
     }
     for (long I = 0; I < Repeat; ++I)
-        for (int C = 0; C < Count; ++C) Events.push_back(KeyEvent(KeyCode[C]));
+        for (int C = 0; C < Count; ++C) Events.push_back(Input[C]);
     return true;
 }
 
-bool ParseKeyScript(const std::string& Script, std::vector<InputEvent>& Events,
-                    std::string& Error) {
+bool ParseKeyScript(const std::string& Script, std::vector<InputEvent>& Events, std::string& Error,
+                    int Height) {
     Events.clear();
     static const char Blanks[] = " \t\n\r\v\f";
     std::size_t Pos = Script.find_first_not_of(Blanks);
@@ -158,7 +221,7 @@ bool ParseKeyScript(const std::string& Script, std::vector<InputEvent>& Events,
         const std::size_t End = Script.find_first_of(Blanks, Pos);
         const std::string Token =
             Script.substr(Pos, End == std::string::npos ? std::string::npos : End - Pos);
-        if (!ParseToken(Token, Events, Error)) {
+        if (!ParseToken(Token, Height, Events, Error)) {
             Events.clear();
             return false;
         }

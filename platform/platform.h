@@ -14,9 +14,12 @@ extern const std::uint8_t PaletteRgb[16][3];
 // Longest key script, in codes and pointer events.
 constexpr std::size_t MaxScriptCodes = 1000000;
 
-// Blank-separated tokens (a key name or one printable character, optionally `*N`) as the input
-// they stand for, one event per key code; false with a one-line message naming the bad token.
-bool ParseKeyScript(const std::string& Script, std::vector<InputEvent>& Events, std::string& Error);
+// Blank-separated tokens (a key name, one printable character, or Press@X,Y, Move@X,Y, Release@X,Y,
+// Click@X,Y at a framebuffer pixel of a screen Height rows high; each optionally `*N`) as the input
+// they stand for, one event per key code or pointer event; false with a one-line message naming
+// the bad token.
+bool ParseKeyScript(const std::string& Script, std::vector<InputEvent>& Events, std::string& Error,
+                    int Height = 480);
 
 // Palette numbers, Width per row, as a palette PNG. A regular file (or a new name, or the file a
 // link names) appears whole or not at all; a character device or a FIFO is written into; a folder,

@@ -191,6 +191,77 @@ static void HandleText(const char* Text) {
     }
 }
 
+// The pointer that is down: the left mouse button or one finger; others are ignored meanwhile.
+static bool PointerDown = false;
+static bool PointerIsFinger = false;
+static SDL_FingerID HeldFinger = 0;
+
+// A pointer position as SDL reports it to this window, as a framebuffer pixel held to the screen.
+// The renderer's logical size carries the window's scale and letterboxing: mouse positions arrive
+// in its pixels, fingers as fractions of its viewport.
+static void FramePixel(float X, float Y, bool Fraction, int& Px, int& Py) {
+    const int Height = ScreenHeight() > 0 ? ScreenHeight() : MaxScreenHeight;
+    const float Fx = Fraction ? X * ScreenWidth : X, Fy = Fraction ? Y * Height : Y;
+    Px = std::clamp(static_cast<int>(std::floor(Fx)), 0, ScreenWidth - 1);
+    Py = std::clamp(static_cast<int>(std::floor(Fy)), 0, Height - 1);
+}
+
+// Mouse and finger alike: a press, a drag or a release of the pointer that is down.
+static void PushPointer(int Kind, float X, float Y, bool Fraction) {
+    InputEvent Event{Kind, 0, 0, 0};
+    FramePixel(X, Y, Fraction, Event.X, Event.Y);
+    // A drag only needs its latest place: a move waiting behind a move replaces it.
+    if (Kind == PointerMove && !Keys.empty() && Keys.back().Kind == PointerMove)
+        Keys.back() = Event;
+    else
+        Keys.push_back(Event);
+}
+
+static void HandlePointerEvent(const SDL_Event& Event) {
+    switch (Event.type) {
+    case SDL_MOUSEBUTTONDOWN:
+        if (Event.button.which == SDL_TOUCH_MOUSEID || Event.button.button != SDL_BUTTON_LEFT ||
+            PointerDown)
+            break;
+        PointerDown = true;
+        PointerIsFinger = false;
+        PushPointer(PointerPress, static_cast<float>(Event.button.x),
+                    static_cast<float>(Event.button.y), false);
+        break;
+    case SDL_MOUSEMOTION:
+        if (Event.motion.which == SDL_TOUCH_MOUSEID || !PointerDown || PointerIsFinger) break;
+        // A release that went elsewhere (the window lost the mouse meanwhile) ends the drag here.
+        PointerDown = (Event.motion.state & SDL_BUTTON_LMASK) != 0;
+        PushPointer(PointerDown ? PointerMove : PointerRelease, static_cast<float>(Event.motion.x),
+                    static_cast<float>(Event.motion.y), false);
+        break;
+    case SDL_MOUSEBUTTONUP:
+        if (Event.button.which == SDL_TOUCH_MOUSEID || Event.button.button != SDL_BUTTON_LEFT ||
+            !PointerDown || PointerIsFinger)
+            break;
+        PointerDown = false;
+        PushPointer(PointerRelease, static_cast<float>(Event.button.x),
+                    static_cast<float>(Event.button.y), false);
+        break;
+    case SDL_FINGERDOWN:
+        if (PointerDown || Event.tfinger.touchId == SDL_MOUSE_TOUCHID) break;
+        PointerDown = true;
+        PointerIsFinger = true;
+        HeldFinger = Event.tfinger.fingerId;
+        PushPointer(PointerPress, Event.tfinger.x, Event.tfinger.y, true);
+        break;
+    case SDL_FINGERMOTION:
+    case SDL_FINGERUP:
+        if (!PointerDown || !PointerIsFinger || Event.tfinger.fingerId != HeldFinger) break;
+        PointerDown = Event.type == SDL_FINGERMOTION;
+        PushPointer(PointerDown ? PointerMove : PointerRelease, Event.tfinger.x, Event.tfinger.y,
+                    true);
+        break;
+    default:
+        break;
+    }
+}
+
 static void HandleEvent(const SDL_Event& Event) {
     switch (Event.type) {
     case SDL_QUIT:
@@ -200,6 +271,14 @@ static void HandleEvent(const SDL_Event& Event) {
         break;
     case SDL_TEXTINPUT:
         HandleText(Event.text.text);
+        break;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+    case SDL_MOUSEMOTION:
+    case SDL_FINGERDOWN:
+    case SDL_FINGERMOTION:
+    case SDL_FINGERUP:
+        HandlePointerEvent(Event);
         break;
     case SDL_WINDOWEVENT:
         if (Event.window.event == SDL_WINDOWEVENT_EXPOSED ||
@@ -297,6 +376,9 @@ static bool WindowOpen(std::string& Reason) {
     // Ctrl+C in the terminal stops the program at once, as for any other command.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
+    // Each pointer speaks once: no mouse events made from touches, no touches made from the mouse.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_VIDEODRIVER, VisibleVideoDrivers().c_str());
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
         // SDL's own message after a failed start names no cause.
@@ -335,10 +417,12 @@ static bool WindowOpen(std::string& Reason) {
     Keys.clear();
     DeliveredKeypadDigit = 0;
     DeliveredPaceKey = false;
+    PointerDown = false;
     SDL_SetRenderDrawColor(Renderer, 0, 0, 0, 255);
     SDL_RenderClear(Renderer);
     SDL_RenderPresent(Renderer);
     SDL_ShowWindow(Window);
+    SDL_ShowCursor(SDL_ENABLE);
     RefitToFrame();
     SDL_StartTextInput();
     return true;

@@ -46,6 +46,21 @@ done
 printf '%s\n' "${times[@]}" | sort -n | sed -n 6p | xargs printf '  %s us\n'
 
 echo
+echo "One drag step (B placed, marker moved, coordinates shown), headless, median of 5 runs of"
+echo "8000 steps less the same run without them:"
+moves=$(python3 -c 'print(" ".join(f"Move@{60 + i % 400},{60 + i * 7 % 400}" for i in range(8000)))')
+drag=()
+for _ in $(seq 5); do
+  s=$(date +%s%N)
+  "$bin" --screenshot "$out/drag.png" --speed-factor 0.5 --keys "Press@200,200 $moves"
+  m=$(date +%s%N)
+  "$bin" --screenshot "$out/drag.png" --speed-factor 0.5 --keys "Press@200,200"
+  e=$(date +%s%N)
+  drag+=("$(( ((m - s) - (e - m)) / 8000 ))")
+done
+printf '%s\n' "${drag[@]}" | sort -n | sed -n 3p | xargs printf '  %s ns\n'
+
+echo
 echo "Peak memory (maximum resident set), headless start-up with a full race, median of 5:"
 mem=()
 for i in $(seq 5); do

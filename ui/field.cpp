@@ -72,7 +72,26 @@ bool ParseNumber(const std::string& Text, double& Value) {
     return true;
 }
 
-bool EditField(int Y, double& Value, bool& Readable) {
+bool OnFieldLine(int Y, int PixelX, int PixelY) {
+    const int Top = ScaleY(Y - 10);
+    return PixelX >= 500 && PixelX <= 639 && PixelY >= Top && PixelY <= Top + ScaleY(12);
+}
+
+// The next input the field of line Y acts on: a key it knows, or a press off its line.
+static InputEvent FieldInput(int Y) {
+    for (;;) {
+        const InputEvent Input = ReadInput();
+        if (Input.Kind == PointerPress && !OnFieldLine(Y, Input.X, Input.Y)) return Input;
+        if (Input.Kind != KeyInput) continue;
+        // KeyRight is the Right arrow's scan code after its 0; a capital M delivers it too.
+        const int Key = Input.Code;
+        if (IsDigit(static_cast<char>(Key)) || Key == KeyRight || Key == KeyTab ||
+            Key == KeyEnter || Key == KeyEsc)
+            return Input;
+    }
+}
+
+FieldExit EditField(int Y, double& Value, bool& Readable, InputEvent& Press) {
     std::string Text = FormatNumber(Value, 7, 3);
     // ScaleY(Y + 2) would reach a row below the highlight on some screen heights, and a typed
     // cell would keep a blue line there once the highlight is removed.
@@ -84,11 +103,9 @@ bool EditField(int Y, double& Value, bool& Readable) {
         Pos = Pos == LastCell ? 1 : Pos + 1;
         if (Pos == PointCell) Pos = PointCell + 1;
         PutImage(CellLeft(Pos), Top, CursorSprite, XorPut);
-        int Key = ReadKey();
-        // KeyRight is the Right arrow's scan code after its 0; a capital M delivers it too.
-        while (!IsDigit(static_cast<char>(Key)) && Key != KeyRight && Key != KeyTab &&
-               Key != KeyEnter && Key != KeyEsc)
-            Key = ReadKey();
+        const InputEvent Input = FieldInput(Y);
+        const bool Pressed = Input.Kind == PointerPress;
+        const int Key = Pressed ? 0 : Input.Code;
         if (IsDigit(static_cast<char>(Key))) {
             const char Digit = static_cast<char>(Key);
             Text[static_cast<std::size_t>(Pos - 1)] = Digit;
@@ -102,6 +119,9 @@ bool EditField(int Y, double& Value, bool& Readable) {
         if (Key == KeyRight) continue;
         Readable = ParseNumber(Text, Value);
         PutImage(500, Top, FieldHighlight, XorPut);
-        return Key == KeyEnter;
+        if (Pressed) Press = Input;
+        return Pressed           ? FieldLeftWithPress
+               : Key == KeyEnter ? FieldLeftWithEnter
+                                 : FieldLeftWithTab;
     }
 }

@@ -22,7 +22,7 @@ inline bool SessionWroteScreenshot = false;
 inline int RunSession(const std::string& Keys, int Height = 480, double Speed = 0.5) {
     std::vector<InputEvent> Events;
     std::string Error;
-    EXPECT_TRUE(ParseKeyScript(Keys, Events, Error)) << Error;
+    EXPECT_TRUE(ParseKeyScript(Keys, Events, Error, Height)) << Error;
     // ctest runs test cases as parallel processes: each has its own picture, removed afterwards.
     const std::string Shot = ::testing::TempDir() + "session-" + std::to_string(getpid()) + ".png";
     std::remove(Shot.c_str());
