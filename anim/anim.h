@@ -4,11 +4,15 @@
 #include <cstdint>
 #include <vector>
 
-// Race frames per second of simulated time, measured at start-up.
+// Race frames per second of race time, measured at start-up. The race is paced by the device's
+// clock, so it runs at true speed whatever this is; SpeedFactor only sets how finely it is drawn.
 extern double SpeedFactor;
+// The race shows 1/RaceSlowdown of true time: it lasts RaceSlowdown times the descent time.
+extern int RaceSlowdown;
 // The white ball of the cycloid and the yellow ball of the broken line, 21 x 21, put with XOR.
 extern std::vector<std::uint8_t> BallSpriteA;
 extern std::vector<std::uint8_t> BallSpriteB;
 
-// Races both balls from A until the cycloid's ball reaches B; both stay on the screen.
+// Races both balls from A until the cycloid's ball reaches B; both stay on the screen. Space
+// pressed meanwhile jumps to the last frame; other keys wait.
 void DescentRace();

@@ -9,6 +9,7 @@
 #include <cmath>
 
 double SpeedFactor = 0;
+int RaceSlowdown = 1;
 std::vector<std::uint8_t> BallSpriteA;
 std::vector<std::uint8_t> BallSpriteB;
 
@@ -68,8 +69,8 @@ BallPixels PixelsAt(const RacePlan& Plan, double T) {
 
 // XORs both balls centred on their pixels: once draws them, twice erases them.
 void PutBalls(const BallPixels& P) {
-    PutImage(P.WhiteX - 10, P.WhiteY - 10, BallSpriteA.data(), XorPut);
-    PutImage(P.YellowX - 10, P.YellowY - 10, BallSpriteB.data(), XorPut);
+    PutImage(P.WhiteX - 10, P.WhiteY - 10, BallSpriteA, XorPut);
+    PutImage(P.YellowX - 10, P.YellowY - 10, BallSpriteB, XorPut);
 }
 
 struct Ballast {
@@ -85,23 +86,28 @@ void AddBallast(Ballast& S) {
 
 } // namespace
 
+// Frames fall due by the clock, so the race keeps true time on any machine. The start-up
+// calibration still sets how many frames there are (SpeedFactor), and the ballast keeps each
+// frame's work close to what it timed, so a machine is given about as many frames as it can draw.
 void DescentRace() {
     const RacePlan Plan = PlanRace();
     Ballast Work;
     SetColor(LightGreen);
     if (Plan.LastFrame < 0) return;
+    // Frames per second of the wall clock.
+    const double WallRate = Plan.Rate / (RaceSlowdown > 1 ? RaceSlowdown : 1);
     const double Start = ClockSeconds();
     BallPixels Shown = PixelsAt(Plan, 0);
     PutBalls(Shown);
     AddBallast(Work);
     const double Last = static_cast<double>(Plan.LastFrame);
     for (std::int64_t Drawn = 0; Drawn < Plan.LastFrame;) {
-        PaceFrame(Start + static_cast<double>(Drawn + 1) / Plan.Rate);
+        PaceFrame(Start + static_cast<double>(Drawn + 1) / WallRate);
         // The latest frame due by now; frames that fell due while the last one was drawn are
         // skipped, but never the last one.
-        const double Due = std::floor((ClockSeconds() - Start) * Plan.Rate);
+        const double Due = std::floor((ClockSeconds() - Start) * WallRate);
         std::int64_t Next = Drawn + 1;
-        if (Due >= Last)
+        if (Due >= Last || TakeKey(KeySpace))
             Next = Plan.LastFrame;
         else if (Due > static_cast<double>(Next))
             Next = static_cast<std::int64_t>(Due);

@@ -22,11 +22,11 @@ int main(int Argc, char** Argv) {
     case OptionsRun:
         break;
     }
+    ApplyOptions(Options);
     if (!Options.Headless) {
-        BindWindowDevice();
+        BindWindowDevice(WindowTitle(Options.Lang));
         RunProgram();
     }
-    SpeedFactorOverride = Options.SpeedFactor;
     BindHeadlessDevice(Options.Script, Options.ScreenHeight, Options.ScreenshotPath);
     RunProgram();
 }

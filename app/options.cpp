@@ -1,3 +1,4 @@
+#include "anim/anim.h"
 #include "app/app.h"
 #include "platform/platform.h"
 
@@ -5,27 +6,36 @@
 #include <cstdlib>
 
 const char UsageText[] =
-    "Usage: brachistochrone [--screenshot FILE.png [--keys KEYS] [--screen-height 350|480]\n"
+    "Usage: brachistochrone [--lang ru|en] [--slow 1|2|5|10]\n"
+    "                       [--screenshot FILE.png [--keys KEYS] [--screen-height 350|480]\n"
     "                        [--speed-factor SF]]\n"
     "\n"
     "Without options the demonstration opens in a window (F11 toggles full screen, Esc quits).\n"
+    "During a race Space jumps to its end. S (the same key in any layout) slows the races to\n"
+    "1/2, 1/5, 1/10 of true time and back; the descent times shown stay the true ones.\n"
     "\n"
+    "  --lang ru|en           the screen's texts in Russian (the default) or English\n"
+    "  --slow N               start with races at 1/N of true time, N = 1, 2, 5 or 10\n"
     "  --screenshot FILE.png  run without a window: read the keys of KEYS, then write the screen\n"
     "                         as it stands to FILE.png and exit\n"
     "  --keys KEYS            key names or single characters separated by blanks, each optionally\n"
     "                         followed by *N for N repetitions, e.g. \"Up*20 Right 8 Enter\";\n"
     "                         names: Up Down Left Right Enter Tab Esc Backspace Space Home End\n"
-    "                         PgUp PgDn Ins Del F1 ... F12\n"
+    "                         PgUp PgDn Ins Del F1 ... F12; the pointer (mouse or finger) at\n"
+    "                         screen pixel X,Y (X 0..639, Y 0..479, or 0..349 at height 350):\n"
+    "                         Press@X,Y Move@X,Y Release@X,Y, and Click@X,Y for a press and a\n"
+    "                         release, e.g. \"Press@180,180 Move@300,100 Release@300,100\"\n"
     "  --screen-height H      480 (VGA, the default) or 350 (EGA)\n"
     "  --speed-factor SF      race frames per second instead of the measured value\n"
-    "  --help                 show this help and exit\n"
+    "  -h, --help             show this help and exit\n"
     "  --version              show the version and exit\n";
 
 namespace {
 
 struct Given {
-    bool Screenshot = false, Keys = false, ScreenHeight = false, SpeedFactor = false;
-    std::string ScreenshotPath, KeyScript, ScreenHeightText, SpeedFactorText;
+    bool Screenshot = false, Keys = false, ScreenHeight = false, SpeedFactor = false, Lang = false,
+         Slow = false;
+    std::string ScreenshotPath, KeyScript, ScreenHeightText, SpeedFactorText, LangText, SlowText;
 };
 
 struct OptionError {
@@ -69,6 +79,12 @@ OptionsOutcome Collect(const std::vector<std::string>& Arguments, Given& Parsed)
         } else if (Name == "--speed-factor") {
             Seen = &Parsed.SpeedFactor;
             Value = &Parsed.SpeedFactorText;
+        } else if (Name == "--lang") {
+            Seen = &Parsed.Lang;
+            Value = &Parsed.LangText;
+        } else if (Name == "--slow") {
+            Seen = &Parsed.Slow;
+            Value = &Parsed.SlowText;
         } else if (Argument.rfind("-", 0) == 0) {
             Refuse("unknown option '" + Argument + "'");
         } else {
@@ -108,8 +124,27 @@ void Check(const Given& Parsed, bool Page, ProgramOptions& Options) {
             Refuse("bad --speed-factor '" + Text + "' (want a positive number)");
         Options.SpeedFactor = Factor;
     }
+    if (Parsed.Lang) {
+        if (Parsed.LangText == "ru")
+            Options.Lang = Russian;
+        else if (Parsed.LangText == "en")
+            Options.Lang = English;
+        else
+            Refuse("bad --lang '" + Parsed.LangText + "' (want ru or en)");
+    }
+    if (Parsed.Slow) {
+        bool Known = false;
+        for (int Slowdown : RaceSlowdowns)
+            if (Parsed.SlowText == std::to_string(Slowdown)) {
+                Options.Slowdown = Slowdown;
+                Known = true;
+            }
+        if (!Known) Refuse("bad --slow '" + Parsed.SlowText + "' (want 1, 2, 5 or 10)");
+    }
     std::string Error;
-    if (!ParseKeyScript(Parsed.KeyScript, Options.Script, Error)) Refuse(Error + " in --keys");
+    // Pointer points are checked against the screen height chosen above.
+    if (!ParseKeyScript(Parsed.KeyScript, Options.Script, Error, Options.ScreenHeight))
+        Refuse(Error + " in --keys");
 }
 
 } // namespace
@@ -129,4 +164,10 @@ OptionsOutcome ParseOptions(const std::vector<std::string>& Arguments, bool Page
         return OptionsError;
     }
     return OptionsRun;
+}
+
+void ApplyOptions(const ProgramOptions& Options) {
+    SpeedFactorOverride = Options.SpeedFactor;
+    ScreenLanguage = Options.Lang;
+    RaceSlowdown = Options.Slowdown;
 }

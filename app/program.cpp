@@ -1,5 +1,6 @@
 #include "app/app.h"
 
+#include "anim/anim.h"
 #include "graph/device.h"
 #include "graph/graph.h"
 #include "physics/physics.h"
@@ -7,6 +8,8 @@
 #include "ui/ui.h"
 
 #include <algorithm>
+#include <iterator>
+#include <string>
 
 double SpeedFactorOverride = 0;
 
@@ -28,6 +31,17 @@ void DrawPanels() {
     for (const ScreenText& T : PanelTexts()) OutTextXY(T.X, ScaleY(T.Y), Cp866(T.Utf8));
 }
 
+void ShowPace() {
+    SetFillStyle(SolidFill, Black);
+    Bar(500, ScaleY(101), 639, ScaleY(129));
+    const std::string Label = Cp866(PaceLabel(ScreenLanguage, RaceSlowdown));
+    if (Label.empty()) return;
+    // Left and bottom, as every Draw leaves it for the input field.
+    SetTextJustify(LeftText, BottomText);
+    SetColor(Yellow);
+    OutTextXY(500 + (140 - TextWidth(Label)) / 2, ScaleY(119), Label);
+}
+
 void RunProgram() {
     StartGraphics();
     CalibrateSpeed();
@@ -38,39 +52,159 @@ void RunProgram() {
     V0 = 0;
     GrowPlotRange();
     DrawPanels();
+    ShowPace();
     Draw();
     KeyLoop();
 }
 
-// Edits X1, Y1, V0 in turn, round and round, until one of them is accepted with Enter; then Draw.
-static void TabInputCycle() {
-    const double* Accepted = nullptr; // the coordinate accepted; none for V0
+namespace {
+
+struct FieldLine {
+    int Y;         // design y of the line's text, as EditField takes it
+    double* Value; // what the line shows
+    bool SetsPlotRange;
+    void (*Show)(); // the read-out that shows the value again
+    PointerTarget Target;
+};
+
+const FieldLine FieldLines[] = {{169, &X1, true, ShowCoordinates, OnX1Line},
+                                {184, &Y1, true, ShowCoordinates, OnY1Line},
+                                {219, &V0, false, ShowSpeed, OnV0Line}};
+constexpr int FieldCount = 3;
+
+// The line that a press on Target opens, or -1.
+int FieldOf(PointerTarget Target) {
+    for (int I = 0; I < FieldCount; ++I)
+        if (FieldLines[I].Target == Target) return I;
+    return -1;
+}
+
+// The lines after From and before To, in the cycle's order, are left as Tab leaves a line nothing
+// was typed into: each value becomes what its template reads.
+void PassFields(int From, int To) {
+    for (int I = (From + 1) % FieldCount; I != To; I = (I + 1) % FieldCount)
+        ParseNumber(FormatNumber(*FieldLines[I].Value, 7, 3), *FieldLines[I].Value);
+}
+
+// Edits X1, Y1, V0 in turn from line First, round and round, until one of them is left with Enter,
+// or by a press off the lines and legends; then Draw. Opening line First is as if Tab had been
+// pressed until that line; a press on another value line goes on to it the same way. A text that
+// is no number stores nothing: its line shows the kept value again.
+void TabInputCycle(int First) {
+    PassFields(FieldCount - 1, First);
+    int Field = First;
+    bool Readable = true;
     for (;;) {
-        PutImage(500, ScaleY(159), FieldHighlight.data(), XorPut);
-        if (EditField(169, X1)) {
-            Accepted = &X1;
-            break;
+        const FieldLine& Line = FieldLines[Field];
+        PutImage(500, ScaleY(Line.Y - 10), FieldHighlight, XorPut);
+        InputEvent Press;
+        FieldExit Exit = EditField(Line.Y, *Line.Value, Readable, Press);
+        int Next = (Field + 1) % FieldCount;
+        if (Exit == FieldLeftWithPress) {
+            const PointerTarget Target = TargetAt(Press.X, Press.Y);
+            if (Target == OnEscLegend) EndProgram(0);
+            if (FieldOf(Target) >= 0)
+                Next = FieldOf(Target);
+            else if (Target != OnTabLegend)
+                Exit = FieldLeftWithEnter;
         }
-        PutImage(500, ScaleY(174), FieldHighlight.data(), XorPut);
-        if (EditField(184, Y1)) {
-            Accepted = &Y1;
-            break;
-        }
-        PutImage(500, ScaleY(209), FieldHighlight.data(), XorPut);
-        if (EditField(219, V0)) break;
+        if (Exit == FieldLeftWithEnter) break;
+        if (!Readable) Line.Show();
+        PassFields(Field, Next);
+        Field = Next;
     }
     // The plot fits B: the Draw grows the range to max(X1, Y1) with negatives raised to 0. With B
     // at A, or within rounding of it after fine steps, that leaves no plot that the world mapping,
     // the read-outs and the break-point search can take, so the previous range stays.
+    const FieldLine& Left = FieldLines[Field];
+    const double* Accepted = Left.SetsPlotRange && Readable ? Left.Value : nullptr;
     const double Fit = std::max(X1, Y1);
     if (Accepted != nullptr && Fit >= SmallestPlotRange)
         PlotRange = *Accepted > 0 ? *Accepted : Fit;
     Draw();
 }
 
+// 's', 'S' and the Cyrillic letter of the same key in either case; 'S' after KeyExtended is the
+// scan code of Del.
+bool IsPaceKey(int Key, bool AfterExtended) {
+    constexpr int CyrillicYeruUpper = 0x9B, CyrillicYeruLower = 0xEB; // in code page 866
+    return Key == 's' || Key == CyrillicYeruLower || Key == CyrillicYeruUpper ||
+           (Key == 'S' && !AfterExtended);
+}
+
+// The next of RaceSlowdowns after the current one, round and round.
+void CyclePace() {
+    const int Count = static_cast<int>(std::size(RaceSlowdowns));
+    int At = 0;
+    while (At < Count && RaceSlowdowns[At] != RaceSlowdown) ++At;
+    RaceSlowdown = RaceSlowdowns[(At + 1) % Count];
+    ShowPace();
+}
+
+// A press on the plot that has not been released yet: B follows the pointer.
+bool Dragging = false;
+
+void FollowPointer(const InputEvent& Event) {
+    PlaceB(Event.X, Event.Y);
+    MoveMarker();
+    ShowCoordinates();
+}
+
+void HandlePointer(const InputEvent& Event) {
+    if (Event.Kind == PointerMove) {
+        if (Dragging) FollowPointer(Event);
+        return;
+    }
+    if (Event.Kind == PointerRelease) {
+        if (!Dragging) return;
+        Dragging = false;
+        PlaceB(Event.X, Event.Y);
+        Draw();
+        return;
+    }
+    Dragging = false;
+    const PointerTarget Target = TargetAt(Event.X, Event.Y);
+    switch (Target) {
+    case OnPlot:
+        Dragging = true;
+        FollowPointer(Event);
+        break;
+    case OnTabLegend:
+        TabInputCycle(0);
+        break;
+    case OnEscLegend:
+        EndProgram(0);
+    case OnEnterLegend:
+        Draw();
+        break;
+    case OnX1Line:
+    case OnY1Line:
+    case OnV0Line:
+        TabInputCycle(FieldOf(Target));
+        break;
+    case OnArrowsLegend:
+    case OnNothing:
+        break;
+    }
+}
+
+} // namespace
+
 void KeyLoop() {
+    bool AfterExtended = false;
     for (;;) {
-        const int Key = ReadKey();
+        const InputEvent Input = ReadInput();
+        if (Input.Kind != KeyInput) {
+            HandlePointer(Input);
+            continue;
+        }
+        const int Key = Input.Code;
+        const bool Extended = AfterExtended;
+        AfterExtended = Key == KeyExtended;
+        if (IsPaceKey(Key, Extended)) {
+            CyclePace();
+            continue;
+        }
         const double Fine = PlotRange / 200, Coarse = PlotRange / 20;
         bool Move = true;
         switch (Key) {
@@ -106,7 +240,8 @@ void KeyLoop() {
             break;
         case KeyTab:
             Move = false;
-            TabInputCycle();
+            Dragging = false; // the field takes the pointer until the cycle ends
+            TabInputCycle(0);
             break;
         default:
             Move = false;

@@ -139,4 +139,36 @@ BENCHMARK(BM_RaceWallDuration)
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
 
+// Args: the slowdown; Tc is 0.3 s and the display refreshes at 60 Hz.
+void BM_SlowedRaceWallDuration(benchmark::State& State) {
+    OpenDevice(RealClock, RealPace);
+    PreparePlot(3 * (0.3 / 1.0096) * (0.3 / 1.0096));
+    Refresh = 1.0 / 60;
+    RaceSlowdown = static_cast<int>(State.range(0));
+    const double Slowed = RaceSlowdown * PlanRace().Tc;
+    double Wall = 0;
+    static int Run = 0;
+    for (auto _ : State) {
+        ClearDevice();
+        NextPresent = RealClock() + Refresh * (Run++ % 5) / 5;
+        const double Begin = RealClock();
+        DescentRace();
+        Wall = RealClock() - Begin;
+    }
+    RaceSlowdown = 1;
+    Refresh = 0;
+    State.counters["slowed_Tc_s"] = Slowed;
+    State.counters["wall_over_slowed_Tc"] = Wall / Slowed;
+}
+BENCHMARK(BM_SlowedRaceWallDuration)
+    ->Arg(2)
+    ->Arg(5)
+    ->Arg(10)
+    ->ArgName("slowdown")
+    ->Iterations(1)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+
 } // namespace

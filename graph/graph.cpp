@@ -3,6 +3,7 @@
 #include "graph/device.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -426,11 +427,17 @@ void GetImage(int X1, int Y1, int X2, int Y2, void* Buffer) {
             B[ImageHeader + Y * W + X] = static_cast<std::uint8_t>(GetPixel(Left + X, Top + Y));
 }
 
-void PutImage(int X, int Y, const void* Buffer, int Mode) {
+void PutImage(int X, int Y, const std::vector<std::uint8_t>& Image, int Mode) {
     RequireGraphics();
-    const int W = ImageWidth(Buffer), H = ImageHeight(Buffer);
+    const bool Whole =
+        Image.size() >= ImageHeader &&
+        Image.size() - ImageHeader >= static_cast<std::size_t>(ImageWidth(Image.data())) *
+                                          static_cast<std::size_t>(ImageHeight(Image.data()));
+    assert(Whole && "PutImage of an image shorter than its header says");
+    if (!Whole) return;
+    const int W = ImageWidth(Image.data()), H = ImageHeight(Image.data());
     if (X < 0 || Y < 0 || X + W - 1 > GetMaxX()) return;
-    const auto* Pixels = static_cast<const std::uint8_t*>(Buffer) + ImageHeader;
+    const std::uint8_t* Pixels = Image.data() + ImageHeader;
     const int Rows = std::min(H, Height - Y);
     for (int Row = 0; Row < Rows; ++Row)
         for (int Column = 0; Column < W; ++Column)

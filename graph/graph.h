@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 enum PaletteColour : int {
     Black = 0,
@@ -94,8 +95,9 @@ void GetImage(int X1, int Y1, int X2, int Y2, void* Buffer);
 int ImageWidth(const void* Buffer);
 int ImageHeight(const void* Buffer);
 // Top-left corner at (X, Y); cut at the bottom edge; nothing is drawn when the image would cross
-// the right edge or start left of or above the screen.
-void PutImage(int X, int Y, const void* Buffer, int Mode);
+// the right edge or start left of or above the screen. An image shorter than its header says (one
+// not captured yet, say) draws nothing, and is a fault that debug builds stop at.
+void PutImage(int X, int Y, const std::vector<std::uint8_t>& Image, int Mode);
 
 // The screen's palette numbers, ScreenWidth per row, GetMaxY() + 1 rows.
 const std::uint8_t* FrameBuffer();

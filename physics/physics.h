@@ -21,7 +21,8 @@ extern double CycloidShiftX;
 extern double ThetaStart;
 extern double ThetaEnd;
 
-// Solver working state, read by EndParameter; meaningful only during a solve.
+// Solver working state, meaningful only during a solve: EndParameter reads the branch and
+// UnequalHeights (with Y1 and SpeedHeight); the bracket is the one the solver is searching.
 extern int BranchSign;
 extern int BranchTurns;
 extern bool UnequalHeights;

@@ -2,8 +2,10 @@
 
 // Every tolerance and stopping rule of the physics library.
 
-// FindRoot stops when the bracket is no wider than this (radians, absolute); the solver gives up a
-// bracket sequence once it comes this close to the sequence's limit.
+// FindRoot stops when the bracket is no wider than this, in the units of its argument: radians for
+// the cycloid's equations, the logarithm of an angle for the solver's smallest arcs, and [0, 1]
+// for a refinement window. The solver gives up a bracket sequence once it comes this close to the
+// sequence's limit.
 constexpr double RootTolerance = 1e-6;
 
 // FindMinimum stops when the bracket is narrower than this (metres).

@@ -30,6 +30,60 @@ static const NamedKey NamedKeys[] = {
 
 constexpr long MaxRepeat = 100000;
 
+// Well-formed UTF-8: no stray or missing continuation bytes, no overlong forms, no surrogates.
+static bool IsUtf8(const std::string& Text) {
+    for (std::size_t I = 0; I < Text.size();) {
+        const unsigned char Lead = static_cast<unsigned char>(Text[I]);
+        int More = 0;
+        unsigned Min = 0, CodePoint = Lead;
+        if (Lead < 0x80) {
+            ++I;
+            continue;
+        } else if (Lead >= 0xC2 && Lead <= 0xDF) {
+            More = 1;
+            Min = 0x80;
+            CodePoint = Lead & 0x1Fu;
+        } else if (Lead >= 0xE0 && Lead <= 0xEF) {
+            More = 2;
+            Min = 0x800;
+            CodePoint = Lead & 0x0Fu;
+        } else if (Lead >= 0xF0 && Lead <= 0xF4) {
+            More = 3;
+            Min = 0x10000;
+            CodePoint = Lead & 0x07u;
+        } else {
+            return false;
+        }
+        if (I + More >= Text.size()) return false;
+        for (int K = 1; K <= More; ++K) {
+            const unsigned char Next = static_cast<unsigned char>(Text[I + K]);
+            if ((Next & 0xC0u) != 0x80u) return false;
+            CodePoint = (CodePoint << 6) | (Next & 0x3Fu);
+        }
+        if (CodePoint < Min || CodePoint > 0x10FFFF || (CodePoint >= 0xD800 && CodePoint <= 0xDFFF))
+            return false;
+        I += More + 1;
+    }
+    return true;
+}
+
+// Text with every byte outside printable ASCII written as \xNN, so that a message stays readable.
+static std::string Escaped(const std::string& Text) {
+    static const char Hex[] = "0123456789abcdef";
+    std::string Out;
+    for (char C : Text) {
+        const unsigned char B = static_cast<unsigned char>(C);
+        if (B > 32 && B < 127) {
+            Out += C;
+        } else {
+            Out += "\\x";
+            Out += Hex[B >> 4];
+            Out += Hex[B & 15];
+        }
+    }
+    return Out;
+}
+
 // The codes of one key name or one printable character; false when Key is neither.
 static bool KeyCodes(const std::string& Key, unsigned char (&Codes)[2], int& Count) {
     for (const NamedKey& K : NamedKeys) {
@@ -61,8 +115,69 @@ static long RepeatCount(const std::string& Text) {
     return N >= 1 && N <= MaxRepeat ? N : -1;
 }
 
-static bool ParseToken(const std::string& Token, std::vector<InputEvent>& Events,
+struct NamedPointer {
+    const char* Name;
+    int Kinds[2]; // the events of one token, in order; a click is a press and a release
+    int Count;
+};
+
+static const NamedPointer NamedPointers[] = {
+    {"Press", {PointerPress, 0}, 1},
+    {"Move", {PointerMove, 0}, 1},
+    {"Release", {PointerRelease, 0}, 1},
+    {"Click", {PointerPress, PointerRelease}, 2},
+};
+
+// A coordinate of a pointer token: decimal digits only; -1 when malformed, and any value beyond
+// the screen stays beyond it.
+static long PointerCoordinate(const std::string& Text) {
+    if (Text.empty()) return -1;
+    long N = 0;
+    for (char C : Text) {
+        if (C < '0' || C > '9') return -1;
+        if (N < 100000) N = N * 10 + (C - '0');
+    }
+    return N;
+}
+
+enum PointerToken { NoPointer, GoodPointer, BadPointer };
+
+// Whether Key reads Name@X,Y with a pointer name; for a good one its Count events, for a bad one
+// (a malformed point, or one off the screen of Height rows) the Error.
+static PointerToken PointerEvents(const std::string& Key, const std::string& Token, int Height,
+                                  InputEvent (&Out)[2], int& Count, std::string& Error) {
+    const std::size_t At = Key.find('@');
+    if (At == std::string::npos) return NoPointer;
+    const NamedPointer* Named = nullptr;
+    for (const NamedPointer& P : NamedPointers)
+        if (Key.substr(0, At) == P.Name) Named = &P;
+    if (!Named) return NoPointer;
+    const std::string Point = Key.substr(At + 1);
+    const std::size_t Comma = Point.find(',');
+    const long X = Comma == std::string::npos ? -1 : PointerCoordinate(Point.substr(0, Comma));
+    const long Y = Comma == std::string::npos ? -1 : PointerCoordinate(Point.substr(Comma + 1));
+    const std::string Screen = std::to_string(ScreenWidth) + "x" + std::to_string(Height);
+    if (X < 0 || Y < 0) {
+        Error = "bad point in '" + Token + "' (want " + Named->Name + "@X,Y, X and Y whole pixels)";
+        return BadPointer;
+    }
+    if (X >= ScreenWidth || Y >= Height) {
+        Error = "point of '" + Token + "' is off the " + Screen + " screen (X 0 to " +
+                std::to_string(ScreenWidth - 1) + ", Y 0 to " + std::to_string(Height - 1) + ")";
+        return BadPointer;
+    }
+    for (int I = 0; I < Named->Count; ++I)
+        Out[I] = {Named->Kinds[I], 0, static_cast<int>(X), static_cast<int>(Y)};
+    Count = Named->Count;
+    return GoodPointer;
+}
+
+static bool ParseToken(const std::string& Token, int Height, std::vector<InputEvent>& Events,
                        std::string& Error) {
+    if (!IsUtf8(Token)) {
+        Error = "unknown key '" + Escaped(Token) + "' (not UTF-8)";
+        return false;
+    }
     std::string Key = Token;
     long Repeat = 1;
     // The last '*' after the first character starts a repetition, so "*" and "**3" name the star.
@@ -76,23 +191,29 @@ static bool ParseToken(const std::string& Token, std::vector<InputEvent>& Events
             return false;
         }
     }
-    unsigned char KeyCode[2];
+    InputEvent Input[2];
     int Count = 0;
-    if (!KeyCodes(Key, KeyCode, Count)) {
-        Error = "unknown key '" + Key + "'" + (Key == Token ? "" : " in '" + Token + "'");
-        return false;
+    const PointerToken Pointer = PointerEvents(Key, Token, Height, Input, Count, Error);
+    if (Pointer == BadPointer) return false;
+    if (Pointer == NoPointer) {
+        unsigned char KeyCode[2];
+        if (!KeyCodes(Key, KeyCode, Count)) {
+            Error = "unknown key '" + Key + "'" + (Key == Token ? "" : " in '" + Token + "'");
+            return false;
+        }
+        for (int C = 0; C < Count; ++C) Input[C] = KeyEvent(KeyCode[C]);
     }
     if (Events.size() + static_cast<std::size_t>(Repeat) * Count > MaxScriptCodes) {
         Error = "key script longer than " + std::to_string(MaxScriptCodes) + " codes";
         return false;
     }
     for (long I = 0; I < Repeat; ++I)
-        for (int C = 0; C < Count; ++C) Events.push_back(KeyEvent(KeyCode[C]));
+        for (int C = 0; C < Count; ++C) Events.push_back(Input[C]);
     return true;
 }
 
-bool ParseKeyScript(const std::string& Script, std::vector<InputEvent>& Events,
-                    std::string& Error) {
+bool ParseKeyScript(const std::string& Script, std::vector<InputEvent>& Events, std::string& Error,
+                    int Height) {
     Events.clear();
     static const char Blanks[] = " \t\n\r\v\f";
     std::size_t Pos = Script.find_first_not_of(Blanks);
@@ -100,7 +221,7 @@ bool ParseKeyScript(const std::string& Script, std::vector<InputEvent>& Events,
         const std::size_t End = Script.find_first_of(Blanks, Pos);
         const std::string Token =
             Script.substr(Pos, End == std::string::npos ? std::string::npos : End - Pos);
-        if (!ParseToken(Token, Events, Error)) {
+        if (!ParseToken(Token, Height, Events, Error)) {
             Events.clear();
             return false;
         }

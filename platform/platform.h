@@ -1,5 +1,5 @@
-// The backends that show the framebuffer and deliver keys and a clock: an SDL window, or a headless
-// run driven by a key script that ends with a PNG of the screen.
+// The backends that show the framebuffer and deliver keys and a clock: an SDL window, a headless
+// run driven by a key script that ends with a PNG of the screen, or a web page.
 #pragma once
 
 #include "graph/device.h"
@@ -14,19 +14,33 @@ extern const std::uint8_t PaletteRgb[16][3];
 // Longest key script, in codes and pointer events.
 constexpr std::size_t MaxScriptCodes = 1000000;
 
-// Blank-separated tokens (a key name or one printable character, optionally `*N`) as the input
-// they stand for, one event per key code; false with a one-line message naming the bad token.
-bool ParseKeyScript(const std::string& Script, std::vector<InputEvent>& Events, std::string& Error);
+// Blank-separated tokens (a key name, one printable character, or Press@X,Y, Move@X,Y, Release@X,Y,
+// Click@X,Y at a framebuffer pixel of a screen Height rows high; each optionally `*N`) as the input
+// they stand for, one event per key code or pointer event; false with a one-line message naming
+// the bad token.
+bool ParseKeyScript(const std::string& Script, std::vector<InputEvent>& Events, std::string& Error,
+                    int Height = 480);
 
-// Palette numbers, Width per row, as a palette PNG; the file appears whole or not at all.
+// Palette numbers, Width per row, as a palette PNG. A regular file (or a new name, or the file a
+// link names) appears whole or not at all; a character device or a FIFO is written into; a folder,
+// a socket or a block device is refused. False with a one-line message naming Path.
 bool WritePng(const std::string& Path, const std::uint8_t* Pixels, int Width, int Height,
               std::string& Error);
 
-// Binds the SDL window: 640 x 480, VGA.
-void BindWindowDevice();
+// Binds the SDL window: 640 x 480, VGA, with Title (UTF-8) on its frame.
+void BindWindowDevice(const std::string& Title);
 
 // Binds a device without a display: Events are read one by one, and when they run out the program
 // ends; a key waiting to be taken is the next event of the script. Closing graphics writes the
 // screen to ScreenshotPath (a failed write exits with 1). Height 480 is VGA, 350 EGA.
 void BindHeadlessDevice(const std::vector<InputEvent>& Events, int Height,
                         const std::string& ScreenshotPath);
+
+// The web page's query parameters as "--name=value" arguments; when the page has started the
+// program again after Esc, without the keys, which were replayed once.
+std::vector<std::string> PageArguments();
+// Shows Message in the page in place of the screen.
+void ShowPageMessage(const std::string& Message);
+// Binds the page's canvas, 640 x Height (480 VGA, 350 EGA): Events come first, as if typed, then
+// the page's keys and pointer. Exit shows that the program ended; the page starts it again.
+void BindBrowserDevice(const std::vector<InputEvent>& Events, int Height);

@@ -2,18 +2,16 @@
 
 #include <png.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cerrno>
+#include <climits>
 #include <csetjmp>
 #include <cstdio>
 #include <cstring>
 #include <vector>
-
-const std::uint8_t PaletteRgb[16][3] = {
-    {0x00, 0x00, 0x00}, {0x00, 0x00, 0xAA}, {0x00, 0xAA, 0x00}, {0x00, 0xAA, 0xAA},
-    {0xAA, 0x00, 0x00}, {0xAA, 0x00, 0xAA}, {0xAA, 0x55, 0x00}, {0xAA, 0xAA, 0xAA},
-    {0x55, 0x55, 0x55}, {0x55, 0x55, 0xFF}, {0x55, 0xFF, 0x55}, {0x55, 0xFF, 0xFF},
-    {0xFF, 0x55, 0x55}, {0xFF, 0x55, 0xFF}, {0xFF, 0xFF, 0x55}, {0xFF, 0xFF, 0xFF},
-};
 
 static std::string PngMessage;
 
@@ -23,6 +21,21 @@ static void PngError(png_structp Png, png_const_charp Message) {
 }
 
 static void PngWarning(png_structp, png_const_charp) {}
+
+// libpng's own writer reports only "Write Error"; this one names the cause (a full disk, say).
+static void PngWrite(png_structp Png, png_bytep Data, png_size_t Length) {
+    auto* File = static_cast<std::FILE*>(png_get_io_ptr(Png));
+    if (std::fwrite(Data, 1, Length, File) == Length) return;
+    PngMessage = std::strerror(errno);
+    png_longjmp(Png, 1);
+}
+
+static void PngFlush(png_structp Png) {
+    auto* File = static_cast<std::FILE*>(png_get_io_ptr(Png));
+    if (std::fflush(File) == 0) return;
+    PngMessage = std::strerror(errno);
+    png_longjmp(Png, 1);
+}
 
 // Encodes into File; false with PngMessage set when libpng fails.
 static bool Encode(std::FILE* File, const std::uint8_t* Pixels, int Width, int Height) {
@@ -38,7 +51,7 @@ static bool Encode(std::FILE* File, const std::uint8_t* Pixels, int Width, int H
         png_destroy_write_struct(&Png, &Info);
         return false;
     }
-    png_init_io(Png, File);
+    png_set_write_fn(Png, File, PngWrite, PngFlush);
     png_set_IHDR(Png, Info, static_cast<png_uint_32>(Width), static_cast<png_uint_32>(Height), 8,
                  PNG_COLOR_TYPE_PALETTE, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
                  PNG_FILTER_TYPE_DEFAULT);
@@ -57,25 +70,157 @@ static bool Encode(std::FILE* File, const std::uint8_t* Pixels, int Width, int H
     return true;
 }
 
-bool WritePng(const std::string& Path, const std::uint8_t* Pixels, int Width, int Height,
-              std::string& Error) {
-    const std::string Temporary = Path + ".tmp";
-    std::FILE* File = std::fopen(Temporary.c_str(), "wb");
+// Where a picture for Path goes once links are followed.
+enum TargetKind { NewFile, RegularFile, StreamFile, RefusedFile };
+
+struct Target {
+    TargetKind Kind = NewFile;
+    std::string Name; // the name to replace or create; Path itself for a stream
+    mode_t Mode = 0;  // permission bits an existing regular file keeps
+    std::string Refusal;
+};
+
+static std::string Folder(const std::string& Name) {
+    const std::size_t Slash = Name.rfind('/');
+    if (Slash == std::string::npos) return ".";
+    return Slash == 0 ? "/" : Name.substr(0, Slash);
+}
+
+// Links to links, relative ones included, up to the name that is not a link (or does not exist).
+static bool FollowLinks(const std::string& Path, std::string& Final, std::string& Error) {
+    Final = Path;
+    for (int Hop = 0; Hop < 40; ++Hop) {
+        struct stat Status;
+        if (lstat(Final.c_str(), &Status) != 0 || !S_ISLNK(Status.st_mode)) return true;
+        std::vector<char> Link(static_cast<std::size_t>(PATH_MAX) + 1);
+        const ssize_t Length = readlink(Final.c_str(), Link.data(), Link.size() - 1);
+        if (Length < 0) {
+            Error = std::strerror(errno);
+            return false;
+        }
+        const std::string Named(Link.data(), static_cast<std::size_t>(Length));
+        Final = !Named.empty() && Named.front() == '/' ? Named : Folder(Final) + "/" + Named;
+    }
+    Error = std::strerror(ELOOP);
+    return false;
+}
+
+static bool FindTarget(const std::string& Path, Target& T, std::string& Error) {
+    T.Name = Path;
+    struct stat Status;
+    if (lstat(Path.c_str(), &Status) != 0) {
+        if (errno != ENOENT) {
+            Error = std::strerror(errno);
+            return false;
+        }
+        T.Kind = NewFile;
+        return true;
+    }
+    if (S_ISLNK(Status.st_mode) && stat(Path.c_str(), &Status) != 0) {
+        // A link to a name that does not exist yet: that name is created.
+        if (errno != ENOENT) {
+            Error = std::strerror(errno);
+            return false;
+        }
+        T.Kind = NewFile;
+        return FollowLinks(Path, T.Name, Error);
+    }
+    if (S_ISREG(Status.st_mode)) {
+        T.Kind = RegularFile;
+        T.Mode = Status.st_mode & 0777; // set-id bits are not carried over to a picture
+        return FollowLinks(Path, T.Name, Error);
+    }
+    if (S_ISCHR(Status.st_mode) || S_ISFIFO(Status.st_mode)) {
+        T.Kind = StreamFile;
+        return true;
+    }
+    T.Kind = RefusedFile;
+    T.Refusal = S_ISDIR(Status.st_mode)    ? "it is a folder"
+                : S_ISSOCK(Status.st_mode) ? "it is a socket"
+                : S_ISBLK(Status.st_mode)  ? "it is a block device"
+                                           : "it is not a regular file";
+    return true;
+}
+
+// Encodes into Fd and closes it; false with Error set.
+static bool EncodeAndClose(int Fd, const std::uint8_t* Pixels, int Width, int Height,
+                           std::string& Error) {
+    std::FILE* File = fdopen(Fd, "wb");
     if (!File) {
-        Error = "cannot write " + Path + ": " + std::strerror(errno);
+        Error = std::strerror(errno);
+        close(Fd);
         return false;
     }
     PngMessage.clear();
     bool Ok = Encode(File, Pixels, Width, Height);
-    if (!Ok) Error = "cannot write " + Path + ": " + PngMessage;
+    if (!Ok) Error = PngMessage;
     if (std::fclose(File) != 0 && Ok) {
-        Error = "cannot write " + Path + ": " + std::strerror(errno);
+        Error = std::strerror(errno);
         Ok = false;
     }
-    if (Ok && std::rename(Temporary.c_str(), Path.c_str()) != 0) {
-        Error = "cannot write " + Path + ": " + std::strerror(errno);
+    return Ok;
+}
+
+static mode_t NewFileMode() {
+    const mode_t Mask = umask(0);
+    umask(Mask);
+    return 0666 & ~Mask;
+}
+
+// A unique temporary beside Name, made exclusively (so never through a link), renamed over Name.
+static bool ReplaceAtomically(const Target& T, const std::uint8_t* Pixels, int Width, int Height,
+                              std::string& Error) {
+    std::string Temporary = T.Name + ".XXXXXX";
+    const int Fd = mkstemp(Temporary.data());
+    if (Fd < 0) {
+        Error = std::strerror(errno);
+        return false;
+    }
+    bool Ok = true;
+    if (fchmod(Fd, T.Kind == RegularFile ? T.Mode : NewFileMode()) != 0) {
+        Error = std::strerror(errno);
+        close(Fd);
         Ok = false;
     }
-    if (!Ok) std::remove(Temporary.c_str());
+    Ok = Ok && EncodeAndClose(Fd, Pixels, Width, Height, Error);
+    if (Ok && std::rename(Temporary.c_str(), T.Name.c_str()) != 0) {
+        Error = std::strerror(errno);
+        Ok = false;
+    }
+    if (!Ok) unlink(Temporary.c_str());
+    return Ok;
+}
+
+// A device or a FIFO keeps its node: the picture is written into it, as a shell redirection would.
+static bool WriteThrough(const std::string& Path, const std::uint8_t* Pixels, int Width, int Height,
+                         std::string& Error) {
+    const int Fd = open(Path.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
+    if (Fd < 0) {
+        Error = std::strerror(errno);
+        return false;
+    }
+    struct stat Status;
+    if (fstat(Fd, &Status) != 0 || !(S_ISCHR(Status.st_mode) || S_ISFIFO(Status.st_mode))) {
+        // It changed since it was looked at: whatever it is now, it is not written into.
+        Error = "it is not a device or a FIFO";
+        close(Fd);
+        return false;
+    }
+    return EncodeAndClose(Fd, Pixels, Width, Height, Error);
+}
+
+bool WritePng(const std::string& Path, const std::uint8_t* Pixels, int Width, int Height,
+              std::string& Error) {
+    std::string Reason;
+    Target T;
+    bool Ok = FindTarget(Path, T, Reason);
+    if (Ok && T.Kind == RefusedFile) {
+        Reason = T.Refusal;
+        Ok = false;
+    } else if (Ok) {
+        Ok = T.Kind == StreamFile ? WriteThrough(Path, Pixels, Width, Height, Reason)
+                                  : ReplaceAtomically(T, Pixels, Width, Height, Reason);
+    }
+    if (!Ok) Error = "cannot write " + Path + ": " + Reason;
     return Ok;
 }

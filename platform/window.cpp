@@ -27,6 +27,9 @@ static double PresentInterval = 1.0 / 60;
 static double NextPresent = 0;
 // A keypad digit already delivered from its key event, whose text event (NumLock on) is dropped.
 static char DeliveredKeypadDigit = 0;
+// The S key was delivered as 's' from its key event: the text it types in any layout is dropped.
+static bool DeliveredPaceKey = false;
+static std::string Title;
 // Why the window could not be opened.
 static std::string OpenFailure = "graphics were not opened";
 
@@ -85,13 +88,13 @@ static void LayOut(int Width, int Height) {
                                    MaxScreenHeight);
 }
 
-// The screen pixel under window pixel (X, Y); false in the black border around the picture.
-[[maybe_unused]] static bool WindowToScreen(int X, int Y, int& ScreenX, int& ScreenY) {
+// The screen pixel shown at window pixel (X, Y); in the black border, the nearest one at the edge.
+static void WindowToScreen(int X, int Y, int& ScreenX, int& ScreenY) {
+    const int Rows = ScreenHeight() > 0 ? ScreenHeight() : MaxScreenHeight;
     const int* Column = std::upper_bound(Layout.Column, Layout.Column + ScreenWidth + 1, X);
     const int* Row = std::upper_bound(Layout.Row, Layout.Row + MaxScreenHeight + 1, Y);
-    ScreenX = static_cast<int>(Column - Layout.Column) - 1;
-    ScreenY = static_cast<int>(Row - Layout.Row) - 1;
-    return ScreenX >= 0 && ScreenX < ScreenWidth && ScreenY >= 0 && ScreenY < MaxScreenHeight;
+    ScreenX = std::clamp(static_cast<int>(Column - Layout.Column) - 1, 0, ScreenWidth - 1);
+    ScreenY = std::clamp(static_cast<int>(Row - Layout.Row) - 1, 0, Rows - 1);
 }
 
 // The window pixels that show screen rectangle Part.
@@ -282,6 +285,13 @@ static int KeypadDigit(SDL_Scancode Code) {
 // Keys that type no text; printable characters come from their text events.
 static void HandleKeyDown(const SDL_Keysym& Key, bool Repeat) {
     DeliveredKeypadDigit = 0;
+    DeliveredPaceKey = false;
+    // The pace key by its place on the keyboard, so that it works in a Russian layout too.
+    if (Key.scancode == SDL_SCANCODE_S && (Key.mod & (KMOD_CTRL | KMOD_ALT | KMOD_GUI)) == 0) {
+        PushKey('s');
+        DeliveredPaceKey = true;
+        return;
+    }
     // The keypad by its physical keys: with NumLock off SDL may report them as arrows.
     if (const int Digit = KeypadDigit(Key.scancode)) {
         PushKey(Digit);
@@ -347,6 +357,10 @@ static void HandleKeyDown(const SDL_Keysym& Key, bool Repeat) {
 // UTF-8 text as code page 866 codes; a character outside the code page gives nothing.
 static void HandleText(const char* Text) {
     const std::string Utf8 = Text;
+    if (DeliveredPaceKey) {
+        DeliveredPaceKey = false;
+        return;
+    }
     if (DeliveredKeypadDigit && Utf8.size() == 1 && Utf8[0] == DeliveredKeypadDigit) {
         DeliveredKeypadDigit = 0;
         return;
@@ -366,6 +380,75 @@ static void HandleText(const char* Text) {
 
 static bool RefitToFrame();
 
+// The pointer that is down: the left mouse button or one finger; others are ignored meanwhile.
+static bool PointerDown = false;
+static bool PointerIsFinger = false;
+static SDL_FingerID HeldFinger = 0;
+
+// A pointer position as SDL reports it to this window, as a framebuffer pixel held to the screen:
+// mouse positions arrive in window pixels, fingers as fractions of the window.
+static void FramePixel(float X, float Y, bool Fraction, int& Px, int& Py) {
+    const float Wx = Fraction ? X * static_cast<float>(Layout.WindowWidth) : X;
+    const float Wy = Fraction ? Y * static_cast<float>(Layout.WindowHeight) : Y;
+    WindowToScreen(static_cast<int>(std::floor(Wx)), static_cast<int>(std::floor(Wy)), Px, Py);
+}
+
+// Mouse and finger alike: a press, a drag or a release of the pointer that is down.
+static void PushPointer(int Kind, float X, float Y, bool Fraction) {
+    InputEvent Event{Kind, 0, 0, 0};
+    FramePixel(X, Y, Fraction, Event.X, Event.Y);
+    // A drag only needs its latest place: a move waiting behind a move replaces it.
+    if (Kind == PointerMove && !Keys.empty() && Keys.back().Kind == PointerMove)
+        Keys.back() = Event;
+    else
+        Keys.push_back(Event);
+}
+
+static void HandlePointerEvent(const SDL_Event& Event) {
+    switch (Event.type) {
+    case SDL_MOUSEBUTTONDOWN:
+        if (Event.button.which == SDL_TOUCH_MOUSEID || Event.button.button != SDL_BUTTON_LEFT ||
+            PointerDown)
+            break;
+        PointerDown = true;
+        PointerIsFinger = false;
+        PushPointer(PointerPress, static_cast<float>(Event.button.x),
+                    static_cast<float>(Event.button.y), false);
+        break;
+    case SDL_MOUSEMOTION:
+        if (Event.motion.which == SDL_TOUCH_MOUSEID || !PointerDown || PointerIsFinger) break;
+        // A release that went elsewhere (the window lost the mouse meanwhile) ends the drag here.
+        PointerDown = (Event.motion.state & SDL_BUTTON_LMASK) != 0;
+        PushPointer(PointerDown ? PointerMove : PointerRelease, static_cast<float>(Event.motion.x),
+                    static_cast<float>(Event.motion.y), false);
+        break;
+    case SDL_MOUSEBUTTONUP:
+        if (Event.button.which == SDL_TOUCH_MOUSEID || Event.button.button != SDL_BUTTON_LEFT ||
+            !PointerDown || PointerIsFinger)
+            break;
+        PointerDown = false;
+        PushPointer(PointerRelease, static_cast<float>(Event.button.x),
+                    static_cast<float>(Event.button.y), false);
+        break;
+    case SDL_FINGERDOWN:
+        if (PointerDown || Event.tfinger.touchId == SDL_MOUSE_TOUCHID) break;
+        PointerDown = true;
+        PointerIsFinger = true;
+        HeldFinger = Event.tfinger.fingerId;
+        PushPointer(PointerPress, Event.tfinger.x, Event.tfinger.y, true);
+        break;
+    case SDL_FINGERMOTION:
+    case SDL_FINGERUP:
+        if (!PointerDown || !PointerIsFinger || Event.tfinger.fingerId != HeldFinger) break;
+        PointerDown = Event.type == SDL_FINGERMOTION;
+        PushPointer(PointerDown ? PointerMove : PointerRelease, Event.tfinger.x, Event.tfinger.y,
+                    true);
+        break;
+    default:
+        break;
+    }
+}
+
 static void HandleEvent(const SDL_Event& Event) {
     switch (Event.type) {
     case SDL_QUIT:
@@ -375,6 +458,14 @@ static void HandleEvent(const SDL_Event& Event) {
         break;
     case SDL_TEXTINPUT:
         HandleText(Event.text.text);
+        break;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+    case SDL_MOUSEMOTION:
+    case SDL_FINGERDOWN:
+    case SDL_FINGERMOTION:
+    case SDL_FINGERUP:
+        HandlePointerEvent(Event);
         break;
     case SDL_WINDOWEVENT:
         if (AwaitingFrame && RefitToFrame()) AwaitingFrame = false;
@@ -481,6 +572,9 @@ static bool WindowOpen(std::string& Reason) {
     // The window surface in plain memory, not a GPU texture behind it: a software OpenGL costs far
     // more than the few changed pixels it would carry. SDL_FRAMEBUFFER_ACCELERATION=1 still wins.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    // Each pointer speaks once: no mouse events made from touches, no touches made from the mouse.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_VIDEODRIVER, VisibleVideoDrivers().c_str());
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
         // SDL's own message after a failed start names no cause.
@@ -498,7 +592,7 @@ static bool WindowOpen(std::string& Reason) {
         return false;
     }
     const SDL_Rect Fitted = FittedGeometry(0, 0, 0, 0, 0);
-    Window = SDL_CreateWindow("Брахистохрона", Fitted.x, Fitted.y, Fitted.w, Fitted.h,
+    Window = SDL_CreateWindow(Title.c_str(), Fitted.x, Fitted.y, Fitted.w, Fitted.h,
                               SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE);
     if (!Window) return Fail(Reason);
     SDL_SetWindowMinimumSize(Window, ScreenWidth / 2, MaxScreenHeight / 2);
@@ -523,8 +617,11 @@ static bool WindowOpen(std::string& Reason) {
     NextPresent = 0;
     Keys.clear();
     DeliveredKeypadDigit = 0;
+    DeliveredPaceKey = false;
+    PointerDown = false;
     Present();
     SDL_ShowWindow(Window);
+    SDL_ShowCursor(SDL_ENABLE);
     AwaitingFrame = !RefitToFrame();
     SDL_StartTextInput();
     return true;
@@ -601,7 +698,8 @@ static void WindowExit(int Code) {
     std::exit(Code);
 }
 
-void BindWindowDevice() {
+void BindWindowDevice(const std::string& WindowTitle) {
+    Title = WindowTitle;
     GraphDevice Device;
     Device.Driver = VgaDriver;
     Device.Mode = VgaHiMode;

@@ -8,7 +8,7 @@ std::vector<std::uint8_t> MarkerSprite;
 
 // The 3 comes off the design y before scaling, so the image is centred on B on a 480-line screen.
 void PutMarker(double X, double Y) {
-    PutImage(ToScreen(X) - 3, ScaleY(ToScreen(Y) - 3), MarkerSprite.data(), XorPut);
+    PutImage(ToScreen(X) - 3, ScaleY(ToScreen(Y) - 3), MarkerSprite, XorPut);
 }
 
 void MoveMarker() {

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Measures the figures of the README's performance section and prints them as medians.
-# Usage: scripts/perf.sh   (about four minutes; the races take most of it)
+# Usage: scripts/perf.sh   (about five minutes; the races take most of it)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh test
@@ -25,7 +25,9 @@ for b in data["benchmarks"]:
     if b.get("aggregate_name") != "median":
         continue
     name = b["run_name"]
-    extra = "".join(f"  {k}={v:.5g}" for k, v in b.items()
+    # The race's "frame" is seconds per frame (an inverted rate): shown in microseconds.
+    extra = "".join(f"  {k}={v * 1e6:.3g} us" if k == "frame" else f"  {k}={v:.5g}"
+                    for k, v in b.items()
                     if k not in ("name", "run_name", "run_type", "repetitions", "threads",
                                  "aggregate_name", "aggregate_unit", "iterations", "real_time",
                                  "cpu_time", "time_unit", "family_index",
@@ -46,6 +48,21 @@ done
 printf '%s\n' "${times[@]}" | sort -n | sed -n 6p | xargs printf '  %s us\n'
 
 echo
+echo "One drag step (B placed, marker moved, coordinates shown), headless, median of 5 runs of"
+echo "8000 steps less the same run without them:"
+moves=$(python3 -c 'print(" ".join(f"Move@{60 + i % 400},{60 + i * 7 % 400}" for i in range(8000)))')
+drag=()
+for _ in $(seq 5); do
+  s=$(date +%s%N)
+  "$bin" --screenshot "$out/drag.png" --speed-factor 0.5 --keys "Press@200,200 $moves"
+  m=$(date +%s%N)
+  "$bin" --screenshot "$out/drag.png" --speed-factor 0.5 --keys "Press@200,200"
+  e=$(date +%s%N)
+  drag+=("$(( ((m - s) - (e - m)) / 8000 ))")
+done
+printf '%s\n' "${drag[@]}" | sort -n | sed -n 3p | xargs printf '  %s ns\n'
+
+echo
 echo "Peak memory (maximum resident set), headless start-up with a full race, median of 5:"
 mem=()
 for i in $(seq 5); do
@@ -63,3 +80,8 @@ fi
 echo
 echo "The window during a race of Tc = 7.99 s (Xvfb), median of 5 runs:"
 scripts/window_race.sh "$bin" 5
+
+echo
+echo "The web page in headless Chromium (median of 5 loads; idle: ten seconds):"
+scripts/web.sh >/dev/null
+node tests/web/figures.mjs build-web/site

@@ -1,19 +1,34 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the project needs that are missing (through sudo when not root).
-# Usage: scripts/setup.sh [run|test]   (test adds what the test suite needs)
+# Usage: scripts/setup.sh [run|test|web]   (test adds what the test suite needs, web the web build)
 set -euo pipefail
+cd "$(dirname "$0")/.."
+mode=${1:-run}
 need=(build-essential cmake pkg-config libsdl2-dev libpng-dev)
-if [ "${1:-run}" = test ]; then
+if [ "$mode" = test ]; then
   need+=(libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev xvfb xdotool x11-apps
-         imagemagick xauth libx11-dev desktop-file-utils openbox x11-utils)
+         imagemagick xauth libx11-dev desktop-file-utils x11-xkb-utils
+         openbox x11-utils)
+fi
+if [ "$mode" = web ]; then
+  need=(cmake make emscripten nodejs python3)
+fi
+if [ "$mode" = test ]; then
+  need+=(emscripten nodejs python3 chromium)
+  command -v npm >/dev/null || need+=(npm)
 fi
 missing=()
 for p in "${need[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
 done
-[ ${#missing[@]} -eq 0 ] && exit 0
-echo "Installing: ${missing[*]}"
-sudo=""
-[ "$(id -u)" -ne 0 ] && sudo=sudo
-$sudo apt-get update -qq
-DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${missing[@]}" >/dev/null
+if [ ${#missing[@]} -gt 0 ]; then
+  echo "Installing: ${missing[*]}"
+  sudo=""
+  [ "$(id -u)" -ne 0 ] && sudo=sudo
+  $sudo apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${missing[@]}" >/dev/null
+fi
+# The web tests drive the system's Chromium with puppeteer-core, which downloads no browser.
+if [ "$mode" = test ] && [ ! -d tests/web/node_modules/puppeteer-core ]; then
+  npm ci --prefix tests/web --no-audit --no-fund --loglevel=error >/dev/null
+fi

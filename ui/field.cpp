@@ -3,8 +3,10 @@
 #include "screen/screen.h"
 #include "ui/ui.h"
 
+#include <cerrno>
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <system_error>
 
 std::vector<std::uint8_t> FieldHighlight;
@@ -33,7 +35,7 @@ bool SkipDigits(const std::string& Text, std::size_t& I) {
 
 } // namespace
 
-double ParseNumber(const std::string& Text) {
+bool ParseNumber(const std::string& Text, double& Value) {
     std::size_t I = 0;
     while (I < Text.size() && Text[I] == ' ') ++I;
     const std::size_t Start = I;
@@ -44,24 +46,52 @@ double ParseNumber(const std::string& Text) {
         ++I;
         HasDigit = SkipDigits(Text, I) || HasDigit;
     }
-    // A lone point denotes 0 as well, so a text without a digit reads as 0 either way.
-    if (!HasDigit) return 0;
+    if (!HasDigit) return false;
     if (I < Text.size() && (Text[I] == 'E' || Text[I] == 'e')) {
         ++I;
         if (I < Text.size() && (Text[I] == '+' || Text[I] == '-')) ++I;
-        if (!SkipDigits(Text, I)) return 0;
+        if (!SkipDigits(Text, I)) return false;
     }
-    if (I != Text.size()) return 0;
+    if (I != Text.size()) return false;
     double Magnitude = 0;
+#ifdef __EMSCRIPTEN__
+    // The web build's C++ library reads no double with from_chars; strtod stops at the same end.
+    errno = 0;
+    char* Stop = nullptr;
+    Magnitude = std::strtod(Text.c_str() + Mantissa, &Stop);
+    const char* End = Stop;
+    const std::errc Error = errno == ERANGE ? std::errc::result_out_of_range : std::errc();
+#else
     const auto [End, Error] = std::from_chars(Text.data() + Mantissa, Text.data() + I, Magnitude);
+#endif
     // Out of range is a value too large for a double (or too small to be told from 0): neither
-    // may reach the program, and 0 is what an unreadable text gives.
-    if (Error != std::errc() || End != Text.data() + I || !std::isfinite(Magnitude)) return 0;
+    // may reach the program.
+    if (Error != std::errc() || End != Text.data() + I || !std::isfinite(Magnitude)) return false;
     // + 0.0 turns a negative zero into a plain 0.
-    return (Text[Start] == '-' ? -Magnitude : Magnitude) + 0.0;
+    Value = (Text[Start] == '-' ? -Magnitude : Magnitude) + 0.0;
+    return true;
 }
 
-bool EditField(int Y, double& Value) {
+bool OnFieldLine(int Y, int PixelX, int PixelY) {
+    const int Top = ScaleY(Y - 10);
+    return PixelX >= 500 && PixelX <= 639 && PixelY >= Top && PixelY <= Top + ScaleY(12);
+}
+
+// The next input the field of line Y acts on: a key it knows, or a press off its line.
+static InputEvent FieldInput(int Y) {
+    for (;;) {
+        const InputEvent Input = ReadInput();
+        if (Input.Kind == PointerPress && !OnFieldLine(Y, Input.X, Input.Y)) return Input;
+        if (Input.Kind != KeyInput) continue;
+        // KeyRight is the Right arrow's scan code after its 0; a capital M delivers it too.
+        const int Key = Input.Code;
+        if (IsDigit(static_cast<char>(Key)) || Key == KeyRight || Key == KeyTab ||
+            Key == KeyEnter || Key == KeyEsc)
+            return Input;
+    }
+}
+
+FieldExit EditField(int Y, double& Value, bool& Readable, InputEvent& Press) {
     std::string Text = FormatNumber(Value, 7, 3);
     // ScaleY(Y + 2) would reach a row below the highlight on some screen heights, and a typed
     // cell would keep a blue line there once the highlight is removed.
@@ -72,12 +102,10 @@ bool EditField(int Y, double& Value) {
     for (;;) {
         Pos = Pos == LastCell ? 1 : Pos + 1;
         if (Pos == PointCell) Pos = PointCell + 1;
-        PutImage(CellLeft(Pos), Top, CursorSprite.data(), XorPut);
-        int Key = ReadKey();
-        // KeyRight is the Right arrow's scan code after its 0; a capital M delivers it too.
-        while (!IsDigit(static_cast<char>(Key)) && Key != KeyRight && Key != KeyTab &&
-               Key != KeyEnter && Key != KeyEsc)
-            Key = ReadKey();
+        PutImage(CellLeft(Pos), Top, CursorSprite, XorPut);
+        const InputEvent Input = FieldInput(Y);
+        const bool Pressed = Input.Kind == PointerPress;
+        const int Key = Pressed ? 0 : Input.Code;
         if (IsDigit(static_cast<char>(Key))) {
             const char Digit = static_cast<char>(Key);
             Text[static_cast<std::size_t>(Pos - 1)] = Digit;
@@ -87,10 +115,13 @@ bool EditField(int Y, double& Value) {
             continue;
         }
         if (Key == KeyEsc) EndProgram(0);
-        PutImage(CellLeft(Pos), Top, CursorSprite.data(), XorPut);
+        PutImage(CellLeft(Pos), Top, CursorSprite, XorPut);
         if (Key == KeyRight) continue;
-        Value = ParseNumber(Text);
-        PutImage(500, Top, FieldHighlight.data(), XorPut);
-        return Key == KeyEnter;
+        Readable = ParseNumber(Text, Value);
+        PutImage(500, Top, FieldHighlight, XorPut);
+        if (Pressed) Press = Input;
+        return Pressed           ? FieldLeftWithPress
+               : Key == KeyEnter ? FieldLeftWithEnter
+                                 : FieldLeftWithTab;
     }
 }

@@ -1,5 +1,8 @@
-// The side panels' read-outs, the number formatting and the numeric input field.
+// The side panels' read-outs and the numeric input field; both format numbers with FormatNumber
+// (screen).
 #pragma once
+
+#include "graph/device.h"
 
 #include <cstdint>
 #include <string>
@@ -18,10 +21,19 @@ void ShowTimes();
 extern std::vector<std::uint8_t> FieldHighlight;
 extern std::vector<std::uint8_t> CursorSprite;
 
+// Whether framebuffer pixel (PixelX, PixelY) lies on the panel line whose text stands at design y
+// Y: the band its highlight covers.
+bool OnFieldLine(int Y, int PixelX, int PixelY);
+
+enum FieldExit { FieldLeftWithTab, FieldLeftWithEnter, FieldLeftWithPress };
+
 // Lets the user overwrite the value of the panel line whose text stands at design y Y, with its
-// highlight already put; stores the typed number in Value and removes the highlight. True when
-// left with Enter, false with Tab; Esc ends the program.
-bool EditField(int Y, double& Value);
+// highlight already put, and removes the highlight. The typed number is stored in Value when the
+// text is one (Readable); otherwise Value keeps what it was, and the line still shows the text.
+// Left with Tab, with Enter, or with a pointer press off its own line, which is then in Press
+// (presses on the line and other pointer input are ignored); Esc ends the program.
+FieldExit EditField(int Y, double& Value, bool& Readable, InputEvent& Press);
 // Leading blanks, then [+|-] digits [. digits] [(E|e) [+|-] digits] with at least one mantissa
-// digit, and nothing after; anything else, and a value beyond the range of a double, gives 0.
-double ParseNumber(const std::string& Text);
+// digit, and nothing after: true with the number in Value. Anything else, and a value beyond the
+// range of a double, is no number: false, and Value is left alone.
+bool ParseNumber(const std::string& Text, double& Value);

@@ -1,4 +1,4 @@
-#include "anim/fake_device.h"
+#include "support/fake_clock.h"
 
 #include "anim/anim.h"
 #include "anim/race.h"
@@ -8,7 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <vector>
 
 namespace {
@@ -47,8 +49,8 @@ int PixelY(double Y) {
 // restore the picture the race started on.
 void EraseBallsAt(double T) {
     const BallPlaces P = PlacesAt(PlanRace(), T);
-    PutImage(PixelX(P.WhiteX) - 10, PixelY(P.WhiteY) - 10, BallSpriteA.data(), XorPut);
-    PutImage(PixelX(P.YellowX) - 10, PixelY(P.YellowY) - 10, BallSpriteB.data(), XorPut);
+    PutImage(PixelX(P.WhiteX) - 10, PixelY(P.WhiteY) - 10, BallSpriteA, XorPut);
+    PutImage(PixelX(P.YellowX) - 10, PixelY(P.YellowY) - 10, BallSpriteB, XorPut);
 }
 
 // Hashes of the screen after each frame of a race that draws every frame, the last one included.
@@ -86,7 +88,7 @@ TEST(DescentRace, WorkedExample) {
     for (const double F : {0.25, 0.5, 0.95})
         EXPECT_NEAR(PlacesAt(Plan, F * Plan.T1).YellowX, 1.5 * F * F, 1e-9) << F;
 
-    const std::vector<std::uint8_t> Before = Snapshot();
+    const std::vector<std::uint8_t> Before = ScreenSnapshot();
     DescentRace();
     // With a clock that keeps time exactly every frame is drawn, each at its own time.
     ASSERT_EQ(Fake.Paces.size(), 504u);
@@ -114,12 +116,12 @@ TEST(DescentRace, LeavesOnlyBothBallsAtTheirLastPlaces) {
         SCOPED_TRACE(C.X);
         SetUpPlot(C.X, C.Y, C.Speed, C.Factor, C.Height);
         Fake.Step = 0.013731;
-        const std::vector<std::uint8_t> Before = Snapshot();
+        const std::vector<std::uint8_t> Before = ScreenSnapshot();
         DescentRace();
-        EXPECT_NE(Snapshot(), Before);
+        EXPECT_NE(ScreenSnapshot(), Before);
         const RacePlan Plan = PlanRace();
         EraseBallsAt(FrameTime(Plan, Plan.LastFrame));
-        EXPECT_EQ(Snapshot(), Before);
+        EXPECT_EQ(ScreenSnapshot(), Before);
     }
 }
 
@@ -178,14 +180,14 @@ TEST(DescentRace, LongRacesKeepTheirFrameCountAndDuration) {
         EXPECT_LE(LastTime, Plan.Tc);
         EXPECT_GT(LastTime, Plan.Tc - 1 / 40000.0);
 
-        const std::vector<std::uint8_t> Before = Snapshot();
+        const std::vector<std::uint8_t> Before = ScreenSnapshot();
         DescentRace();
         ASSERT_FALSE(Fake.Paces.empty());
         EXPECT_NEAR(Fake.Paces.back().Due, Start + LastTime, C.Step);
         EXPECT_LE(Fake.Paces.back().Due, Start + LastTime + 1e-9);
         EXPECT_LE(Fake.Paces.size(), std::ceil(Plan.Tc / C.Step));
         EraseBallsAt(LastTime);
-        EXPECT_EQ(Snapshot(), Before);
+        EXPECT_EQ(ScreenSnapshot(), Before);
     }
 }
 
@@ -199,16 +201,86 @@ TEST(DescentRace, ShortOrNegativeRaces) {
     for (const Case& C : Cases) {
         SCOPED_TRACE(C.Factor);
         SetUpPlot(3, 3, C.Speed, C.Factor);
-        const std::vector<std::uint8_t> Before = Snapshot();
+        const std::vector<std::uint8_t> Before = ScreenSnapshot();
         DescentRace();
         EXPECT_TRUE(Fake.Paces.empty());
         if (C.Drawn) {
             // The single frame: both balls at A.
             EXPECT_EQ(GetPixel(60, 60), Before[60 * ScreenWidth + 60] ^ White ^ Yellow);
-            PutImage(50, 50, BallSpriteA.data(), XorPut);
-            PutImage(50, 50, BallSpriteB.data(), XorPut);
+            PutImage(50, 50, BallSpriteA, XorPut);
+            PutImage(50, 50, BallSpriteB, XorPut);
         }
-        EXPECT_EQ(Snapshot(), Before);
+        EXPECT_EQ(ScreenSnapshot(), Before);
+    }
+}
+
+// Races at 1/Slowdown of true time while it lives.
+struct SlowedRaces {
+    explicit SlowedRaces(int Slowdown) { RaceSlowdown = Slowdown; }
+    ~SlowedRaces() { RaceSlowdown = 1; }
+};
+
+TEST(DescentRace, ASlowedRaceLastsItsSlowdownTimesTheDescentTime) {
+    const std::vector<std::uint64_t> Frames = EveryFrame(3, 3, 500);
+    for (const int Slowdown : {2, 5, 10}) {
+        SCOPED_TRACE(Slowdown);
+        SetUpPlot(3, 3, 0, 500);
+        Fake.Step = 1.0 / 60; // the display's refresh
+        const SlowedRaces Slowed(Slowdown);
+        const RacePlan Plan = PlanRace();
+        DescentRace();
+        // The last frame is shown once the clock has reached its slowed time, and no refresh later.
+        const double Lasted = Fake.Now - Start, LastDue = Slowdown * FrameTime(Plan, 504);
+        EXPECT_NEAR(Lasted / (Slowdown * Plan.Tc), 1, 0.01);
+        EXPECT_GE(Lasted, LastDue - 1e-9);
+        EXPECT_LE(Lasted, LastDue + Fake.Step + 1e-9);
+        // Each picture shown is the latest frame due at 1/Slowdown of the time gone by (or the
+        // next one), and the race ends on the true-time race's last picture.
+        std::int64_t Expected = 0;
+        for (std::size_t J = 0; J < Fake.Paces.size(); ++J) {
+            const double Elapsed = Fake.Paces[J].DrawnAt - Start;
+            if (J > 0)
+                Expected = std::min<std::int64_t>(
+                    504,
+                    std::max<std::int64_t>(Expected + 1, std::floor(Elapsed * (500.0 / Slowdown))));
+            ASSERT_EQ(Fake.Paces[J].Shown, Frames[static_cast<std::size_t>(Expected)]) << J;
+        }
+        EXPECT_EQ(ScreenHash(), Frames.back());
+    }
+}
+
+TEST(DescentRace, SpaceJumpsToTheLastFrameAndOtherKeysWait) {
+    const std::vector<std::uint64_t> Frames = EveryFrame(3, 3, 500);
+    struct Case {
+        int Slowdown;
+        double SpaceAt; // after the start
+        double EndsBy;  // the latest the race may end, after the start
+    };
+    // A Space already waiting ends the race at its first pace, when frame 1 falls due; one that
+    // comes after the race's end is left to the key loop.
+    const Case Cases[] = {{1, 0.3, 0.3 + 1.0 / 60},
+                          {10, 2, 2 + 1.0 / 60},
+                          {10, -1, 10.0 / 500},
+                          {1, 5, 1.008 + 1.0 / 60}};
+    for (const Case& C : Cases) {
+        SCOPED_TRACE(C.SpaceAt);
+        SetUpPlot(3, 3, 0, 500);
+        Fake.Step = 1.0 / 60;
+        Fake.Keys = {{Start + C.SpaceAt - 0.2, KeyEnter},
+                     {Start + C.SpaceAt - 0.1, 'x'},
+                     {Start + C.SpaceAt, KeySpace},
+                     {Start + C.SpaceAt, KeySpace}};
+        const SlowedRaces Slowed(C.Slowdown);
+        DescentRace();
+        EXPECT_LE(Fake.Now - Start, C.EndsBy + 1e-9);
+        EXPECT_GE(Fake.Now - Start, std::min(C.SpaceAt, C.EndsBy - 1.0 / 60) - 1e-9);
+        EXPECT_EQ(ScreenHash(), Frames.back());
+        // One Space is taken, the other keys stay waiting in their order.
+        const std::size_t Left = C.SpaceAt < 1.008 * C.Slowdown ? 3 : 4;
+        ASSERT_EQ(Fake.Keys.size(), Left);
+        EXPECT_EQ(Fake.Keys[0].Code, KeyEnter);
+        EXPECT_EQ(Fake.Keys[1].Code, 'x');
+        EXPECT_EQ(Fake.Keys.back().Code, KeySpace);
     }
 }
 

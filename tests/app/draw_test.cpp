@@ -1,6 +1,7 @@
 #include "graph/graph.h"
 #include "physics/physics.h"
 #include "screen/screen.h"
+#include "support/pixels.h"
 #include "support/session.h"
 #include "ui/ui.h"
 
@@ -76,10 +77,7 @@ TEST(Draw, StraightBelowAIsOneVerticalLineAndFreeFall) {
     EXPECT_EQ(X1, 0);
     for (int Y = 61; Y <= 176; ++Y) EXPECT_EQ(GetPixel(60, Y), LightGreen) << Y;
     EXPECT_EQ(GetPixel(60, 185), LightRed); // the axis again below B
-    int Cyan = 0;
-    for (int Y = 0; Y <= 470; ++Y)
-        for (int X = 0; X <= 470; ++X) Cyan += GetPixel(X, Y) == LightCyan;
-    EXPECT_EQ(Cyan, 0);
+    EXPECT_EQ(CountPixels({LightCyan}, 0, 0, 470, 470), 0);
     EXPECT_EQ(NumText, "  0.78206189");
 }
 

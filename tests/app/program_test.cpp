@@ -43,11 +43,11 @@ TEST_P(Panels, BarsAndBlackTextsAtTheirDesignPlaces) {
                           {502, 415, 10}, {502, 430, 17}};
     for (const Text& T : Texts) {
         const int Top = ScaleY(T.Y), Right = std::min(T.X + 8 * T.Length - 1, 639);
-        EXPECT_GT(CountColour(Black, T.X, Top, Right, Top + 7), 3 * T.Length / 2) << T.Y;
+        EXPECT_GT(CountPixels({Black}, T.X, Top, Right, Top + 7), 3 * T.Length / 2) << T.Y;
         // Nothing of it above its top row, left of the value column.
-        EXPECT_EQ(CountColour(Black, T.X - 2, Top - 3, 554, Top - 1), 0) << T.Y;
+        EXPECT_EQ(CountPixels({Black}, T.X - 2, Top - 3, 554, Top - 1), 0) << T.Y;
     }
-    EXPECT_EQ(CountColour(Black, 500, ScaleY(230) + 1, 639, ScaleY(260) - 1),
+    EXPECT_EQ(CountPixels({Black}, 500, ScaleY(230) + 1, 639, ScaleY(260) - 1),
               140 * (ScaleY(260) - ScaleY(230) - 1));
 }
 

@@ -13,10 +13,14 @@ static bool HasInk(unsigned char Code) {
     return false;
 }
 
-// Every fixed text the program draws, and the characters of every number it formats.
+// Every fixed text the program draws in either language, and the characters of every number it
+// formats.
 static std::vector<std::string> ScreenTexts() {
     std::vector<std::string> Texts;
-    for (const ScreenText& T : PanelTexts()) Texts.push_back(T.Utf8);
+    for (const Language Lang : {Russian, English}) {
+        for (const ScreenText& T : PanelTexts(Lang)) Texts.push_back(T.Utf8);
+        for (const int Slowdown : RaceSlowdowns) Texts.push_back(PaceLabel(Lang, Slowdown));
+    }
     Texts.push_back("0123456789.-+eE");
     return Texts;
 }
@@ -33,4 +37,38 @@ TEST(ScreenTexts, EveryCharacterDrawsInk) {
             EXPECT_TRUE(HasInk(Code)) << int(Code) << " in " << Utf8;
         }
     }
+}
+
+TEST(ScreenTexts, EnglishOnesStandWhereTheRussianOnesDoAndFitTheirLines) {
+    const std::vector<ScreenText>& Russian = PanelTexts(::Russian);
+    const std::vector<ScreenText>& English = PanelTexts(::English);
+    ASSERT_EQ(English.size(), Russian.size());
+    for (std::size_t I = 0; I < English.size(); ++I) {
+        const std::string Text = English[I].Utf8;
+        EXPECT_EQ(English[I].X, Russian[I].X) << Text;
+        EXPECT_EQ(English[I].Y, Russian[I].Y) << Text;
+        EXPECT_LE(Text.size(), 17u) << Text;
+        EXPECT_LE(English[I].X + 8 * static_cast<int>(Text.size()), ScreenWidth) << Text;
+        for (const char C : Text) EXPECT_TRUE(C >= ' ' && C <= '~') << Text;
+        // The labels of the values end before the value column.
+        if (Text.find('=') != std::string::npos) {
+            EXPECT_LE(English[I].X + 8 * static_cast<int>(Text.find_last_not_of(' ') + 1), 555);
+        }
+    }
+}
+
+TEST(ScreenTexts, PaceLabelsSayThePaceAndFitTheStripUnderTheTimes) {
+    for (const Language Lang : {Russian, English})
+        for (const int Slowdown : RaceSlowdowns) {
+            const std::string Label = PaceLabel(Lang, Slowdown);
+            if (Slowdown == 1) {
+                EXPECT_EQ(Label, "") << Lang;
+                continue;
+            }
+            const std::string Pace = "1:" + std::to_string(Slowdown);
+            EXPECT_EQ(Label.substr(Label.size() - Pace.size()), Pace);
+            EXPECT_LE(TextWidth(Cp866(Label)), 140 - 4) << Label;
+        }
+    EXPECT_STREQ(WindowTitle(English), "Brachistochrone");
+    EXPECT_STREQ(WindowTitle(Russian), "Брахистохрона");
 }

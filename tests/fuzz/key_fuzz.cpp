@@ -101,6 +101,13 @@ InputEvent FuzzReadInput() {
     return KeyEvent(Key);
 }
 
+// A race takes the key when it is the next one, as the headless device does.
+bool FuzzTakeKey(int Code) {
+    if (NextKey >= KeyCount || Keys[NextKey] != Code) return false;
+    ++NextKey;
+    return true;
+}
+
 double FuzzClock() {
     return Now += 1e-6;
 }
@@ -127,6 +134,8 @@ void ResetGlobals() {
     MarkerX = MarkerY = 0;
     SpeedFactor = 0;
     PlotRange = 10;
+    RaceSlowdown = 1;
+    ScreenLanguage = Russian;
 }
 
 } // namespace
@@ -151,6 +160,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
     Device.Open = FuzzOpen;
     Device.Close = FuzzClose;
     Device.ReadInput = FuzzReadInput;
+    Device.TakeKey = FuzzTakeKey;
     Device.Clock = FuzzClock;
     Device.Pace = FuzzPace;
     Device.Exit = FuzzExit;

@@ -1,5 +1,6 @@
 #include "graph/device.h"
 #include "graph/graph.h"
+#include "support/pixels.h"
 
 #include <gtest/gtest.h>
 
@@ -36,10 +37,6 @@ Pixels PixelsOf(int Colour, int X1 = 0, int Y1 = 0, int X2 = 639, int Y2 = -1) {
         for (int X = X1; X <= X2; ++X)
             if (GetPixel(X, Y) == Colour) P.insert({X, Y});
     return P;
-}
-
-std::vector<std::uint8_t> Snapshot() {
-    return std::vector<std::uint8_t>(FrameBuffer(), FrameBuffer() + ScreenWidth * ScreenHeight());
 }
 
 class GraphTest : public ::testing::Test {
@@ -174,10 +171,10 @@ TEST_F(GraphTest, DiscsAreFilledAndOutlined) {
                 EXPECT_EQ(GetPixel(X, Y), Black);
             }
         }
-    const auto Disc = Snapshot();
+    const auto Disc = ScreenSnapshot();
     ClearDevice();
     PieSlice(100, 100, 0, 360, 8);
-    EXPECT_EQ(Snapshot(), Disc);
+    EXPECT_EQ(ScreenSnapshot(), Disc);
 
     ClearDevice();
     SetColor(Cyan);
@@ -234,13 +231,13 @@ TEST_F(GraphTest, ImagesCaptureAndXorRestores) {
     ClearDevice();
     SetFillStyle(SolidFill, LightMagenta);
     Bar(500, 100, 639, 200);
-    const auto Before = Snapshot();
-    PutImage(500, 150, Highlight.data(), XorPut);
+    const auto Before = ScreenSnapshot();
+    PutImage(500, 150, Highlight, XorPut);
     EXPECT_EQ(GetPixel(500, 150), Blue); // 12 over 13
     EXPECT_EQ(GetPixel(639, 162), Blue);
     EXPECT_EQ(GetPixel(639, 163), LightMagenta);
-    PutImage(500, 150, Highlight.data(), XorPut);
-    EXPECT_EQ(Snapshot(), Before);
+    PutImage(500, 150, Highlight, XorPut);
+    EXPECT_EQ(ScreenSnapshot(), Before);
 }
 
 TEST_F(GraphTest, PutImageEdgeRules) {
@@ -262,14 +259,39 @@ TEST_F(GraphTest, PutImageEdgeRules) {
     };
     for (const Case& C : Cases) {
         ClearDevice();
-        PutImage(C.X, C.Y, Marker.data(), XorPut);
+        PutImage(C.X, C.Y, Marker, XorPut);
         EXPECT_EQ(PixelsOf(Cyan).size(), C.Drawn) << C.X << "," << C.Y;
     }
     ClearDevice();
     SetFillStyle(SolidFill, Yellow);
     Bar(0, 0, 639, 479);
-    PutImage(10, 10, Marker.data(), CopyPut);
+    PutImage(10, 10, Marker, CopyPut);
     EXPECT_EQ(GetPixel(10, 10), Cyan);
+}
+
+// An image not captured yet, or cut short, draws nothing where the assertion is compiled out.
+TEST_F(GraphTest, AnImageShorterThanItsHeaderSaysDrawsNothing) {
+#ifndef NDEBUG
+    GTEST_SKIP() << "debug builds stop at the assertion";
+#else
+    SetFillStyle(SolidFill, Cyan);
+    Bar(0, 0, 6, 6);
+    std::vector<std::uint8_t> Marker(ImageSize(0, 0, 6, 6));
+    GetImage(0, 0, 6, 6, Marker.data());
+    ClearDevice();
+    const std::vector<std::uint8_t> Cases[] = {
+        {},
+        {7, 0, 7},
+        std::vector<std::uint8_t>(Marker.begin(), Marker.begin() + 4),
+        std::vector<std::uint8_t>(Marker.begin(), Marker.end() - 1),
+    };
+    for (const std::vector<std::uint8_t>& Short : Cases) {
+        PutImage(10, 10, Short, CopyPut);
+        EXPECT_EQ(PixelsOf(Black).size(), 640u * 480u) << Short.size() << " bytes";
+    }
+    PutImage(10, 10, Marker, CopyPut);
+    EXPECT_EQ(PixelsOf(Cyan).size(), 49u);
+#endif
 }
 
 TEST_F(GraphTest, ScreenOf350Lines) {

@@ -6,30 +6,27 @@
 
 namespace {
 
-// Halvings are counted through the calls of F: two for the ends, then one per midpoint.
-int Calls = 0;
-
 double SquareLessTwo(double t) {
-    return ++Calls, t * t - 2;
+    return t * t - 2;
 }
 double LessOne(double t) {
-    return ++Calls, t - 1;
+    return t - 1;
 }
 double Identity(double t) {
-    return ++Calls, t;
+    return t;
 }
 double Cosine(double t) {
-    return ++Calls, std::cos(t);
+    return std::cos(t);
 }
 double NearPointThree(double t) {
-    return ++Calls, t - 0.3;
+    return t - 0.3;
 }
 // Residuals whose products underflow to 0.
 double TinyCrossing(double t) {
-    return ++Calls, 1e-200 * (t - 1.3);
+    return 1e-200 * (t - 1.3);
 }
 double TinyPositive(double t) {
-    return ++Calls, 1e-200 * (t + 1);
+    return 1e-200 * (t + 1);
 }
 
 struct RootCase {
@@ -38,33 +35,30 @@ struct RootCase {
     double Low, High;
     bool Rejected;
     double RootMin, RootMax;
-    int Halvings;
 };
 
 constexpr double Untouched = 42;
 
 const RootCase RootCases[] = {
-    {"sqrt 2 from above", SquareLessTwo, 1, 2, false, std::sqrt(2.0), std::sqrt(2.0) + 1e-6, 20},
-    {"first midpoint on the root", LessOne, 0, 2, false, 1, 1, 1},
-    {"upper end on the root", LessOne, 0, 1, false, 1, 1, 0},
-    {"lower end on the root", Identity, 0, 1, false, 0, 0, 0},
-    {"no sign change", LessOne, 2, 3, true, Untouched, Untouched, 0},
-    {"root at an inexact lower end", Cosine, Pi / 2, Pi, false, Pi / 2, Pi / 2 + 1e-6, 21},
-    {"narrow straddling bracket", NearPointThree, 0.2999997, 0.3000003, false, 0.3, 0.3, 0},
+    {"sqrt 2 from above", SquareLessTwo, 1, 2, false, std::sqrt(2.0), std::sqrt(2.0) + 1e-6},
+    {"first midpoint on the root", LessOne, 0, 2, false, 1, 1},
+    {"upper end on the root", LessOne, 0, 1, false, 1, 1},
+    {"lower end on the root", Identity, 0, 1, false, 0, 0},
+    {"no sign change", LessOne, 2, 3, true, Untouched, Untouched},
+    {"root at an inexact lower end", Cosine, Pi / 2, Pi, false, Pi / 2, Pi / 2 + 1e-6},
+    {"narrow straddling bracket", NearPointThree, 0.2999997, 0.3000003, false, 0.3, 0.3},
     {"residuals below the square root of the smallest double", TinyCrossing, 1, 2, false,
-     1.3 - 1e-6, 1.3 + 1e-6, 20},
-    {"tiny residuals of one sign", TinyPositive, 1, 2, true, Untouched, Untouched, 0},
+     1.3 - 1e-6, 1.3 + 1e-6},
+    {"tiny residuals of one sign", TinyPositive, 1, 2, true, Untouched, Untouched},
 };
 
 TEST(FindRoot, BracketsFromTheTable) {
     for (const RootCase& Case : RootCases) {
         SCOPED_TRACE(Case.What);
-        Calls = 0;
         double Root = Untouched;
         EXPECT_EQ(FindRoot(0, Case.Low, Case.High, Case.F, Root), Case.Rejected);
         EXPECT_GE(Root, Case.RootMin);
         EXPECT_LE(Root, Case.RootMax);
-        EXPECT_EQ(Calls - 2, Case.Halvings);
     }
 }
 

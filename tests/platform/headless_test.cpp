@@ -1,6 +1,6 @@
-#include "exit_trap.h"
 #include "graph/graph.h"
 #include "png_read.h"
+#include "support/headless.h"
 
 #include <gtest/gtest.h>
 

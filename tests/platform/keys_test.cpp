@@ -66,6 +66,33 @@ INSTANTIATE_TEST_SUITE_P(Tokens, BadKeyScript,
                                          "Up*x", "Up*", "Up*-1", "Up*+2", "Up*100001",
                                          "Up*99999999999999999999", "Foo*2", "**", "*5"));
 
+struct MalformedCase {
+    const char* Token;
+    const char* Named; // the token as the message writes it
+};
+
+// Bytes that are not UTF-8 are no key, even where a lenient decoder would make them '?' or a
+// letter; the message shows them escaped.
+TEST(KeyScript, MalformedUtf8IsRefusedAsAnUnknownKey) {
+    const MalformedCase Cases[] = {
+        {"\x80", "\\x80"},
+        {"\xff", "\\xff"},
+        {"\xd0", "\\xd0"},
+        {"\xd0*2", "\\xd0*2"},
+        {"\xd0\x96\x80", "\\xd0\\x96\\x80"}, // Ж and a stray continuation byte
+        {"\xc1\x81", "\\xc1\\x81"},          // an overlong A
+        {"\xe0\x90\x90", "\\xe0\\x90\\x90"}, // an overlong А (U+0410)
+        {"\xed\xa0\x80", "\\xed\\xa0\\x80"}, // a surrogate
+    };
+    for (const MalformedCase& C : Cases) {
+        std::vector<InputEvent> Got{KeyEvent(1)};
+        std::string Error;
+        EXPECT_FALSE(ParseKeyScript(std::string("Up ") + C.Token + " Down", Got, Error)) << C.Named;
+        EXPECT_TRUE(Got.empty()) << C.Named;
+        EXPECT_EQ(Error, std::string("unknown key '") + C.Named + "' (not UTF-8)");
+    }
+}
+
 TEST(KeyScriptLength, RepetitionsUpToTheCapButNotBeyondTheTotal) {
     std::vector<InputEvent> Got;
     std::string Error;

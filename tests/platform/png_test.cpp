@@ -3,9 +3,18 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
+#include <thread>
 
 namespace fs = std::filesystem;
 
@@ -17,10 +26,11 @@ class PngFile : public testing::Test {
         Dir = Template;
     }
     void TearDown() override { fs::remove_all(Dir); }
-    std::vector<std::string> Entries() const {
+    std::vector<std::string> Entries(const fs::path& Folder = {}) const {
         std::vector<std::string> Names;
-        for (const auto& Entry : fs::directory_iterator(Dir))
+        for (const auto& Entry : fs::directory_iterator(Folder.empty() ? Dir : Folder))
             Names.push_back(Entry.path().filename());
+        std::sort(Names.begin(), Names.end());
         return Names;
     }
     fs::path Dir;
@@ -82,4 +92,120 @@ TEST_F(PngFile, AnUnwritablePathLeavesNothingBehind) {
     }
     EXPECT_EQ(Entries(), std::vector<std::string>{"taken.png"});
     EXPECT_TRUE(fs::is_directory(Dir / "taken.png"));
+}
+
+static std::string Contents(const fs::path& Path) {
+    std::ifstream In(Path, std::ios::binary);
+    std::stringstream Text;
+    Text << In.rdbuf();
+    return Text.str();
+}
+
+static bool HoldsThePattern(const fs::path& Path) {
+    RgbImage Image;
+    return ReadPng(Path.string(), Image) && Image.Width == 16 && Image.Height == 3 &&
+           FirstMismatch(Image, Pattern().data(), PaletteRgb).empty();
+}
+
+TEST_F(PngFile, ANewNameOrAReplacedFileHasItsUsualPermissions) {
+    const mode_t Mask = umask(022);
+    std::ofstream(Dir / "old.png") << "old contents";
+    fs::permissions(Dir / "old.png", fs::perms(0640));
+    const std::vector<std::uint8_t> Frame = Pattern();
+    std::string Error;
+    EXPECT_TRUE(WritePng((Dir / "new.png").string(), Frame.data(), 16, 3, Error)) << Error;
+    EXPECT_TRUE(WritePng((Dir / "old.png").string(), Frame.data(), 16, 3, Error)) << Error;
+    umask(Mask);
+    EXPECT_EQ(fs::status(Dir / "new.png").permissions(), fs::perms(0644));
+    EXPECT_EQ(fs::status(Dir / "old.png").permissions(), fs::perms(0640));
+    EXPECT_TRUE(HoldsThePattern(Dir / "old.png"));
+    EXPECT_EQ(Entries(), (std::vector<std::string>{"new.png", "old.png"}));
+}
+
+TEST_F(PngFile, ThroughALinkTheFileItNamesIsReplacedAndTheLinkStays) {
+    fs::create_directory(Dir / "real");
+    std::ofstream(Dir / "real" / "pic.png") << "old contents";
+    fs::create_symlink("real/pic.png", Dir / "link.png");
+    fs::create_symlink("link.png", Dir / "chain.png");
+    fs::create_symlink("real/new.png", Dir / "dangling.png");
+    const std::vector<std::uint8_t> Frame = Pattern();
+    for (const char* Name : {"chain.png", "dangling.png"}) {
+        std::string Error;
+        EXPECT_TRUE(WritePng((Dir / Name).string(), Frame.data(), 16, 3, Error)) << Error;
+    }
+    EXPECT_EQ(fs::read_symlink(Dir / "chain.png"), "link.png");
+    EXPECT_EQ(fs::read_symlink(Dir / "link.png"), "real/pic.png");
+    EXPECT_EQ(fs::read_symlink(Dir / "dangling.png"), "real/new.png");
+    EXPECT_TRUE(HoldsThePattern(Dir / "real" / "pic.png"));
+    EXPECT_TRUE(HoldsThePattern(Dir / "real" / "new.png"));
+    EXPECT_EQ(Entries(Dir / "real"), (std::vector<std::string>{"new.png", "pic.png"}));
+}
+
+// The temporary is a fresh name of its own: whatever stands beside the target is not written.
+TEST_F(PngFile, ALinkWhereATemporaryMightGoIsLeftAlone) {
+    std::ofstream(Dir / "victim") << "precious";
+    fs::create_symlink("victim", Dir / "s.png.tmp");
+    const std::vector<std::uint8_t> Frame = Pattern();
+    std::string Error;
+    ASSERT_TRUE(WritePng((Dir / "s.png").string(), Frame.data(), 16, 3, Error)) << Error;
+    EXPECT_EQ(Contents(Dir / "victim"), "precious");
+    EXPECT_TRUE(HoldsThePattern(Dir / "s.png"));
+    EXPECT_EQ(Entries(), (std::vector<std::string>{"s.png", "s.png.tmp", "victim"}));
+}
+
+TEST_F(PngFile, AFailedEncodingLeavesTheOldFileAndNoTemporary) {
+    std::ofstream(Dir / "a.png") << "old contents";
+    const std::vector<std::uint8_t> Frame = Pattern();
+    std::string Error;
+    EXPECT_FALSE(WritePng((Dir / "a.png").string(), Frame.data(), 0, 3, Error));
+    EXPECT_NE(Error.find("a.png"), std::string::npos) << Error;
+    EXPECT_EQ(Contents(Dir / "a.png"), "old contents");
+    EXPECT_EQ(Entries(), std::vector<std::string>{"a.png"});
+}
+
+TEST_F(PngFile, FoldersAndSocketsAreRefusedAndStayAsTheyWere) {
+    fs::create_directories(Dir / "folder.png" / "inside");
+    const fs::path Socket = Dir / "socket.png";
+    const int Fd = socket(AF_UNIX, SOCK_STREAM, 0);
+    ASSERT_GE(Fd, 0);
+    sockaddr_un Address{};
+    Address.sun_family = AF_UNIX;
+    ASSERT_LT(Socket.string().size(), sizeof Address.sun_path);
+    std::strcpy(Address.sun_path, Socket.c_str());
+    ASSERT_EQ(bind(Fd, reinterpret_cast<sockaddr*>(&Address), sizeof Address), 0);
+    const std::vector<std::uint8_t> Frame = Pattern();
+    const struct {
+        fs::path Path;
+        const char* Reason;
+        fs::file_type Type;
+    } Cases[] = {{Dir / "folder.png", "folder", fs::file_type::directory},
+                 {Socket, "socket", fs::file_type::socket}};
+    for (const auto& C : Cases) {
+        std::string Error;
+        EXPECT_FALSE(WritePng(C.Path.string(), Frame.data(), 16, 3, Error)) << C.Path;
+        EXPECT_NE(Error.find(C.Path.string()), std::string::npos) << Error;
+        EXPECT_NE(Error.find(C.Reason), std::string::npos) << Error;
+        EXPECT_EQ(Error.find('\n'), std::string::npos) << Error;
+        EXPECT_EQ(fs::symlink_status(C.Path).type(), C.Type) << C.Path;
+    }
+    close(Fd);
+    EXPECT_EQ(Entries(Dir / "folder.png"), std::vector<std::string>{"inside"});
+    EXPECT_EQ(Entries(), (std::vector<std::string>{"folder.png", "socket.png"}));
+}
+
+// As with a device such as /dev/stdout: the picture streams into the node, which stays.
+TEST_F(PngFile, AFifoIsWrittenIntoAndStaysAFifo) {
+    const fs::path Fifo = Dir / "pipe.png";
+    ASSERT_EQ(mkfifo(Fifo.c_str(), 0600), 0);
+    std::string Received;
+    std::thread Reader([&] { Received = Contents(Fifo); });
+    const std::vector<std::uint8_t> Frame = Pattern();
+    std::string Error;
+    const bool Written = WritePng(Fifo.string(), Frame.data(), 16, 3, Error);
+    Reader.join();
+    ASSERT_TRUE(Written) << Error;
+    EXPECT_EQ(fs::symlink_status(Fifo).type(), fs::file_type::fifo);
+    EXPECT_EQ(Entries(), std::vector<std::string>{"pipe.png"});
+    std::ofstream(Dir / "received.png", std::ios::binary) << Received;
+    EXPECT_TRUE(HoldsThePattern(Dir / "received.png"));
 }

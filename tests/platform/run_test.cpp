@@ -1,13 +1,14 @@
 // The program's binary, run as a user runs it.
 #include "app/app.h"
-#include "exit_trap.h"
 #include "graph/graph.h"
 #include "png_read.h"
+#include "support/session.h"
 
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -51,20 +52,6 @@ class Binary : public testing::Test {
     fs::path Dir;
 };
 
-// The same program with the same keys, in this process: ends with its exit code.
-static int RunInProcess(const std::string& Keys, int Height, const std::string& Path) {
-    std::vector<InputEvent> Codes;
-    std::string Error;
-    EXPECT_TRUE(ParseKeyScript(Keys, Codes, Error)) << Error;
-    BindTestHeadless(Codes, Height, Path);
-    SpeedFactorOverride = SpeedFactorForPictures;
-    try {
-        RunProgram();
-    } catch (const ProgramExit& Exit) {
-        return Exit.Code;
-    }
-}
-
 struct PictureCase {
     const char* Keys;
     int Height;
@@ -87,7 +74,8 @@ TEST_P(Screenshot, IsTheFramebufferOfTheSameRun) {
     ASSERT_EQ(Run(Arguments, Out, Err), 0) << Err;
     EXPECT_EQ(Err, "");
 
-    ASSERT_EQ(RunInProcess(Case.Keys, Case.Height, (Dir / "in-process.png").string()), 0);
+    // The same program with the same keys, in this process.
+    ASSERT_EQ(RunSession(Case.Keys, Case.Height, SpeedFactorForPictures), 0);
     ASSERT_EQ(ScreenHeight(), Case.Height);
     RgbImage Image;
     ASSERT_TRUE(ReadPng(BinaryShot, Image));
@@ -139,15 +127,26 @@ INSTANTIATE_TEST_SUITE_P(
                     BadRun{"--screenshot FILE --speed-factor inf", 2, "--speed-factor"},
                     BadRun{"--screenshot FILE --speed-factor 5x", 2, "--speed-factor"},
                     BadRun{"--screenshot FILE --keys", 2, "--keys"},
+                    BadRun{"--screenshot FILE --keys 'Up Click@640,10'", 2, "Click@640,10"},
+                    BadRun{"--screenshot FILE --screen-height 350 --keys Press@0,350", 2,
+                           "Press@0,350"},
+                    BadRun{"--screenshot FILE --keys Move@1", 2, "Move@1"},
+                    BadRun{"--screenshot FILE --keys \"Up $(printf '\\200')\"", 2, "\\x80"},
+                    BadRun{"--screenshot FILE --keys \"$(printf '\\320')\"", 2, "\\xd0"},
                     BadRun{"--keys Up", 2, "--screenshot"},
                     BadRun{"--speed-factor 100", 2, "--screenshot"},
-                    BadRun{"--screenshot FILE", 1, "shot.png"}));
+                    BadRun{"--screenshot FILE --lang de", 2, "'de'"},
+                    BadRun{"--screenshot FILE --slow 3", 2, "'3'"}, BadRun{"--lang", 2, "--lang"},
+                    BadRun{"--slow 20", 2, "--slow"}, BadRun{"--screenshot FILE", 1, "shot.png"}));
 
 TEST_F(Binary, HelpAndVersionExitZero) {
     std::string Out, Err;
-    EXPECT_EQ(Run("--help", Out, Err), 0);
-    EXPECT_NE(Out.find("--screenshot FILE.png"), std::string::npos) << Out;
-    EXPECT_EQ(Err, "");
+    for (const char* Help : {"--help", "-h"}) {
+        EXPECT_EQ(Run(Help, Out, Err), 0) << Help;
+        for (const char* Named : {"--screenshot FILE.png", "--lang ru|en", "--slow N", "Space"})
+            EXPECT_NE(Out.find(Named), std::string::npos) << Help << " " << Named;
+        EXPECT_EQ(Err, "") << Help;
+    }
     EXPECT_EQ(Run("--version", Out, Err), 0);
     EXPECT_EQ(Out, "brachistochrone " BRACHISTOCHRONE_VERSION "\n");
 }
@@ -160,4 +159,39 @@ TEST_F(Binary, WithoutADisplayTheWindowGivesOneLineAndCodeOne) {
     EXPECT_EQ(Err.rfind("Graphics error: Graphics not initialized (use InitGraph): ", 0), 0u)
         << Err;
     EXPECT_EQ(Err.find('\n'), Err.size() - 1) << Err;
+}
+
+// A device such as standard output is written into: the PNG goes down the pipe.
+TEST_F(Binary, AScreenshotToStandardOutputGoesDownThePipe) {
+    std::string Out, Err;
+    const std::string Command = "('" + std::string(BRACHISTOCHRONE_BINARY) +
+                                "' --screenshot /dev/stdout --speed-factor 0.5 | cat)";
+    ASSERT_EQ(RunCommand(Command, Out, Err), 0);
+    EXPECT_EQ(Err, "");
+    EXPECT_EQ(Out.substr(0, 8), "\x89PNG\r\n\x1a\n");
+    EXPECT_GT(Out.size(), 1000u);
+}
+
+// --lang ru is the screen without the option; --lang en changes the side panels only.
+TEST_F(Binary, LanguagesReachTheScreen) {
+    const char* Keys = " --keys '6 Enter' --speed-factor 500";
+    std::string Out, Err;
+    RgbImage Pictures[3];
+    const char* Options[] = {"", " --lang ru", " --lang=en --slow 2"};
+    for (int I = 0; I < 3; ++I) {
+        const std::string Shot = (Dir / ("shot" + std::to_string(I) + ".png")).string();
+        ASSERT_EQ(Run("--screenshot '" + Shot + "'" + Options[I] + Keys, Out, Err), 0) << Err;
+        ASSERT_TRUE(ReadPng(Shot, Pictures[I]));
+    }
+    EXPECT_EQ(Pictures[1].Rgb, Pictures[0].Rgb);
+    int Changed = 0;
+    for (int Y = 0; Y < Pictures[0].Height; ++Y)
+        for (int X = 0; X < Pictures[0].Width; ++X) {
+            const std::size_t I = 3 * static_cast<std::size_t>(Y * Pictures[0].Width + X);
+            if (std::equal(&Pictures[0].Rgb[I], &Pictures[0].Rgb[I] + 3, &Pictures[2].Rgb[I]))
+                continue;
+            ++Changed;
+            EXPECT_GE(X, 500) << X << "," << Y;
+        }
+    EXPECT_GT(Changed, 0);
 }

@@ -32,7 +32,7 @@ TEST(DrawFrame, BorderAxesArrowsAndSolidXAxis) {
 TEST(DrawFrame, DottedGridWithTicksAndLabels) {
     DrawFrameFor(480, 10);
     // A vertical grid line is dotted from two pixels above the axis to the grid's far side.
-    const int Dots = CountColour(LightRed, 100, 62, 100, 460);
+    const int Dots = CountPixels({LightRed}, 100, 62, 100, 460);
     EXPECT_GT(Dots, 100);
     EXPECT_LT(Dots, 399 / 2);
     EXPECT_EQ(GetPixel(100, 461), Black);
@@ -41,20 +41,21 @@ TEST(DrawFrame, DottedGridWithTicksAndLabels) {
         for (int Y = 58; Y <= 61; ++Y) EXPECT_EQ(GetPixel(X, Y), LightRed) << X << "," << Y;
     // Each horizontal grid row is dotted from x = 59 to 460 and has its tick across the axis.
     for (int Y = 100; Y <= 460; Y += 40) {
-        const int RowDots = CountColour(LightRed, 62, Y, 460, Y);
+        const int RowDots = CountPixels({LightRed}, 62, Y, 460, Y);
         EXPECT_GT(RowDots, 100) << Y;
         EXPECT_LT(RowDots, 399 / 2) << Y;
         for (int X = 58; X <= 61; ++X) EXPECT_EQ(GetPixel(X, Y + 1), LightRed) << X << "," << Y;
     }
     // Ten upward x labels between the top edge and the grid, each centred on its grid line.
     for (int X = 100; X <= 460; X += 40) {
-        EXPECT_GT(CountColour(LightBlue, X - 4, 10, X + 4, 57), 20) << X;
-        EXPECT_EQ(CountColour(LightBlue, X - 4, 58, X + 4, 470), 0) << X;
-        EXPECT_EQ(CountColour(LightBlue, X - 4, 0, X + 4, 9), 0) << X;
+        EXPECT_GT(CountPixels({LightBlue}, X - 4, 10, X + 4, 57), 20) << X;
+        EXPECT_EQ(CountPixels({LightBlue}, X - 4, 58, X + 4, 470), 0) << X;
+        EXPECT_EQ(CountPixels({LightBlue}, X - 4, 0, X + 4, 9), 0) << X;
     }
     // Eleven y labels left of the axis, the first level with the x axis (bottom row 60).
-    for (int Y = 60; Y <= 460; Y += 40) EXPECT_GT(CountColour(LightBlue, 5, Y - 7, 44, Y), 10) << Y;
-    EXPECT_EQ(CountColour(LightBlue, 0, 61, 56, 92), 0);
+    for (int Y = 60; Y <= 460; Y += 40)
+        EXPECT_GT(CountPixels({LightBlue}, 5, Y - 7, 44, Y), 10) << Y;
+    EXPECT_EQ(CountPixels({LightBlue}, 0, 61, 56, 92), 0);
 }
 
 TEST(DrawFrame, LabelsFollowTheGrownPlotRange) {
@@ -98,8 +99,8 @@ TEST(DrawFrame, OnA350LineScreenTheRowsDrift) {
     }
     // Rows at 43 + 29 (k - 1): the last at 333, while the vertical grid lines reach 335.
     for (int k = 2; k <= 11; ++k)
-        EXPECT_GT(CountColour(LightRed, 62, 43 + 29 * (k - 1), 460, 43 + 29 * (k - 1)), 100) << k;
-    EXPECT_EQ(CountColour(LightRed, 64, 334, 99, 335), 0);
+        EXPECT_GT(CountPixels({LightRed}, 62, 43 + 29 * (k - 1), 460, 43 + 29 * (k - 1)), 100) << k;
+    EXPECT_EQ(CountPixels({LightRed}, 64, 334, 99, 335), 0);
     int Bottom = 0;
     for (int Y = 320; Y <= 340; ++Y)
         if (GetPixel(140, Y) == LightRed) Bottom = Y;
@@ -140,7 +141,7 @@ TEST(TraceCurve, EvaluatesEachFunction201TimesTheFirstTwice) {
     ClearDevice();
     SetColor(White);
     Line(100, 100, 200, 100);
-    EXPECT_EQ(CountColour(White, 0, 0, 639, 479), 101);
+    EXPECT_EQ(CountPixels({White}, 0, 0, 639, 479), 101);
 }
 
 double Three(double) {
@@ -152,8 +153,9 @@ TEST(TraceCurve, DegenerateAndReversedIntervals) {
     PlotRange = 10;
     TraceCurve(2, 2, Three, Three, LightGreen);
     EXPECT_EQ(GetPixel(180, 180), LightGreen);
-    EXPECT_LE(CountColour(LightGreen, 0, 0, 639, 479), 9);
-    EXPECT_EQ(CountColour(LightGreen, 0, 0, 639, 479), CountColour(LightGreen, 179, 179, 181, 181));
+    EXPECT_LE(CountPixels({LightGreen}, 0, 0, 639, 479), 9);
+    EXPECT_EQ(CountPixels({LightGreen}, 0, 0, 639, 479),
+              CountPixels({LightGreen}, 179, 179, 181, 181));
 
     // Ends off the pixel boundaries, where rounding of the running parameter cannot tip them.
     ClearDevice();

@@ -1,41 +1,39 @@
-// Runs the whole program in-process on the headless device with a key script, until the keys run
-// out or Esc; the screen and the globals are left as the program left them.
+// The whole program run inside a test on the headless device; the screen and the globals stay as
+// the program left them.
 #pragma once
 
 #include "app/app.h"
 #include "graph/device.h"
 #include "platform/platform.h"
+#include "support/headless.h"
 
 #include <gtest/gtest.h>
-
-#include <string>
 #include <unistd.h>
+
+#include <cstdio>
+#include <string>
 #include <vector>
 
-struct ProgramHalted {
-    int Code;
-};
+// Whether the last RunSession closed graphics, which makes the headless device write its picture.
+inline bool SessionWroteScreenshot = false;
 
-inline void ThrowProgramHalted(int Code) {
-    throw ProgramHalted{Code};
-}
-
-// Returns the program's exit code. A tiny speed factor keeps each race to its single frame at A.
+// Runs the program from start-up with a key script until the keys run out or Esc; returns its
+// exit code. The default speed factor keeps each race to its single frame at A.
 inline int RunSession(const std::string& Keys, int Height = 480, double Speed = 0.5) {
-    std::vector<InputEvent> Codes;
+    std::vector<InputEvent> Events;
     std::string Error;
-    EXPECT_TRUE(ParseKeyScript(Keys, Codes, Error)) << Error;
-    // ctest runs test cases as parallel processes: each writes its own screenshot.
-    BindHeadlessDevice(Codes, Height,
-                       ::testing::TempDir() + "session-" + std::to_string(getpid()) + ".png");
-    GraphDevice Device = BoundDevice();
-    Device.Exit = ThrowProgramHalted;
-    BindDevice(Device);
+    EXPECT_TRUE(ParseKeyScript(Keys, Events, Error, Height)) << Error;
+    // ctest runs test cases as parallel processes: each has its own picture, removed afterwards.
+    const std::string Shot = ::testing::TempDir() + "session-" + std::to_string(getpid()) + ".png";
+    std::remove(Shot.c_str());
+    BindTestHeadless(Events, Height, Shot);
     SpeedFactorOverride = Speed;
+    int Code = -1;
     try {
         RunProgram();
-    } catch (const ProgramHalted& Halted) {
-        return Halted.Code;
+    } catch (const ProgramExit& Exit) {
+        Code = Exit.Code;
     }
-    return -1;
+    SessionWroteScreenshot = std::remove(Shot.c_str()) == 0;
+    return Code;
 }

@@ -1,4 +1,6 @@
-#include "field_session.h"
+#include "field_cells.h"
+#include "support/pixels.h"
+#include "support/session.h"
 
 #include "physics/physics.h"
 #include "screen/screen.h"
@@ -43,7 +45,7 @@ struct StoredCase {
 TEST(EditField, StoresTheTypedText) {
     const StoredCase Cases[] = {
         {"Tab 1 2 5 Tab", &X1, 125},
-        {"Tab 7 Tab", &X1, 0}, // "7 3.000": the inner blank makes it unreadable
+        {"Tab 7 Tab", &X1, 3}, // "7 3.000": the inner blank makes it no number, nothing stored
         {"Tab Right Right 5 Tab", &X1, 5},
         {"Tab M 5 Tab", &X1, 53},
         {"Tab Right*5 4 Tab", &X1, 3.004},
@@ -55,7 +57,7 @@ TEST(EditField, StoresTheTypedText) {
         {"Tab Tab 0 0 7 Tab", &Y1, 7},
         {"Tab Tab Tab Right Right 2 Tab", &V0, 2},
         {NegativeX1 + "Tab Tab", &X1, -0.005},
-        {NegativeX1 + "Tab 5 Tab", &X1, 0}, // a digit in front of the sign
+        {NegativeX1 + "Tab 5 Tab", &X1, 0.01 - 3.0 / 200}, // a digit in front of the sign: kept
         {NegativeX1 + "Tab Right 7 Tab", &X1, 70.005},
         {NegativeX1 + "Tab Right Right 4 Tab", &X1, -4.005},
         {EightCharacterX1 + "Tab Tab", &X1, 1004.998},
@@ -65,7 +67,7 @@ TEST(EditField, StoresTheTypedText) {
         {EightCharacterX1 + "Tab 1 2 3 5 6 7 9 Tab", &X1, 92345678},
     };
     for (const StoredCase& C : Cases) {
-        EXPECT_EQ(RunKeys(C.Keys), 0) << C.Keys;
+        EXPECT_EQ(RunSession(C.Keys), 0) << C.Keys;
         EXPECT_EQ(*C.Variable, C.Expected) << C.Keys;
     }
 }
@@ -82,7 +84,6 @@ TEST(TabInputCycle, EnterRedrawsWithTheAcceptedValue) {
         {"Tab 1 2 5 Enter", 125, 3, 0, 125},
         {"Tab Enter", 3, 3, 0, 3},
         {"Tab 0 0 4 Enter", 4, 3, 0, 4}, // the plot shrinks
-        {"Tab 7 Enter", 0, 3, 0, 3},     // unreadable: stored as 0 and drawn as any value
         {"Tab Right Right 5 Tab 0 0 2 Enter", 5, 2, 0, 5},
         {"Tab Tab Tab Right Right 2 Enter", 3, 3, 2, 10}, // V0 keeps the plot range
         {"Tab 0 1 2 Tab Tab Enter", 12, 3, 0, 12},        // unless a coordinate outgrows it
@@ -91,12 +92,12 @@ TEST(TabInputCycle, EnterRedrawsWithTheAcceptedValue) {
         {"Tab 0 1 2 5 Enter Left Tab Enter", 12.438, 3, 0, 12.438}, // stored as shown
         {NegativeX1 + "Tab Enter", 0, 3, 0, 3},
         // B at A would leave a plot range of 0: the previous range stays.
-        {"Tab 5 Tab 1 Enter", 0, 0, 0, 10},
+        {"Tab 0 0 0 0 0 0 Tab 0 0 0 0 0 0 Enter", 0, 0, 0, 10},
         {"Tab Tab 0 0 0 0 0 0 Enter Tab 0 0 0 0 0 0 Enter", 0, 0, 0, 3},
         {"Tab Tab 0 0 0 0 1 0 Enter Up Tab 0 0 0 0 0 0 Enter", 0, 0, 0, 3},
     };
     for (const SessionCase& C : Cases) {
-        EXPECT_EQ(RunKeys(C.Keys), 0) << C.Keys;
+        EXPECT_EQ(RunSession(C.Keys), 0) << C.Keys;
         EXPECT_EQ(X1, C.X1) << C.Keys;
         EXPECT_EQ(Y1, C.Y1) << C.Keys;
         EXPECT_EQ(V0, C.V0) << C.Keys;
@@ -109,8 +110,8 @@ TEST(TabInputCycle, EnterRedrawsWithTheAcceptedValue) {
 }
 
 TEST(EditField, EscEndsTheProgramWithoutStoring) {
-    EXPECT_EQ(RunKeys("Tab 1 2 Esc 5 Enter"), 0);
-    EXPECT_TRUE(SessionClosedGraphics);
+    EXPECT_EQ(RunSession("Tab 1 2 Esc 5 Enter"), 0);
+    EXPECT_TRUE(SessionWroteScreenshot);
     EXPECT_EQ(X1, 3);
     EXPECT_EQ(PlotRange, 10);
     EXPECT_EQ(CellText(ScaleY(169), 1, 2, LightRed), "12"); // nothing was drawn after Esc
@@ -119,7 +120,7 @@ TEST(EditField, EscEndsTheProgramWithoutStoring) {
 class FieldPicture : public ::testing::TestWithParam<int> {};
 
 TEST_P(FieldPicture, HighlightTypedCellsAndCursor) {
-    RunKeys("Tab 1 2", GetParam());
+    ASSERT_EQ(RunSession("Tab 1 2", GetParam()), 0);
     // The cursor stands on cell 3 (x 571 to 578) of the highlighted X1 line.
     EXPECT_EQ(LineColours(169, 500, 570), Highlighted);
     EXPECT_EQ(LineColours(169, 579, 639), Highlighted);
@@ -135,7 +136,7 @@ TEST_P(FieldPicture, HighlightTypedCellsAndCursor) {
 }
 
 TEST_P(FieldPicture, TabLeavesTheLineAsTheReadoutShowsItAndHighlightsTheNext) {
-    RunKeys("Tab 1 2 Tab", GetParam());
+    ASSERT_EQ(RunSession("Tab 1 2 Tab", GetParam()), 0);
     EXPECT_EQ(X1, 123);
     EXPECT_EQ(ColoursIn(500, FieldTop(169) - 1, 639, FieldBottom(169) + 1), Plain);
     EXPECT_EQ(CellText(ScaleY(169), 1, 7, Black), "123.000");
@@ -147,7 +148,7 @@ TEST_P(FieldPicture, TabLeavesTheLineAsTheReadoutShowsItAndHighlightsTheNext) {
 }
 
 TEST_P(FieldPicture, ThreeTabsBringTheHighlightBackToX1) {
-    RunKeys("Tab Tab Tab Tab", GetParam());
+    ASSERT_EQ(RunSession("Tab Tab Tab Tab", GetParam()), 0);
     EXPECT_EQ(LineColours(169, 555, 562), std::set<int>{LightMagenta});
     EXPECT_EQ(LineColours(169, 563, 639), Highlighted);
     EXPECT_EQ(LineColours(184), Plain);
@@ -162,12 +163,12 @@ int LowestInk(int Cell, int Ink) {
     const int Left = 555 + 8 * (Cell - 1);
     for (int Y = ScreenHeight() - 1; Y >= 0; --Y)
         for (int X = Left; X < Left + 8; ++X)
-            if (Pixel(X, Y) == Ink) return Y;
+            if (GetPixel(X, Y) == Ink) return Y;
     return -1;
 }
 
 TEST_P(FieldPicture, TypedV0DigitsStandOnePixelLower) {
-    RunKeys("Tab Tab Tab 1", GetParam());
+    ASSERT_EQ(RunSession("Tab Tab Tab 1", GetParam()), 0);
     // Glyph row 6 is the last one with ink, one above the text's bottom row.
     EXPECT_EQ(CellText(ScaleY(219), 1, 1, LightRed), "1");
     EXPECT_EQ(LowestInk(1, LightRed), ScaleY(219) - 1);
@@ -182,10 +183,10 @@ struct LargeCase {
     double Speed; // race frames per second: enough for the last frame to stand on B
 };
 
-int CountColours(const std::set<int>& Colours, int X1, int Y1, int X2, int Y2) {
+int CountPixels(const std::set<int>& Colours, int X1, int Y1, int X2, int Y2) {
     int N = 0;
     for (int Y = Y1; Y <= Y2; ++Y)
-        for (int X = X1; X <= X2; ++X) N += Colours.count(Pixel(X, Y)) > 0;
+        for (int X = X1; X <= X2; ++X) N += Colours.count(GetPixel(X, Y)) > 0;
     return N;
 }
 
@@ -204,7 +205,7 @@ TEST(LargestTypedValues, DrawSolvesDrawsAndRaces) {
         {"Tab 0 0 0 0 0 1 Tab 9 9 9 9 9 9 Enter", 0.001, 999.999, 0, 999.999, 1000},
     };
     for (const LargeCase& C : Cases) {
-        EXPECT_EQ(RunKeys(C.Keys, 480, C.Speed), 0) << C.Keys;
+        EXPECT_EQ(RunSession(C.Keys, 480, C.Speed), 0) << C.Keys;
         EXPECT_EQ(X1, C.X1) << C.Keys;
         EXPECT_EQ(Y1, C.Y1) << C.Keys;
         EXPECT_EQ(V0, C.V0) << C.Keys;
@@ -221,12 +222,12 @@ TEST(LargestTypedValues, DrawSolvesDrawsAndRaces) {
         EXPECT_EQ(CellText(ScaleY(184), 1, 7, Black), FormatNumber(C.Y1, 7, 3).substr(0, 7))
             << C.Keys;
         // Both paths are traced; where they nearly coincide the broken line covers the cycloid.
-        EXPECT_GT(CountColours({LightCyan}, 61, ScaleY(61), 470, ScaleY(470)), 0) << C.Keys;
-        EXPECT_GT(CountColours({LightGreen}, 61, ScaleY(61), 470, ScaleY(470)), 100) << C.Keys;
+        EXPECT_GT(CountPixels({LightCyan}, 61, ScaleY(61), 470, ScaleY(470)), 0) << C.Keys;
+        EXPECT_GT(CountPixels({LightGreen}, 61, ScaleY(61), 470, ScaleY(470)), 100) << C.Keys;
         // The white ball has arrived at B (the yellow one may overlap it there: white XOR yellow
         // is blue).
         const int Bx = ToScreen(X1), By = ScaleY(ToScreen(Y1));
-        EXPECT_GT(CountColours({White, Blue}, Bx - 10, By - 10, Bx + 10, By + 10), 60) << C.Keys;
+        EXPECT_GT(CountPixels({White, Blue}, Bx - 10, By - 10, Bx + 10, By + 10), 60) << C.Keys;
     }
 }
 

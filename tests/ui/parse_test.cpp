@@ -32,10 +32,14 @@ TEST(ParseNumber, ReadsTheNumberForms) {
         {"1e308", 1e308},
         {"0.000000000000000000000000000000000000000000000000001", 1e-51},
     };
-    for (const ParseCase& C : Cases) EXPECT_EQ(ParseNumber(C.Text), C.Expected) << C.Text;
+    for (const ParseCase& C : Cases) {
+        double Value = 42;
+        EXPECT_TRUE(ParseNumber(C.Text, Value)) << C.Text;
+        EXPECT_EQ(Value, C.Expected) << C.Text;
+    }
 }
 
-TEST(ParseNumber, UnreadableTextGivesZero) {
+TEST(ParseNumber, UnreadableTextIsRefusedAndStoresNothing) {
     const char* Cases[] = {
         "7 3.000", "5 3.000", "3.000 ", "5-0.005",  "3-",    "--3",    "+-3",
         "1.2.3",   "3,5",     "1e5.5",  "1e",       "1e+",   "e5",     ".",
@@ -43,15 +47,26 @@ TEST(ParseNumber, UnreadableTextGivesZero) {
         "inf",     "-inf",    "nan",    "infinity", "1e309", "-1e309", "1e99999999999999999999",
         "3e",      "3.0E-",
     };
-    for (const char* Text : Cases) EXPECT_EQ(ParseNumber(Text), 0) << '"' << Text << '"';
+    for (const char* Text : Cases) {
+        double Value = 42;
+        EXPECT_FALSE(ParseNumber(Text, Value)) << '"' << Text << '"';
+        EXPECT_EQ(Value, 42) << '"' << Text << '"';
+    }
 }
 
 TEST(ParseNumber, OverflowAndNegativeZeroNeverReachTheCaller) {
     const std::string Huge = "1" + std::string(400, '0');
-    EXPECT_EQ(ParseNumber(Huge), 0);
-    EXPECT_EQ(ParseNumber(Huge + ".5"), 0);
-    EXPECT_FALSE(std::signbit(ParseNumber(" -0.000")));
-    EXPECT_FALSE(std::signbit(ParseNumber("-0e5")));
+    for (const std::string& Text : {Huge, Huge + ".5", std::string("1e-400")}) {
+        double Value = 42;
+        EXPECT_FALSE(ParseNumber(Text, Value)) << Text;
+        EXPECT_EQ(Value, 42) << Text;
+    }
+    for (const char* Zero : {" -0.000", "-0e5"}) {
+        double Value = 42;
+        EXPECT_TRUE(ParseNumber(Zero, Value)) << Zero;
+        EXPECT_EQ(Value, 0) << Zero;
+        EXPECT_FALSE(std::signbit(Value)) << Zero;
+    }
 }
 
 } // namespace

@@ -1,10 +1,12 @@
 // A screen on a device whose clock the test drives: the clock reads out a script of times first,
-// then stands at Now, and each PaceFrame records what it was given and moves Now on.
+// then stands at Now, and each PaceFrame records what it was given and moves Now on. Keys arrive
+// at given times and wait to be taken.
 #pragma once
 
 #include "graph/device.h"
 #include "graph/graph.h"
 #include "screen/screen.h"
+#include "support/pixels.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -25,6 +27,11 @@ struct FakeClockState {
     double Step = 0;
     bool HashScreens = true;
     std::vector<PaceCall> Paces;
+    struct Arrival {
+        double At;
+        int Code;
+    };
+    std::vector<Arrival> Keys; // in the order they arrive
 };
 
 inline FakeClockState Fake;
@@ -52,6 +59,15 @@ inline void FakePace(double Due) {
     Fake.Now = std::max(Due, Fake.Now + Fake.Step);
 }
 
+inline bool FakeTakeKey(int Code) {
+    for (auto I = Fake.Keys.begin(); I != Fake.Keys.end() && I->At <= Fake.Now; ++I)
+        if (I->Code == Code) {
+            Fake.Keys.erase(I);
+            return true;
+        }
+    return false;
+}
+
 // Opens a clear screen of Height lines on the fake device; the clock starts at Now.
 inline void OpenFakeScreen(int Height, double Now = 1000) {
     Fake = FakeClockState{};
@@ -63,10 +79,7 @@ inline void OpenFakeScreen(int Height, double Now = 1000) {
     Device.Open = FakeOpen;
     Device.Clock = FakeClock;
     Device.Pace = FakePace;
+    Device.TakeKey = FakeTakeKey;
     BindDevice(Device);
     StartGraphics();
-}
-
-inline std::vector<std::uint8_t> Snapshot() {
-    return std::vector<std::uint8_t>(FrameBuffer(), FrameBuffer() + ScreenWidth * ScreenHeight());
 }

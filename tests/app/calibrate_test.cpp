@@ -1,4 +1,4 @@
-#include "anim/fake_device.h"
+#include "support/fake_clock.h"
 
 #include "anim/anim.h"
 #include "app/app.h"

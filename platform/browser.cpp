@@ -1,0 +1,321 @@
+#include "graph/device.h"
+#include "graph/graph.h"
+#include "platform/platform.h"
+
+#include <emscripten.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// The page's half lives on the module object, one per run of the program: the canvas, the queue
+// of input not yet read ([kind, code, x, y], oldest first), and the wake-up of a waiting read.
+
+// The bodies below are JavaScript, kept out of the C++ formatting.
+// clang-format off
+EM_JS(int, PageArgumentCount, (), {
+    const Arguments = [];
+    new URLSearchParams(location.search).forEach(function(Value, Name) {
+        // A restart begins at the start-up screen: the keys were replayed once.
+        if (Module.restarted && Name == "keys") return;
+        // What mail, chat and social sites append to a shared link is no option of ours.
+        if (/^(utm_.*|fbclid|gclid|yclid|_openstat)$/.test(Name)) return;
+        Arguments.push("--" + Name + "=" + Value);
+    });
+    Module.pageArguments = Arguments;
+    return Arguments.length;
+});
+
+EM_JS(int, PageArgumentSize, (int I), { return lengthBytesUTF8(Module.pageArguments[I]); });
+
+EM_JS(void, CopyPageArgument, (int I, char* Text, int Size),
+      { stringToUTF8(Module.pageArguments[I], Text, Size); });
+
+EM_JS(void, ShowMessage, (const char* Text), {
+    document.getElementById("screen").hidden = true;
+    const Message = document.getElementById("message");
+    Message.textContent = UTF8ToString(Text);
+    Message.hidden = false;
+});
+
+// Unicode of each code page 866 code (0: none) lets the page turn typed characters into codes.
+EM_JS(void, OpenPage, (int Rows, const std::uint32_t* Unicode), {
+    const Canvas = document.getElementById("screen");
+    const Queue = [];
+    Module.screen = Canvas;
+    Module.input = Queue;
+    Module.wake = null;
+    Canvas.width = 640;
+    Canvas.height = Rows;
+    Canvas.style.setProperty("--rows", Rows);
+    Canvas.hidden = false;
+    Canvas.classList.remove("ended");
+    Module.context = Canvas.getContext("2d", {alpha : false});
+    Module.image = Module.context.createImageData(640, Rows);
+    const Codes = new Map();
+    for (let Code = 128; Code < 256; ++Code) {
+        const Point = HEAPU32[(Unicode >> 2) + Code];
+        if (Point) Codes.set(Point, Code);
+    }
+    const Push = function(Kind, Code, X, Y) {
+        Queue.push([ Kind, Code, X, Y ]);
+        const Wake = Module.wake;
+        Module.wake = null;
+        if (Wake) Wake();
+    };
+    const Key = 0, Press = 1, Move = 2, Release = 3;
+    const Plain = {Tab : 9, Enter : 13, Escape : 27, Backspace : 8};
+    // Scan codes that follow 0; F5 (reload) and F12 (developer tools) stay the browser's.
+    const Scan = {
+        ArrowUp : 72, ArrowDown : 80, ArrowLeft : 75, ArrowRight : 77, Home : 71, End : 79,
+        PageUp : 73, PageDown : 81, Insert : 82, Delete : 83, F1 : 59, F2 : 60, F3 : 61, F4 : 62,
+        F6 : 64, F7 : 65, F8 : 66, F9 : 67, F10 : 68
+    };
+    const OnKey = function(Event) {
+        if (Event.isComposing) return;
+        if (Event.key == "F11") {
+            Event.preventDefault();
+            if (Event.repeat) return;
+            if (document.fullscreenElement)
+                document.exitFullscreen().catch(() => {});
+            else if (document.documentElement.requestFullscreen)
+                document.documentElement.requestFullscreen().catch(() => {});
+            return;
+        }
+        // Shortcuts stay the browser's; AltGr types characters.
+        if ((Event.ctrlKey || Event.metaKey || Event.altKey) && !Event.getModifierState("AltGraph"))
+            return;
+        // The keypad by its physical keys, whatever NumLock says.
+        const Pad = /^Numpad([0-9])$/.exec(Event.code);
+        if (Pad) {
+            Event.preventDefault();
+            Push(Key, 48 + Number(Pad[1]), 0, 0);
+        } else if (Event.key in Plain) {
+            Event.preventDefault();
+            Push(Key, Plain[Event.key], 0, 0);
+        } else if (Event.key in Scan) {
+            Event.preventDefault();
+            Push(Key, 0, 0, 0);
+            Push(Key, Scan[Event.key], 0, 0);
+        } else if ([...Event.key].length == 1) {
+            const Point = Event.key.codePointAt(0);
+            const Code = Point >= 32 && Point < 127 ? Point : Codes.get(Point);
+            if (Code === undefined) return;
+            Event.preventDefault();
+            Push(Key, Code, 0, 0);
+        }
+    };
+    // CSS pixels of the scaled canvas as framebuffer pixels, held to the screen during a drag.
+    const Place = function(Event) {
+        const Box = Canvas.getBoundingClientRect();
+        const X = Math.floor((Event.clientX - Box.left) * Canvas.width / Box.width);
+        const Y = Math.floor((Event.clientY - Box.top) * Canvas.height / Box.height);
+        return [ Math.min(Math.max(X, 0), Canvas.width - 1),
+                 Math.min(Math.max(Y, 0), Canvas.height - 1) ];
+    };
+    let Pointer = null;
+    const OnPress = function(Event) {
+        if (!Event.isPrimary || Event.button != 0 || Pointer !== null) return;
+        Event.preventDefault();
+        Canvas.focus({preventScroll : true});
+        Canvas.setPointerCapture(Event.pointerId);
+        Pointer = Event.pointerId;
+        Push(Press, 0, ...Place(Event));
+    };
+    const OnMove = function(Event) {
+        if (Event.pointerId !== Pointer) return;
+        // Moves not yet read are merged, so a drag never runs behind the finger.
+        const Last = Queue[Queue.length - 1];
+        if (Last && Last[0] == Move) Queue.pop();
+        Push(Move, 0, ...Place(Event));
+    };
+    const OnRelease = function(Event) {
+        if (Event.pointerId !== Pointer) return;
+        Pointer = null;
+        Push(Release, 0, ...Place(Event));
+    };
+    const OnAnyPress = function() { Canvas.focus({preventScroll : true}); };
+    Module.listeners = [
+        [ window, "keydown", OnKey ], [ window, "pointerdown", OnAnyPress ],
+        [ Canvas, "pointerdown", OnPress ], [ Canvas, "pointermove", OnMove ],
+        [ Canvas, "pointerup", OnRelease ], [ Canvas, "pointercancel", OnRelease ]
+    ];
+    Module.listeners.forEach(L => L[0].addEventListener(L[1], L[2]));
+    Canvas.focus({preventScroll : true});
+    Canvas.dataset.state = "busy";
+});
+
+EM_JS(void, QueueInput, (int Kind, int Code, int X, int Y), {
+    Module.input.push([ Kind, Code, X, Y ]);
+});
+
+EM_JS(void, ShowFrame, (const std::uint32_t* Pixels, int Rows), {
+    Module.image.data.set(HEAPU8.subarray(Pixels, Pixels + 640 * Rows * 4));
+    Module.context.putImageData(Module.image, 0, 0);
+});
+
+EM_JS(void, ClosePage, (), {
+    (Module.listeners || []).forEach(L => L[0].removeEventListener(L[1], L[2]));
+    Module.listeners = [];
+    Module.screen.classList.add("ended");
+});
+
+EM_JS(int, InputWaiting, (), { return Module.input.length; });
+
+// Also the end of a waiting read: the program is busy with what it took.
+EM_JS(void, NextInput, (int* Event), {
+    const [Kind, Code, X, Y] = Module.input.shift();
+    HEAP32.set([ Kind, Code, X, Y ], Event >> 2);
+    Module.screen.dataset.state = "busy";
+});
+
+// The first waiting key Code, not the second half of an extended key, is removed.
+EM_JS(int, TakeWaitingKey, (int Code), {
+    const Queue = Module.input;
+    for (let I = 0; I < Queue.length; ++I) {
+        if (Queue[I][0] != 0 || Queue[I][1] != Code) continue;
+        if (I > 0 && Queue[I - 1][0] == 0 && Queue[I - 1][1] == 0) continue;
+        Queue.splice(I, 1);
+        return 1;
+    }
+    return 0;
+});
+
+// No frame is requested and no timer runs until the page delivers input.
+EM_ASYNC_JS(void, AwaitInput, (), {
+    Module.screen.dataset.state = "waiting";
+    await new Promise(Resolve => { Module.wake = Resolve; });
+});
+
+EM_JS(double, PageClock, (), { return performance.now() / 1000; });
+
+// Returns at the display refresh at or after Due seconds, and no earlier than the next one.
+EM_ASYNC_JS(void, AwaitRefresh, (double Due), {
+    Module.screen.dataset.state = "racing";
+    do
+        await new Promise(Resolve => requestAnimationFrame(Resolve));
+    while (performance.now() < Due * 1000);
+});
+
+// The page says the program ended and starts it again on the next key or click; this run
+// never resumes.
+EM_ASYNC_JS(void, EndPage, (int Code), {
+    Module.screen.dataset.state = "ended";
+    if (Module.onEnd) Module.onEnd(Code);
+    await new Promise(() => {});
+});
+
+// clang-format on
+
+static std::vector<InputEvent> Replay;
+static int PageRows = MaxScreenHeight;
+static bool Opened = false;
+static std::uint32_t Colours[16];
+static std::uint32_t Rgba[ScreenWidth * MaxScreenHeight];
+
+std::vector<std::string> PageArguments() {
+    std::vector<std::string> Arguments(static_cast<std::size_t>(PageArgumentCount()));
+    for (std::size_t I = 0; I < Arguments.size(); ++I) {
+        const int Index = static_cast<int>(I);
+        Arguments[I].resize(static_cast<std::size_t>(PageArgumentSize(Index)) + 1);
+        CopyPageArgument(Index, Arguments[I].data(), static_cast<int>(Arguments[I].size()));
+        Arguments[I].pop_back();
+    }
+    return Arguments;
+}
+
+void ShowPageMessage(const std::string& Message) {
+    ShowMessage(Message.c_str());
+}
+
+static void AppendUtf8(std::string& Text, unsigned Point) {
+    if (Point < 0x800) {
+        Text += static_cast<char>(0xC0 | (Point >> 6));
+    } else {
+        Text += static_cast<char>(0xE0 | (Point >> 12));
+        Text += static_cast<char>(0x80 | ((Point >> 6) & 0x3F));
+    }
+    Text += static_cast<char>(0x80 | (Point & 0x3F));
+}
+
+static void Present() {
+    const int Rows = ScreenHeight() > 0 ? ScreenHeight() : PageRows;
+    const std::uint8_t* Frame = FrameBuffer();
+    for (int I = 0; I < ScreenWidth * Rows; ++I) Rgba[I] = Colours[Frame[I] & 15];
+    ShowFrame(Rgba, Rows);
+}
+
+static bool BrowserOpen(std::string&) {
+    // Every character of the code page, found by what it is made from.
+    static std::uint32_t Unicode[256];
+    for (unsigned Point = 0x80; Point < 0x2600; ++Point) {
+        std::string Utf8;
+        AppendUtf8(Utf8, Point);
+        const std::string Code = Cp866(Utf8);
+        if (Code.size() == 1 && Code[0] != '?')
+            Unicode[static_cast<unsigned char>(Code[0])] = Point;
+    }
+    for (int I = 0; I < 16; ++I)
+        Colours[I] =
+            PaletteRgb[I][0] | PaletteRgb[I][1] << 8 | PaletteRgb[I][2] << 16 | 0xFFu << 24;
+    OpenPage(PageRows, Unicode);
+    for (const InputEvent& Event : Replay) QueueInput(Event.Kind, Event.Code, Event.X, Event.Y);
+    Replay.clear();
+    Opened = true;
+    return true;
+}
+
+static void BrowserClose() {
+    if (!Opened) return;
+    Present();
+    ClosePage();
+    Opened = false;
+}
+
+static InputEvent BrowserReadInput() {
+    if (!Opened) EndProgram(1);
+    if (InputWaiting() == 0) {
+        Present();
+        while (InputWaiting() == 0) AwaitInput();
+    }
+    int Fields[4];
+    NextInput(Fields);
+    return {Fields[0], Fields[1], Fields[2], Fields[3]};
+}
+
+static bool BrowserTakeKey(int Code) {
+    return Opened && TakeWaitingKey(Code) != 0;
+}
+
+static double BrowserClock() {
+    return PageClock();
+}
+
+static void BrowserPace(double Due) {
+    if (!Opened) return;
+    Present();
+    AwaitRefresh(Due);
+}
+
+static void BrowserExit(int Code) {
+    if (Opened) ClosePage();
+    Opened = false;
+    EndPage(Code);
+}
+
+void BindBrowserDevice(const std::vector<InputEvent>& Events, int Height) {
+    Replay = Events;
+    PageRows = Height;
+    GraphDevice Device;
+    Device.Driver = Height == MaxScreenHeight ? VgaDriver : EgaDriver;
+    Device.Mode = Height == MaxScreenHeight ? VgaHiMode : EgaHiMode;
+    Device.Height = Height;
+    Device.Open = BrowserOpen;
+    Device.Close = BrowserClose;
+    Device.ReadInput = BrowserReadInput;
+    Device.TakeKey = BrowserTakeKey;
+    Device.Clock = BrowserClock;
+    Device.Pace = BrowserPace;
+    Device.Exit = BrowserExit;
+    BindDevice(Device);
+}

@@ -1,0 +1,83 @@
+#include "anim/anim.h"
+#include "app/app.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+TEST(Options, LanguageAndPaceOnTheCommandLineAndThePage) {
+    struct Case {
+        std::vector<std::string> Arguments;
+        Language Lang;
+        int Slowdown;
+    };
+    const Case Cases[] = {
+        {{}, Russian, 1},
+        {{"--lang", "en"}, English, 1},
+        {{"--lang=ru"}, Russian, 1},
+        {{"--slow", "10"}, Russian, 10},
+        {{"--slow=2", "--lang=en"}, English, 2},
+        {{"--slow", "5", "--screenshot", "x.png", "--keys", "S"}, Russian, 5},
+        {{"--slow", "1"}, Russian, 1},
+    };
+    for (const Case& C : Cases)
+        for (const bool Page : {false, true}) {
+            if (Page && C.Arguments.size() > 4) continue; // the page takes no --screenshot
+            ProgramOptions Options;
+            std::string Message;
+            ASSERT_EQ(ParseOptions(C.Arguments, Page, Options, Message), OptionsRun) << Message;
+            EXPECT_EQ(Options.Lang, C.Lang);
+            EXPECT_EQ(Options.Slowdown, C.Slowdown);
+        }
+}
+
+TEST(Options, BadLanguagesAndPacesAreRefusedNamingTheOption) {
+    const std::vector<std::vector<std::string>> Cases = {
+        {"--lang", "de"},
+        {"--lang", "EN"},
+        {"--lang="},
+        {"--lang"},
+        {"--lang", "en", "--lang", "ru"},
+        {"--slow", "3"},
+        {"--slow", "0"},
+        {"--slow", "05"},
+        {"--slow", "2.0"},
+        {"--slow", "-1"},
+        {"--slow", "10x"},
+        {"--slow="},
+        {"--slow"},
+        {"--slow", "2", "--slow=2"},
+    };
+    for (const std::vector<std::string>& Arguments : Cases)
+        for (const bool Page : {false, true}) {
+            ProgramOptions Options;
+            Options.Slowdown = 7;
+            std::string Message;
+            ASSERT_EQ(ParseOptions(Arguments, Page, Options, Message), OptionsError)
+                << Arguments[0] << " " << (Arguments.size() > 1 ? Arguments[1] : "");
+            EXPECT_NE(Message.find(Arguments[0].substr(0, 6)), std::string::npos) << Message;
+            EXPECT_EQ(Message.find('\n'), std::string::npos) << Message;
+            EXPECT_EQ(Options.Lang, Russian);
+            EXPECT_EQ(Options.Slowdown, 1);
+        }
+}
+
+TEST(Options, ApplyingThemSetsTheLanguageAndThePace) {
+    ProgramOptions Options;
+    Options.Lang = English;
+    Options.Slowdown = 5;
+    Options.SpeedFactor = 250;
+    ApplyOptions(Options);
+    EXPECT_EQ(ScreenLanguage, English);
+    EXPECT_EQ(RaceSlowdown, 5);
+    EXPECT_EQ(SpeedFactorOverride, 250);
+    ApplyOptions(ProgramOptions{});
+    EXPECT_EQ(ScreenLanguage, Russian);
+    EXPECT_EQ(RaceSlowdown, 1);
+    EXPECT_EQ(SpeedFactorOverride, 0);
+}
+
+} // namespace

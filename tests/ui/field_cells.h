@@ -1,0 +1,33 @@
+// Reading back the value cells of the coordinates-and-speed panel.
+#pragma once
+
+#include "graph/graph.h"
+
+#include <string>
+
+// The characters in Count value cells from cell First (1-based, 8 pixels from x = 555) whose text
+// stands with its bottom row at screen row Bottom, drawn in Ink; '?' where no glyph matches.
+// Column 0 of a cell is not compared: a typed cell's bar also covers the next cell's first column.
+inline std::string CellText(int Bottom, int First, int Count, int Ink) {
+    static const std::string Candidates = " -.0123456789";
+    std::string Text;
+    for (int Cell = First; Cell < First + Count; ++Cell) {
+        const int Left = 555 + 8 * (Cell - 1), Top = Bottom - 7;
+        char Found = '?';
+        for (char C : Candidates) {
+            const std::uint8_t* Rows = GlyphRows(static_cast<unsigned char>(C));
+            bool Match = true;
+            for (int Row = 0; Row < 8 && Match; ++Row)
+                for (int Column = 1; Column < 8 && Match; ++Column) {
+                    const bool InkBit = (Rows[Row] >> (7 - Column)) & 1;
+                    Match = InkBit == (GetPixel(Left + Column, Top + Row) == Ink);
+                }
+            if (Match) {
+                Found = C;
+                break;
+            }
+        }
+        Text += Found;
+    }
+    return Text;
+}

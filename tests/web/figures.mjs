@@ -1,0 +1,83 @@
+// Prints the web page's figures as medians: the site's gzip-compressed size, the time from
+// navigation to the first picture, race duration / Tc with the frames dropped, and what the page
+// does while it waits for a key.
+// Usage: node tests/web/figures.mjs SITE
+import { readdirSync, readFileSync } from "node:fs";
+import { join } from "node:path";
+import { gzipSync } from "node:zlib";
+import { LaunchChromium, OpenPage, Races, Serve, WaitForState } from "./harness.mjs";
+
+const Site = process.argv[2];
+const Median = (Values) => [...Values].sort((A, B) => A - B)[Math.floor(Values.length / 2)];
+
+let Total = 0;
+for (const File of readdirSync(Site)) {
+  const Size = gzipSync(readFileSync(join(Site, File)), { level: 9 }).length;
+  Total += Size;
+  console.log(`  ${File.padEnd(24)} ${(Size / 1024).toFixed(1)} KiB gzip-compressed`);
+}
+console.log(`  site in all               ${(Total / 1024).toFixed(1)} KiB gzip-compressed`);
+
+// Counts the frames and timers the page asks for, and the gaps between frames during a race.
+const CountRequests = () => {
+  window.Requests = { Frames: 0, Timers: 0 };
+  window.FrameTimes = [];
+  const Frame = window.requestAnimationFrame.bind(window);
+  window.requestAnimationFrame = (Callback) => {
+    ++window.Requests.Frames;
+    return Frame((Time) => {
+      window.FrameTimes.push(Time);
+      Callback(Time);
+    });
+  };
+  for (const Name of ["setTimeout", "setInterval", "requestIdleCallback"]) {
+    const Original = window[Name]?.bind(window);
+    if (!Original) continue;
+    window[Name] = (...Arguments) => {
+      ++window.Requests.Timers;
+      return Original(...Arguments);
+    };
+  }
+};
+
+const Server = await Serve(Site);
+const Browser = await LaunchChromium();
+const Tc = { "start-up B = (3, 3)": 1.0096046, "B = (27, 27)": 3.0288137 };
+const First = [], Ratios = { "start-up B = (3, 3)": [], "B = (27, 27)": [] }, Dropped = [];
+for (let Run = 0; Run < 5; ++Run) {
+  const Opened = await OpenPage(Browser, Server.Base, { keys: "Tab 0 2 7 Tab 0 2 7 Enter" },
+    CountRequests);
+  await WaitForState(Opened.Page, "waiting");
+  const Found = await Races(Opened.Page);
+  First.push(Found[0][0]);
+  Object.keys(Tc).forEach((Name, I) =>
+    Ratios[Name].push((Found[I][1] - Found[I][0]) / 1000 / Tc[Name]));
+  const Times = await Opened.Page.evaluate(() => window.FrameTimes);
+  const Gaps = Times.slice(1).map((T, I) => T - Times[I]);
+  const Frame = Median(Gaps);
+  Dropped.push(Gaps.filter((Gap) => Gap > 1.5 * Frame).length);
+  await Opened.Page.close();
+}
+console.log(`  navigation to the first picture (the start-up race begins): ${Median(First).toFixed(0)} ms`);
+for (const Name of Object.keys(Tc))
+  console.log(`  race duration / Tc, ${Name}: ${Median(Ratios[Name]).toFixed(4)}`);
+console.log(`  frames dropped in the two races: ${Median(Dropped)}`);
+
+// Ten idle seconds: the processor time of the page's main thread and the requests it makes.
+const Idle = await OpenPage(Browser, Server.Base, {}, CountRequests);
+await WaitForState(Idle.Page, "waiting");
+const Session = await Idle.Page.createCDPSession();
+await Session.send("Performance.enable");
+const Busy = async () => {
+  const { metrics } = await Session.send("Performance.getMetrics");
+  return metrics.find((M) => M.name === "TaskDuration").value;
+};
+const Before = await Idle.Page.evaluate(() => ({ ...window.Requests }));
+const Start = await Busy(), Began = Date.now();
+await new Promise((Resolve) => setTimeout(Resolve, 10000));
+const Used = (await Busy()) - Start, Elapsed = (Date.now() - Began) / 1000;
+const After = await Idle.Page.evaluate(() => ({ ...window.Requests }));
+console.log(`  while waiting for a key (10 s): ${(100 * Used / Elapsed).toFixed(2)} % of one core, ` +
+  `${After.Frames - Before.Frames} animation frames and ${After.Timers - Before.Timers} timers requested`);
+await Browser.close();
+Server.Close();

@@ -1,0 +1,125 @@
+// The site served on 127.0.0.1 and opened in the system's headless Chromium.
+import { createServer } from "node:http";
+import { mkdtempSync, readFileSync, rmSync } from "node:fs";
+import { tmpdir } from "node:os";
+import { extname, join, normalize } from "node:path";
+import puppeteer from "puppeteer-core";
+
+const Types = {
+  ".html": "text/html; charset=utf-8",
+  ".js": "text/javascript",
+  ".wasm": "application/wasm",
+  ".png": "image/png",
+};
+
+// Serves Site as a plain static host does; resolves to its base address.
+export function Serve(Site) {
+  const Server = createServer((Request, Response) => {
+    const Path = normalize(decodeURIComponent(new URL(Request.url, "http://x").pathname));
+    const File = join(Site, Path.endsWith("/") ? Path + "index.html" : Path);
+    try {
+      const Body = readFileSync(File);
+      Response.writeHead(200, { "Content-Type": Types[extname(File)] || "application/octet-stream" });
+      Response.end(Body);
+    } catch {
+      Response.writeHead(404);
+      Response.end();
+    }
+  });
+  return new Promise((Resolve) =>
+    Server.listen(0, "127.0.0.1", () =>
+      Resolve({ Base: `http://127.0.0.1:${Server.address().port}/`, Close: () => Server.close() })));
+}
+
+export async function LaunchChromium() {
+  const Profile = mkdtempSync(join(tmpdir(), "web-test-profile-"));
+  const Flags = ["--headless", "--disable-gpu", "--disable-quic", "--no-first-run",
+    "--disable-background-networking", "--disable-component-update", "--disable-sync",
+    `--user-data-dir=${Profile}`, "--window-size=1280,1024"];
+  if (process.getuid?.() === 0) Flags.push("--no-sandbox");
+  const Browser = await puppeteer.launch({
+    executablePath: "/usr/bin/chromium", headless: true, args: Flags, pipe: true,
+    defaultViewport: { width: 1280, height: 1024 },
+  });
+  const Close = Browser.close.bind(Browser);
+  Browser.close = async () => {
+    await Close();
+    rmSync(Profile, { recursive: true, force: true });
+  };
+  return Browser;
+}
+
+// Every data-state the canvas takes, with its performance.now(), in window.States; states that
+// follow one another within one task are told apart by the values they replaced.
+const RecordStates = () => {
+  window.States = [];
+  const Note = (State, Time) => {
+    const Last = window.States[window.States.length - 1];
+    if (!Last || Last[0] !== State) window.States.push([State, Time]);
+  };
+  new MutationObserver((Records) => {
+    const Now = performance.now();
+    Records.forEach((Record, I) => Note(
+      I + 1 < Records.length ? Records[I + 1].oldValue : Record.target.dataset.state, Now));
+  }).observe(document, { subtree: true, attributeOldValue: true, attributeFilter: ["data-state"] });
+};
+
+// Opens the page with Query; Errors collects whatever the page logs or fails to load.
+export async function OpenPage(Browser, Base, Query, Before) {
+  const Page = await Browser.newPage();
+  const Errors = [];
+  Page.on("console", (Message) => {
+    if (Message.type() === "error" || Message.type() === "warn") Errors.push(Message.text());
+  });
+  Page.on("pageerror", (Error) => Errors.push(String(Error)));
+  Page.on("requestfailed", (Request) => Errors.push(`failed: ${Request.url()}`));
+  Page.on("response", (Response) => {
+    if (Response.status() >= 400) Errors.push(`${Response.status()}: ${Response.url()}`);
+  });
+  await Page.evaluateOnNewDocument(RecordStates);
+  if (Before) await Page.evaluateOnNewDocument(Before);
+  await Page.goto(Base + (Query ? "?" + new URLSearchParams(Query) : ""));
+  return { Page, Errors };
+}
+
+export async function WaitForState(Page, State, Timeout = 30000) {
+  await Page.waitForFunction(
+    (S) => document.getElementById("screen").dataset.state === S, { timeout: Timeout }, State);
+}
+
+// The first pixel where the canvas differs from the PNG file, or "" when they are equal.
+export async function CanvasMismatch(Page, PngPath) {
+  const Png = readFileSync(PngPath).toString("base64");
+  return Page.evaluate(async (Base64) => {
+    const Bytes = Uint8Array.from(atob(Base64), (C) => C.charCodeAt(0));
+    const Bitmap = await createImageBitmap(new Blob([Bytes], { type: "image/png" }),
+      { colorSpaceConversion: "none", premultiplyAlpha: "none" });
+    const Canvas = document.getElementById("screen");
+    if (Bitmap.width !== Canvas.width || Bitmap.height !== Canvas.height)
+      return `canvas ${Canvas.width} x ${Canvas.height}, picture ${Bitmap.width} x ${Bitmap.height}`;
+    const Read = (Source) => {
+      const Copy = new OffscreenCanvas(Source.width, Source.height)
+        .getContext("2d", { willReadFrequently: true });
+      Copy.drawImage(Source, 0, 0);
+      return Copy.getImageData(0, 0, Source.width, Source.height).data;
+    };
+    const Want = Read(Bitmap), Have = Read(Canvas);
+    for (let I = 0; I < Want.length; I += 4) {
+      if (Want[I] === Have[I] && Want[I + 1] === Have[I + 1] && Want[I + 2] === Have[I + 2] &&
+          Have[I + 3] === 255)
+        continue;
+      const Pixel = I / 4, X = Pixel % Canvas.width, Y = Math.floor(Pixel / Canvas.width);
+      return `(${X}, ${Y}) is ${Have.slice(I, I + 3)} instead of ${Want.slice(I, I + 3)}`;
+    }
+    return "";
+  }, Png);
+}
+
+// The races seen so far, each [start, end] in milliseconds after navigation.
+export async function Races(Page) {
+  const States = await Page.evaluate(() => window.States);
+  const Found = [];
+  for (let I = 0; I + 1 < States.length; ++I)
+    if (States[I][0] === "racing") Found.push([States[I][1], States[I + 1][1]]);
+  return Found;
+}

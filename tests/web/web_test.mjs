@@ -1,0 +1,175 @@
+// The web page in headless Chromium against the native program's headless pictures.
+// Usage: node --test tests/web/web_test.mjs  with BRACHISTOCHRONE_SITE (the built site folder) and
+// BRACHISTOCHRONE_BINARY (the native program) in the environment.
+import { after, before, test } from "node:test";
+import assert from "node:assert/strict";
+import { execFileSync, spawnSync } from "node:child_process";
+import { mkdtempSync, rmSync } from "node:fs";
+import { tmpdir } from "node:os";
+import { join } from "node:path";
+import { CanvasMismatch, LaunchChromium, OpenPage, Races, Serve, WaitForState } from "./harness.mjs";
+
+const Site = process.env.BRACHISTOCHRONE_SITE;
+const Binary = process.env.BRACHISTOCHRONE_BINARY;
+// Race frames per second of every picture compared, so that the last frame is the same.
+const SpeedFactor = "500";
+
+let Server, Browser, Scratch;
+before(async () => {
+  assert.ok(Site && Binary, "BRACHISTOCHRONE_SITE and BRACHISTOCHRONE_BINARY must be set");
+  Server = await Serve(Site);
+  Browser = await LaunchChromium();
+  Scratch = mkdtempSync(join(tmpdir(), "web-test-"));
+});
+after(async () => {
+  await Browser?.close();
+  Server?.Close();
+  if (Scratch) rmSync(Scratch, { recursive: true, force: true });
+});
+
+// The native program's picture after Keys.
+function NativePicture(Keys, Height) {
+  const Path = join(Scratch, `native-${Math.random().toString(36).slice(2)}.png`);
+  execFileSync(Binary, ["--screenshot", Path, "--keys", Keys, "--screen-height", String(Height),
+    "--speed-factor", SpeedFactor]);
+  return Path;
+}
+
+async function Close(Opened) {
+  assert.deepEqual(Opened.Errors, [], "the page logged errors");
+  await Opened.Page.close();
+}
+
+const Pictures = [
+  { Keys: "", Height: 480 },
+  { Keys: "", Height: 350 },
+  { Keys: "Up*3 Left 8 Right*2 Enter Down 6", Height: 480 },
+  { Keys: "Tab 0 1 2 Tab Tab 0 0 2 Enter Down*4", Height: 350 },
+  { Keys: "Down*12 2 Enter Tab 7 Right 5 Tab 0 4 Enter", Height: 480 },
+];
+
+test("the canvas is the headless picture of the same keys, pixel for pixel", async () => {
+  await Promise.all(Pictures.map(async ({ Keys, Height }) => {
+    const Opened = await OpenPage(Browser, Server.Base,
+      { keys: Keys, "screen-height": Height, "speed-factor": SpeedFactor });
+    await WaitForState(Opened.Page, "waiting");
+    assert.equal(await CanvasMismatch(Opened.Page, NativePicture(Keys, Height)), "",
+      `${Height} lines, keys "${Keys}"`);
+    await Close(Opened);
+  }));
+});
+
+test("keys typed in the page act as in the window, and Tab keeps the focus", async () => {
+  const Opened = await OpenPage(Browser, Server.Base, { "speed-factor": SpeedFactor });
+  const { Page } = Opened;
+  await WaitForState(Page, "waiting");
+  // Arrows, top-row and keypad digits, a typed field with Right skipping a place, Backspace and
+  // a letter ignored, Enter.
+  const Typed = ["ArrowUp", "ArrowUp", "ArrowLeft", "Numpad8", "Digit6", "Numpad4", "Backspace",
+    "KeyQ", "Tab", "Digit0", "ArrowRight", "Digit5", "Tab", "Numpad1", "Enter", "ArrowDown"];
+  for (const Key of Typed) {
+    await Page.keyboard.press(Key);
+    if (Key === "Tab")
+      assert.equal(await Page.evaluate(() => document.activeElement.id), "screen", "focus after Tab");
+  }
+  // The keypad with NumLock off reports arrows; its keys are still the digits.
+  await Page.evaluate(() => document.getElementById("screen").dispatchEvent(
+    new KeyboardEvent("keydown", { key: "ArrowRight", code: "Numpad6", bubbles: true })));
+  await WaitForState(Page, "waiting");
+  const Same = "Up Up Left 8 6 4 Backspace q Tab 0 Right 5 Tab 1 Enter Down 6";
+  assert.equal(await CanvasMismatch(Page, NativePicture(Same, 480)), "");
+  assert.equal(await Page.evaluate(() => scrollX + scrollY), 0, "the page scrolled");
+  await Close(Opened);
+});
+
+test("Esc ends the program; the next key or click starts it again from the start-up screen",
+  async () => {
+    const Opened = await OpenPage(Browser, Server.Base,
+      { keys: "Right*5 Enter", "speed-factor": SpeedFactor });
+    const { Page } = Opened;
+    await WaitForState(Page, "waiting");
+    await Page.keyboard.press("Escape");
+    await WaitForState(Page, "ended");
+    assert.equal(await Page.$eval("#ended", (E) => E.hidden), false, "the page says it ended");
+    const StartUp = NativePicture("", 480);
+    await Page.click("#screen");
+    await WaitForState(Page, "waiting");
+    assert.equal(await CanvasMismatch(Page, StartUp), "", "after a click");
+    await Page.keyboard.press("Tab");
+    await Page.keyboard.press("Escape");
+    await WaitForState(Page, "ended");
+    await Page.keyboard.press("KeyA");
+    await WaitForState(Page, "waiting");
+    assert.equal(await CanvasMismatch(Page, StartUp), "", "after a key");
+    await Close(Opened);
+  });
+
+test("the pointer is delivered in framebuffer pixels, and a drag is followed off the canvas",
+  async () => {
+    // The program's input queue, seen through the module object the page hands the program.
+    const Capture = () => {
+      let Factory;
+      Object.defineProperty(window, "Brachistochrone", {
+        get: () => Factory,
+        set: (Made) => { Factory = (Module) => { window.Program = Module; return Made(Module); }; },
+      });
+    };
+    const Opened = await OpenPage(Browser, Server.Base,
+      { "speed-factor": SpeedFactor, "screen-height": 350, utm_source: "mail" }, Capture);
+    const { Page } = Opened;
+    await WaitForState(Page, "waiting");
+    await Page.evaluate(() => {
+      window.Delivered = [];
+      const Queue = window.Program.input;
+      Queue.push = (Event) => {
+        window.Delivered.push(Event);
+        return Array.prototype.push.call(Queue, Event);
+      };
+    });
+    const Box = await Page.$eval("#screen", (Canvas) => {
+      const R = Canvas.getBoundingClientRect();
+      return [R.x, R.y, R.width, R.height];
+    });
+    const At = (X, Y) => [Box[0] + (X + 0.5) * Box[2] / 640, Box[1] + (Y + 0.5) * Box[3] / 350];
+    await Page.mouse.move(...At(100, 200));
+    await Page.mouse.down();
+    await Page.mouse.move(...At(300, 20));
+    await Page.mouse.move(Box[0] + Box[2] + 50, Box[1] - 50);
+    await Page.mouse.up();
+    await Page.mouse.move(...At(10, 10));
+    assert.deepEqual(await Page.evaluate(() => window.Delivered),
+      [[1, 0, 100, 200], [2, 0, 300, 20], [2, 0, 639, 0], [3, 0, 639, 0]]);
+    await Close(Opened);
+  });
+
+test("a bad query value shows the command line's message and starts nothing", async () => {
+  const Bad = [
+    [{ "screen-height": "300" }, ["--screen-height", "300"]],
+    [{ "speed-factor": "-1" }, ["--speed-factor", "-1"]],
+    [{ keys: "Up*0" }, ["--keys", "Up*0"]],
+    [{ colour: "red" }, ["--colour=red"]],
+  ];
+  for (const [Query, Arguments] of Bad) {
+    const Native = spawnSync(Binary, ["--screenshot", join(Scratch, "bad.png"), ...Arguments]);
+    const Message = /^brachistochrone: (.*) \(see --help\)\n$/.exec(Native.stderr.toString());
+    assert.ok(Message, `native message for ${Arguments}: ${Native.stderr}`);
+    const Opened = await OpenPage(Browser, Server.Base, Query);
+    await Opened.Page.waitForFunction(() => document.getElementById("message").textContent !== "");
+    assert.equal(await Opened.Page.$eval("#message", (E) => E.textContent), Message[1]);
+    assert.equal(await Opened.Page.$eval("#screen", (E) => E.hidden), true);
+    assert.deepEqual(await Races(Opened.Page), [], "a race ran");
+    await Close(Opened);
+  }
+});
+
+test("a race of about 3 s lasts its descent time in the page", async () => {
+  // B = (27, 27) is the start-up B nine times as far: the descent takes three times as long.
+  const Tc = 3.028814;
+  const Opened = await OpenPage(Browser, Server.Base, { keys: "Tab 0 2 7 Tab 0 2 7 Enter" });
+  await WaitForState(Opened.Page, "waiting");
+  const Found = await Races(Opened.Page);
+  assert.equal(Found.length, 2, "the start-up race and the typed one");
+  const Ratio = (Found[1][1] - Found[1][0]) / 1000 / Tc;
+  assert.ok(Ratio > 0.98 && Ratio < 1.02, `race / Tc = ${Ratio}`);
+  await Close(Opened);
+});
