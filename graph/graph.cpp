@@ -67,17 +67,44 @@ static void WritePixel(int X, int Y, int Colour, int Mode) {
     if (X > ChangedLast[Y]) ChangedLast[Y] = X;
 }
 
+// Whether the 8 pixels at P all hold the colour whose 8 copies are Pattern.
+static bool EightOf(const std::uint8_t* P, std::uint64_t Pattern) {
+    std::uint64_t Word;
+    std::memcpy(&Word, P, sizeof Word);
+    return Word == Pattern;
+}
+
 // WritePixel for pixels Left..Right of row Y, on the screen, in one colour; a plot-sized bar
 // pixel by pixel would cost several times as much.
 static void FillSpan(int Y, int Left, int Right, int Colour) {
     std::uint8_t* Row = Screen + Y * ScreenWidth;
+    const std::uint64_t Pattern = 0x0101010101010101ull * static_cast<std::uint8_t>(Colour);
     int First = Left, Last = Right;
+    while (Last - First >= 7 && EightOf(Row + First, Pattern)) First += 8;
     while (First <= Last && Row[First] == Colour) ++First;
+    while (Last - First >= 7 && EightOf(Row + Last - 7, Pattern)) Last -= 8;
     while (First <= Last && Row[Last] == Colour) --Last;
     if (First > Last) return;
     std::memset(Row + First, Colour, static_cast<std::size_t>(Last - First + 1));
     if (First < ChangedFirst[Y]) ChangedFirst[Y] = First;
     if (Last > ChangedLast[Y]) ChangedLast[Y] = Last;
+}
+
+// WritePixel for Count pixels of row Y from column X on, all on the screen.
+static void PutSpan(int X, int Y, const std::uint8_t* Pixels, int Count, int Mode) {
+    std::uint8_t* Row = Screen + Y * ScreenWidth + X;
+    int First = Count, Last = -1;
+    for (int I = 0; I < Count; ++I) {
+        const auto Value =
+            static_cast<std::uint8_t>((Mode == XorPut ? Row[I] ^ Pixels[I] : Pixels[I]) & 15);
+        if (Value == Row[I]) continue;
+        Row[I] = Value;
+        if (First == Count) First = I;
+        Last = I;
+    }
+    if (Last < 0) return;
+    if (X + First < ChangedFirst[Y]) ChangedFirst[Y] = X + First;
+    if (X + Last > ChangedLast[Y]) ChangedLast[Y] = X + Last;
 }
 
 int TakeChangedRegion(ScreenRect* Rects, int Capacity) {
@@ -439,9 +466,7 @@ void PutImage(int X, int Y, const std::vector<std::uint8_t>& Image, int Mode) {
     if (X < 0 || Y < 0 || X + W - 1 > GetMaxX()) return;
     const std::uint8_t* Pixels = Image.data() + ImageHeader;
     const int Rows = std::min(H, Height - Y);
-    for (int Row = 0; Row < Rows; ++Row)
-        for (int Column = 0; Column < W; ++Column)
-            WritePixel(X + Column, Y + Row, Pixels[Row * W + Column] & 15, Mode);
+    for (int Row = 0; Row < Rows; ++Row) PutSpan(X, Y + Row, Pixels + Row * W, W, Mode);
 }
 
 const std::uint8_t* FrameBuffer() {
