@@ -637,9 +637,11 @@ static void ReportPacedPresents() {
 #endif
 }
 
+// Graphics close only as the program ends: the window goes with the process. Taking it down
+// through SDL first can end the program with exit code 1 instead, on an X error about a wake-up
+// message SDL sends to the window just destroyed (seen under openbox after full screen).
 static void WindowClose() {
     ReportPacedPresents();
-    DestroyWindow();
 }
 
 static InputEvent WindowReadInput() {
