@@ -27,11 +27,11 @@ after(async () => {
   if (Scratch) rmSync(Scratch, { recursive: true, force: true });
 });
 
-// The native program's picture after Keys.
-function NativePicture(Keys, Height) {
+// The native program's picture after Keys, with the options Extra.
+function NativePicture(Keys, Height, Extra = []) {
   const Path = join(Scratch, `native-${Math.random().toString(36).slice(2)}.png`);
   execFileSync(Binary, ["--screenshot", Path, "--keys", Keys, "--screen-height", String(Height),
-    "--speed-factor", SpeedFactor]);
+    "--speed-factor", SpeedFactor, ...Extra]);
   return Path;
 }
 
@@ -148,6 +148,8 @@ test("a bad query value shows the command line's message and starts nothing", as
     [{ "speed-factor": "-1" }, ["--speed-factor", "-1"]],
     [{ keys: "Up*0" }, ["--keys", "Up*0"]],
     [{ colour: "red" }, ["--colour=red"]],
+    [{ lang: "de" }, ["--lang", "de"]],
+    [{ slow: "3" }, ["--slow", "3"]],
   ];
   for (const [Query, Arguments] of Bad) {
     const Native = spawnSync(Binary, ["--screenshot", join(Scratch, "bad.png"), ...Arguments]);
@@ -249,3 +251,54 @@ test("mouse and finger on the scaled canvas act as the headless pointer scripts"
       }));
     }
 });
+
+test("lang gives the screen, the title, the document's language and the end notice", async () => {
+  const Languages = [
+    { Lang: "en", Height: 480, Title: "Brachistochrone", Ended: /^The program has ended/ },
+    { Lang: "en", Height: 350, Title: "Brachistochrone", Ended: /^The program has ended/ },
+    { Lang: "ru", Height: 480, Title: "Брахистохрона", Ended: /^Программа завершена/ },
+  ];
+  await Promise.all(Languages.map(async ({ Lang, Height, Title, Ended }) => {
+    const Opened = await OpenPage(Browser, Server.Base,
+      { lang: Lang, "screen-height": Height, "speed-factor": SpeedFactor });
+    const { Page } = Opened;
+    await WaitForState(Page, "waiting");
+    const Case = `lang=${Lang}, ${Height} lines`;
+    assert.equal(await CanvasMismatch(Page, NativePicture("", Height, ["--lang", Lang])), "", Case);
+    assert.deepEqual(await Page.evaluate(() => [document.title, document.documentElement.lang]),
+      [Title, Lang], Case);
+    await Page.keyboard.press("Escape");
+    await WaitForState(Page, "ended");
+    assert.match(await Page.$eval("#ended", (E) => E.textContent), Ended, Case);
+    await Close(Opened);
+  }));
+});
+
+test("the S key by its place sets the pace once per press, in any layout", async () => {
+  const Opened = await OpenPage(Browser, Server.Base, { "speed-factor": SpeedFactor });
+  const { Page } = Opened;
+  await WaitForState(Page, "waiting");
+  // Russian, Russian with Shift, Dvorak (whose S key types "o"); then a shortcut, which is no key.
+  const Presses = [{ key: "ы" }, { key: "Ы", shiftKey: true }, { key: "o" },
+    { key: "ы", ctrlKey: true }];
+  await Page.evaluate((All) => All.forEach((Press) => document.getElementById("screen")
+    .dispatchEvent(new KeyboardEvent("keydown", { ...Press, code: "KeyS", bubbles: true }))),
+  Presses);
+  await WaitForState(Page, "waiting");
+  assert.equal(await CanvasMismatch(Page, NativePicture("s s s", 480)), "");
+  await Close(Opened);
+});
+
+test("slow=5 labels the screen and slows the race, and Space ends it at its last frame",
+  async () => {
+    const Opened = await OpenPage(Browser, Server.Base, { slow: 5, "speed-factor": SpeedFactor });
+    const { Page } = Opened;
+    await WaitForState(Page, "racing");
+    await Page.keyboard.press("Space");
+    await WaitForState(Page, "waiting");
+    assert.equal(await CanvasMismatch(Page, NativePicture("", 480, ["--slow", "5"])), "");
+    // The start-up race lasts 1.047 s in true time, five times as long slowed.
+    const [[Start, End]] = await Races(Page);
+    assert.ok(End - Start < 2500, `the race went on for ${End - Start} ms`);
+    await Close(Opened);
+  });
