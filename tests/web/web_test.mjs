@@ -178,6 +178,7 @@ test("a race of about 3 s lasts its descent time in the page", async () => {
 
 // Pointer scripts in framebuffer pixels, with a few keys; a point off the screen is where the
 // browser's pointer goes, and the native script has it held to the screen's edge, as the page does.
+// A finger lifts where it last was, so each Release is at the point before it.
 const PointerScripts = [
   { Script: "Press@300,100", Height: 480 },
   { Script: "Press@180,180 Move@300,100 Move@520,-40", Height: 480 },
