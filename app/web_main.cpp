@@ -15,6 +15,7 @@ int main() {
         return 0;
     }
     ApplyOptions(Options);
-    BindBrowserDevice(Options.Script, Options.ScreenHeight);
+    BindBrowserDevice(Options.Script, Options.ScreenHeight, WindowTitle(Options.Lang),
+                      Options.Lang == English ? "en" : "ru");
     RunProgram();
 }

@@ -5,8 +5,44 @@
 #include <emscripten.h>
 
 #include <cstdint>
+#include <iterator>
 #include <string>
 #include <vector>
+
+// A key of the page that types no character, by its KeyboardEvent.key.
+struct PageKey {
+    const char* Name;
+    int Code;
+    int Before; // KeyExtended before a scan code, else -1
+};
+static_assert(sizeof(PageKey) == 3 * sizeof(int), "the page reads the table as int triples");
+
+// F5 (reload) and F12 (developer tools) stay the browser's; F11 is its full screen.
+static const PageKey PageKeys[] = {
+    {"Tab", KeyTab, -1},
+    {"Enter", KeyEnter, -1},
+    {"Escape", KeyEsc, -1},
+    {"Backspace", KeyBackspace, -1},
+    {"ArrowUp", KeyUp, KeyExtended},
+    {"ArrowDown", KeyDown, KeyExtended},
+    {"ArrowLeft", KeyLeft, KeyExtended},
+    {"ArrowRight", KeyRight, KeyExtended},
+    {"Home", KeyHome, KeyExtended},
+    {"End", KeyEnd, KeyExtended},
+    {"PageUp", KeyPgUp, KeyExtended},
+    {"PageDown", KeyPgDn, KeyExtended},
+    {"Insert", KeyIns, KeyExtended},
+    {"Delete", KeyDel, KeyExtended},
+    {"F1", KeyF1, KeyExtended},
+    {"F2", KeyF1 + 1, KeyExtended},
+    {"F3", KeyF1 + 2, KeyExtended},
+    {"F4", KeyF1 + 3, KeyExtended},
+    {"F6", KeyF1 + 5, KeyExtended},
+    {"F7", KeyF1 + 6, KeyExtended},
+    {"F8", KeyF1 + 7, KeyExtended},
+    {"F9", KeyF1 + 8, KeyExtended},
+    {"F10", KeyF1 + 9, KeyExtended},
+};
 
 // The page's half lives on the module object, one per run of the program: the canvas, the queue
 // of input not yet read ([kind, code, x, y], oldest first), and the wake-up of a waiting read.
@@ -38,10 +74,16 @@ EM_JS(void, ShowMessage, (const char* Text), {
     Message.hidden = false;
 });
 
-// Unicode of each code page 866 code (0: none) lets the page turn typed characters into codes.
-EM_JS(void, OpenPage, (int Rows, const std::uint32_t* Unicode), {
+// Unicode of each code page 866 code (0: none) lets the page turn typed characters into codes;
+// Keys holds Count entries {name of a key in the page, its code, the code sent before it or -1}.
+// Title and Lang (an HTML language tag) are the document's.
+EM_JS(void, OpenPage, (int Rows, const std::uint32_t* Unicode, const PageKey* Keys, int Count,
+                       const char* Title, const char* Lang, int Key, int Press, int Move,
+                       int Release), {
     const Canvas = document.getElementById("screen");
     const Queue = [];
+    document.title = UTF8ToString(Title);
+    document.documentElement.lang = UTF8ToString(Lang);
     Module.screen = Canvas;
     Module.input = Queue;
     Module.wake = null;
@@ -57,19 +99,16 @@ EM_JS(void, OpenPage, (int Rows, const std::uint32_t* Unicode), {
         const Point = HEAPU32[(Unicode >> 2) + Code];
         if (Point) Codes.set(Point, Code);
     }
+    const Named = new Map();
+    for (let I = 0; I < Count; ++I) {
+        const Entry = (Keys >> 2) + 3 * I;
+        Named.set(UTF8ToString(HEAP32[Entry]), [ HEAP32[Entry + 2], HEAP32[Entry + 1] ]);
+    }
     const Push = function(Kind, Code, X, Y) {
         Queue.push([ Kind, Code, X, Y ]);
         const Wake = Module.wake;
         Module.wake = null;
         if (Wake) Wake();
-    };
-    const Key = 0, Press = 1, Move = 2, Release = 3;
-    const Plain = {Tab : 9, Enter : 13, Escape : 27, Backspace : 8};
-    // Scan codes that follow 0; F5 (reload) and F12 (developer tools) stay the browser's.
-    const Scan = {
-        ArrowUp : 72, ArrowDown : 80, ArrowLeft : 75, ArrowRight : 77, Home : 71, End : 79,
-        PageUp : 73, PageDown : 81, Insert : 82, Delete : 83, F1 : 59, F2 : 60, F3 : 61, F4 : 62,
-        F6 : 64, F7 : 65, F8 : 66, F9 : 67, F10 : 68
     };
     const OnKey = function(Event) {
         if (Event.isComposing) return;
@@ -82,6 +121,13 @@ EM_JS(void, OpenPage, (int Rows, const std::uint32_t* Unicode), {
                 document.documentElement.requestFullscreen().catch(() => {});
             return;
         }
+        // The pace key by its place, whatever the layout types there; nothing else is sent for it.
+        if (Event.code == "KeyS" && !Event.ctrlKey && !Event.metaKey && !Event.altKey &&
+            !Event.getModifierState("AltGraph")) {
+            Event.preventDefault();
+            Push(Key, "s".codePointAt(0), 0, 0);
+            return;
+        }
         // Shortcuts stay the browser's; AltGr types characters.
         if ((Event.ctrlKey || Event.metaKey || Event.altKey) && !Event.getModifierState("AltGraph"))
             return;
@@ -89,14 +135,10 @@ EM_JS(void, OpenPage, (int Rows, const std::uint32_t* Unicode), {
         const Pad = /^Numpad([0-9])$/.exec(Event.code);
         if (Pad) {
             Event.preventDefault();
-            Push(Key, 48 + Number(Pad[1]), 0, 0);
-        } else if (Event.key in Plain) {
+            Push(Key, Pad[1].codePointAt(0), 0, 0);
+        } else if (Named.has(Event.key)) {
             Event.preventDefault();
-            Push(Key, Plain[Event.key], 0, 0);
-        } else if (Event.key in Scan) {
-            Event.preventDefault();
-            Push(Key, 0, 0, 0);
-            Push(Key, Scan[Event.key], 0, 0);
+            Named.get(Event.key).forEach(Code => { if (Code >= 0) Push(Key, Code, 0, 0); });
         } else if ([...Event.key].length == 1) {
             const Point = Event.key.codePointAt(0);
             const Code = Point >= 32 && Point < 127 ? Point : Codes.get(Point);
@@ -170,11 +212,11 @@ EM_JS(void, NextInput, (int* Event), {
 });
 
 // The first waiting key Code, not the second half of an extended key, is removed.
-EM_JS(int, TakeWaitingKey, (int Code), {
+EM_JS(int, TakeWaitingKey, (int Code, int Key, int Extended), {
     const Queue = Module.input;
     for (let I = 0; I < Queue.length; ++I) {
-        if (Queue[I][0] != 0 || Queue[I][1] != Code) continue;
-        if (I > 0 && Queue[I - 1][0] == 0 && Queue[I - 1][1] == 0) continue;
+        if (Queue[I][0] != Key || Queue[I][1] != Code) continue;
+        if (I > 0 && Queue[I - 1][0] == Key && Queue[I - 1][1] == Extended) continue;
         Queue.splice(I, 1);
         return 1;
     }
@@ -209,6 +251,7 @@ EM_ASYNC_JS(void, EndPage, (int Code), {
 
 static std::vector<InputEvent> Replay;
 static int PageRows = MaxScreenHeight;
+static std::string PageTitle, PageLang;
 static bool Opened = false;
 static std::uint32_t Colours[16];
 static std::uint32_t Rgba[ScreenWidth * MaxScreenHeight];
@@ -258,7 +301,8 @@ static bool BrowserOpen(std::string&) {
     for (int I = 0; I < 16; ++I)
         Colours[I] =
             PaletteRgb[I][0] | PaletteRgb[I][1] << 8 | PaletteRgb[I][2] << 16 | 0xFFu << 24;
-    OpenPage(PageRows, Unicode);
+    OpenPage(PageRows, Unicode, PageKeys, static_cast<int>(std::size(PageKeys)), PageTitle.c_str(),
+             PageLang.c_str(), KeyInput, PointerPress, PointerMove, PointerRelease);
     for (const InputEvent& Event : Replay) QueueInput(Event.Kind, Event.Code, Event.X, Event.Y);
     Replay.clear();
     Opened = true;
@@ -284,7 +328,7 @@ static InputEvent BrowserReadInput() {
 }
 
 static bool BrowserTakeKey(int Code) {
-    return Opened && TakeWaitingKey(Code) != 0;
+    return Opened && TakeWaitingKey(Code, KeyInput, KeyExtended) != 0;
 }
 
 static double BrowserClock() {
@@ -303,8 +347,11 @@ static void BrowserExit(int Code) {
     EndPage(Code);
 }
 
-void BindBrowserDevice(const std::vector<InputEvent>& Events, int Height) {
+void BindBrowserDevice(const std::vector<InputEvent>& Events, int Height, const std::string& Title,
+                       const std::string& Lang) {
     Replay = Events;
+    PageTitle = Title;
+    PageLang = Lang;
     PageRows = Height;
     GraphDevice Device;
     Device.Driver = Height == MaxScreenHeight ? VgaDriver : EgaDriver;

@@ -42,5 +42,7 @@ std::vector<std::string> PageArguments();
 // Shows Message in the page in place of the screen.
 void ShowPageMessage(const std::string& Message);
 // Binds the page's canvas, 640 x Height (480 VGA, 350 EGA): Events come first, as if typed, then
-// the page's keys and pointer. Exit shows that the program ended; the page starts it again.
-void BindBrowserDevice(const std::vector<InputEvent>& Events, int Height);
+// the page's keys and pointer. Exit shows that the program ended; the page starts it again. Title
+// (UTF-8) and Lang (an HTML language tag, such as "ru") become the document's.
+void BindBrowserDevice(const std::vector<InputEvent>& Events, int Height, const std::string& Title,
+                       const std::string& Lang);

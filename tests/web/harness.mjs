@@ -64,9 +64,11 @@ const RecordStates = () => {
   }).observe(document, { subtree: true, attributeOldValue: true, attributeFilter: ["data-state"] });
 };
 
-// Opens the page with Query; Errors collects whatever the page logs or fails to load.
-export async function OpenPage(Browser, Base, Query, Before) {
+// Opens the page with Query, in Viewport when given; Errors collects whatever the page logs or
+// fails to load.
+export async function OpenPage(Browser, Base, Query, Before, Viewport) {
   const Page = await Browser.newPage();
+  if (Viewport) await Page.setViewport(Viewport);
   const Errors = [];
   Page.on("console", (Message) => {
     if (Message.type() === "error" || Message.type() === "warn") Errors.push(Message.text());

@@ -27,11 +27,11 @@ after(async () => {
   if (Scratch) rmSync(Scratch, { recursive: true, force: true });
 });
 
-// The native program's picture after Keys.
-function NativePicture(Keys, Height) {
+// The native program's picture after Keys, with the options Extra.
+function NativePicture(Keys, Height, Extra = []) {
   const Path = join(Scratch, `native-${Math.random().toString(36).slice(2)}.png`);
   execFileSync(Binary, ["--screenshot", Path, "--keys", Keys, "--screen-height", String(Height),
-    "--speed-factor", SpeedFactor]);
+    "--speed-factor", SpeedFactor, ...Extra]);
   return Path;
 }
 
@@ -148,6 +148,8 @@ test("a bad query value shows the command line's message and starts nothing", as
     [{ "speed-factor": "-1" }, ["--speed-factor", "-1"]],
     [{ keys: "Up*0" }, ["--keys", "Up*0"]],
     [{ colour: "red" }, ["--colour=red"]],
+    [{ lang: "de" }, ["--lang", "de"]],
+    [{ slow: "3" }, ["--slow", "3"]],
   ];
   for (const [Query, Arguments] of Bad) {
     const Native = spawnSync(Binary, ["--screenshot", join(Scratch, "bad.png"), ...Arguments]);
@@ -173,3 +175,131 @@ test("a race of about 3 s lasts its descent time in the page", async () => {
   assert.ok(Ratio > 0.98 && Ratio < 1.02, `race / Tc = ${Ratio}`);
   await Close(Opened);
 });
+
+// Pointer scripts in framebuffer pixels, with a few keys; a point off the screen is where the
+// browser's pointer goes, and the native script has it held to the screen's edge, as the page does.
+// A finger lifts where it last was, so each Release is at the point before it.
+const PointerScripts = [
+  { Script: "Press@300,100", Height: 480 },
+  { Script: "Press@180,180 Move@300,100 Move@520,-40", Height: 480 },
+  { Script: "Press@180,180 Move@700,300 Release@700,300", Height: 480 },
+  { Script: "Press@300,200 Move@100,300 Release@100,300", Height: 350 },
+  { Script: "Click@560,283", Height: 480 }, // [Tab]: the X1 field opens
+  { Script: "Up Up Click@560,375", Height: 480 }, // [Enter]: drawn
+  { Script: "Click@560,250", Height: 350, State: "ended" }, // [Esc]
+  { Script: "Click@600,180", Height: 480 }, // the Y1 line opens its field
+  { Script: "Click@510,215 2 Click@200,150", Height: 350 }, // V0 typed, stored by a press
+];
+const Viewports = [{ width: 1280, height: 1024 }, { width: 480, height: 800 }];
+
+// [step, x, y] for each pointer token, [key] for a key.
+function Steps(Script) {
+  return Script.split(" ").flatMap((Token) => {
+    const Point = /^(\w+)@(-?\d+),(-?\d+)$/.exec(Token);
+    if (!Point) return [[Token]];
+    const [, Name, X, Y] = Point;
+    return (Name === "Click" ? ["Press", "Release"] : [Name]).map((Step) => [Step, +X, +Y]);
+  });
+}
+
+function HeldToScreen(Script, Height) {
+  const Hold = (V, Size) => Math.min(Math.max(V, 0), Size - 1);
+  return Steps(Script).map(([Step, X, Y]) =>
+    X === undefined ? Step : `${Step}@${Hold(X, 640)},${Hold(Y, Height)}`).join(" ");
+}
+
+// Pointer steps through the browser: the mouse, or a finger on a touch screen.
+async function PointAt(Page, Touch, Script, Height) {
+  const Box = await Page.$eval("#screen", (Canvas) => {
+    const R = Canvas.getBoundingClientRect();
+    return [R.x, R.y, R.width, R.height];
+  });
+  for (const [Step, X, Y] of Steps(Script)) {
+    if (X === undefined) {
+      await Page.keyboard.press(/^\d$/.test(Step) ? "Digit" + Step : "Arrow" + Step);
+      continue;
+    }
+    const At = [Box[0] + (X + 0.5) * Box[2] / 640, Box[1] + (Y + 0.5) * Box[3] / Height];
+    if (Touch) {
+      if (Step === "Press") await Page.touchscreen.touchStart(...At);
+      else if (Step === "Move") await Page.touchscreen.touchMove(...At);
+      else await Page.touchscreen.touchEnd();
+    } else {
+      await Page.mouse.move(...At);
+      if (Step === "Press") await Page.mouse.down();
+      if (Step === "Release") await Page.mouse.up();
+    }
+  }
+}
+
+test("mouse and finger on the scaled canvas act as the headless pointer scripts", async () => {
+  for (const Viewport of Viewports)
+    for (const Touch of [false, true]) {
+      // Opened one after the other: Chromium fails emulating viewports of pages opened at once.
+      const Pages = [];
+      for (const { Height } of PointerScripts)
+        Pages.push(await OpenPage(Browser, Server.Base,
+          { "screen-height": Height, "speed-factor": SpeedFactor }, undefined,
+          { ...Viewport, hasTouch: Touch }));
+      await Promise.all(PointerScripts.map(async ({ Script, Height, State }, I) => {
+        await WaitForState(Pages[I].Page, "waiting");
+        await PointAt(Pages[I].Page, Touch, Script, Height);
+        await WaitForState(Pages[I].Page, State ?? "waiting");
+        const Native = NativePicture(HeldToScreen(Script, Height), Height);
+        assert.equal(await CanvasMismatch(Pages[I].Page, Native), "",
+          `${Touch ? "finger" : "mouse"} in ${Viewport.width} x ${Viewport.height}: ${Script}`);
+        await Close(Pages[I]);
+      }));
+    }
+});
+
+test("lang gives the screen, the title, the document's language and the end notice", async () => {
+  const Languages = [
+    { Lang: "en", Height: 480, Title: "Brachistochrone", Ended: /^The program has ended/ },
+    { Lang: "en", Height: 350, Title: "Brachistochrone", Ended: /^The program has ended/ },
+    { Lang: "ru", Height: 480, Title: "Брахистохрона", Ended: /^Программа завершена/ },
+  ];
+  await Promise.all(Languages.map(async ({ Lang, Height, Title, Ended }) => {
+    const Opened = await OpenPage(Browser, Server.Base,
+      { lang: Lang, "screen-height": Height, "speed-factor": SpeedFactor });
+    const { Page } = Opened;
+    await WaitForState(Page, "waiting");
+    const Case = `lang=${Lang}, ${Height} lines`;
+    assert.equal(await CanvasMismatch(Page, NativePicture("", Height, ["--lang", Lang])), "", Case);
+    assert.deepEqual(await Page.evaluate(() => [document.title, document.documentElement.lang]),
+      [Title, Lang], Case);
+    await Page.keyboard.press("Escape");
+    await WaitForState(Page, "ended");
+    assert.match(await Page.$eval("#ended", (E) => E.textContent), Ended, Case);
+    await Close(Opened);
+  }));
+});
+
+test("the S key by its place sets the pace once per press, in any layout", async () => {
+  const Opened = await OpenPage(Browser, Server.Base, { "speed-factor": SpeedFactor });
+  const { Page } = Opened;
+  await WaitForState(Page, "waiting");
+  // Russian, Russian with Shift, Dvorak (whose S key types "o"); then a shortcut, which is no key.
+  const Presses = [{ key: "ы" }, { key: "Ы", shiftKey: true }, { key: "o" },
+    { key: "ы", ctrlKey: true }];
+  await Page.evaluate((All) => All.forEach((Press) => document.getElementById("screen")
+    .dispatchEvent(new KeyboardEvent("keydown", { ...Press, code: "KeyS", bubbles: true }))),
+  Presses);
+  await WaitForState(Page, "waiting");
+  assert.equal(await CanvasMismatch(Page, NativePicture("s s s", 480)), "");
+  await Close(Opened);
+});
+
+test("slow=5 labels the screen and slows the race, and Space ends it at its last frame",
+  async () => {
+    const Opened = await OpenPage(Browser, Server.Base, { slow: 5, "speed-factor": SpeedFactor });
+    const { Page } = Opened;
+    await WaitForState(Page, "racing");
+    await Page.keyboard.press("Space");
+    await WaitForState(Page, "waiting");
+    assert.equal(await CanvasMismatch(Page, NativePicture("", 480, ["--slow", "5"])), "");
+    // The start-up race lasts 1.047 s in true time, five times as long slowed.
+    const [[Start, End]] = await Races(Page);
+    assert.ok(End - Start < 2500, `the race went on for ${End - Start} ms`);
+    await Close(Opened);
+  });
