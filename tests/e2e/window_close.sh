@@ -12,12 +12,6 @@ W=$XS_WORK
 
 "$program" --screenshot "$W/ref-start.png" || xs_fail "the headless mode failed"
 
-check() {
-    local what=$1
-    shift
-    "$@" || xs_fail "$what"
-    echo "ok: $what"
-}
 XS_PROBE=$probe # read by xs_same
 
 # Starts the program and waits for its first complete picture: the panels as the headless mode
@@ -43,7 +37,7 @@ xs_start_server
 start_program
 close_window
 xs_wait_exit "$XS_APP" 10
-check "closing the waiting window ended the program with exit code 0 (rc $XS_RC, after $XS_TOOK s)" \
+xs_check "closing the waiting window ended the program with exit code 0 (rc $XS_RC, after $XS_TOOK s)" \
     test "$XS_RC" = 0
 
 # X1 typed as 999: the race lasts about 25 s (the cycloid dips far below B).
@@ -64,11 +58,11 @@ for i in $(seq 1 100); do
     [ "$moving" -ge 2 ] && break
     [ $((SECONDS - start)) -lt 20 ] || break
 done
-check "the race is running" test "$moving" -ge 2
+xs_check "the race is running" test "$moving" -ge 2
 close_window
 xs_wait_exit "$XS_APP" 10
-check "closing the window during the race ended the program with exit code 0 (rc $XS_RC, after $XS_TOOK s, $((SECONDS - start)) s after Enter)" \
+xs_check "closing the window during the race ended the program with exit code 0 (rc $XS_RC, after $XS_TOOK s, $((SECONDS - start)) s after Enter)" \
     test "$XS_RC" = 0
-check "it ended before the race would have" test $((SECONDS - start)) -lt 22
-check "no X error" test -z "$(grep -i 'x error' "$XS_WORK"/app-*.err || true)"
+xs_check "it ended before the race would have" test $((SECONDS - start)) -lt 22
+xs_check "no X error" test -z "$(grep -i 'x error' "$XS_WORK"/app-*.err || true)"
 echo "window_close: all checks passed"

@@ -16,12 +16,6 @@ W=$XS_WORK
 "$program" --screenshot "$W/ref-up.png" --keys "Up" || xs_fail "the headless mode failed for Up"
 XS_PROBE=$probe # read by xs_same
 
-check() {
-    local what=$1
-    shift
-    "$@" || xs_fail "$what"
-    echo "ok: $what"
-}
 
 geometry() {
     xdotool getwindowgeometry --shell "$XS_WINDOW" |
@@ -83,9 +77,9 @@ f11_twice() {
     done
     local size=${windowed%%+*}
     local width=${size%x*} height=${size#*x}
-    check "$setting: the window opens at a whole scale ($windowed)" \
+    xs_check "$setting: the window opens at a whole scale ($windowed)" \
         test $((width % 640)) = 0 -a $((height * 640)) = $((width * 480))
-    check "$setting: the window lies wholly on the screen" \
+    xs_check "$setting: the window lies wholly on the screen" \
         test "$(cut -d+ -f2 <<<"$windowed")" -ge 0 -a $(($(cut -d+ -f2 <<<"$windowed") + width)) -le 1280
     await_picture start "$size+0+0" "$W/ref-start.png"
 
@@ -115,8 +109,8 @@ f11_twice() {
 quit() {
     xs_type "$XS_WINDOW" Escape
     xs_wait_exit "$XS_APP" 10
-    check "$1: Esc ended the program with exit code 0 (rc $XS_RC)" test "$XS_RC" = 0
-    check "$1: no X error" test -z "$(grep -i 'x error' "$XS_APP_ERR" || true)"
+    xs_check "$1: Esc ended the program with exit code 0 (rc $XS_RC)" test "$XS_RC" = 0
+    xs_check "$1: no X error" test -z "$(grep -i 'x error' "$XS_APP_ERR" || true)"
 }
 
 xs_start_server # 1280 x 1024

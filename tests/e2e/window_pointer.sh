@@ -37,12 +37,6 @@ for step in "${steps[@]}"; do
 done
 
 XS_PROBE=$probe # read by xs_same
-check() {
-    local what=$1
-    shift
-    "$@" || xs_fail "$what"
-    echo "ok: $what"
-}
 
 # The picture of step $1 in the window's screenshot $2 matches the headless one: panels exactly,
 # the plot but for the balls near ($3, $4).
@@ -108,7 +102,7 @@ for size in "1280x1024 2 0 32" "900x480 1 130 0"; do
         xdotool windowsize "$XS_WINDOW" "${size%x*}" "${size#*x}"
     read -r width height < <(xdotool getwindowgeometry --shell "$XS_WINDOW" |
         awk -F= '/^WIDTH/ {w = $2} /^HEIGHT/ {h = $2} END {print w, h}')
-    check "the window is ${size}" test "${width}x$height" = "$size"
+    xs_check "the window is ${size}" test "${width}x$height" = "$size"
     for step in "${steps[@]}"; do
         IFS='|' read -r name keys balls <<<"$step"
         for token in $keys; do act "$token"; done
@@ -118,7 +112,7 @@ for size in "1280x1024 2 0 32" "900x480 1 130 0"; do
     done
     act Click@560,342
     xs_wait_exit "$app" 10
-    check "$size: the Esc legend ended the program with exit code 0 (rc $XS_RC)" test "$XS_RC" = 0
+    xs_check "$size: the Esc legend ended the program with exit code 0 (rc $XS_RC)" test "$XS_RC" = 0
 done
-check "no X error" test -z "$(grep -il 'x error' "$W"/app-*.err || true)"
+xs_check "no X error" test -z "$(grep -il 'x error' "$W"/app-*.err || true)"
 echo "window_pointer: all checks passed"

@@ -145,3 +145,26 @@ xs_same() {
     XS_REASON="$out design pixels differ"
     [ "${out%% *}" = 0 ]
 }
+
+# Runs the command after $1; a failure fails the test naming $1, success says ok.
+xs_check() {
+    local what=$1
+    shift
+    "$@" || xs_fail "$what"
+    echo "ok: $what"
+}
+
+xs_equals() { [ "$1" = "$2" ] || { echo "  got '$1', want '$2'" >&2; return 1; }; }
+
+# Screenshots of XS_WINDOW into $XS_WORK/$1.ppm until check $3 passes on it (with the arguments
+# after $3), for at most $2 seconds.
+xs_await() {
+    local name=$1 limit=$2 test=$3 start=$SECONDS
+    shift 3
+    while :; do
+        xs_shot "$XS_WINDOW" "$XS_WORK/$name.ppm"
+        if "$test" "$XS_WORK/$name.ppm" "$@"; then return 0; fi
+        [ $((SECONDS - start)) -lt "$limit" ] || xs_fail "step '$name' not reached in $limit s: $XS_REASON"
+        sleep 0.3
+    done
+}
