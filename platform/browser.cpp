@@ -191,9 +191,12 @@ EM_JS(void, QueueInput, (int Kind, int Code, int X, int Y), {
     Module.input.push([ Kind, Code, X, Y ]);
 });
 
-EM_JS(void, ShowFrame, (const std::uint32_t* Pixels, int Rows), {
-    Module.image.data.set(HEAPU8.subarray(Pixels, Pixels + 640 * Rows * 4));
-    Module.context.putImageData(Module.image, 0, 0);
+// Rows First to First + Count - 1 of the RGBA picture are new; columns X to X + Width - 1 of them
+// changed.
+EM_JS(void, ShowRows, (const std::uint32_t* Pixels, int First, int Count, int X, int Width), {
+    const Start = Pixels + 640 * 4 * First;
+    Module.image.data.set(HEAPU8.subarray(Start, Start + 640 * 4 * Count), 640 * 4 * First);
+    Module.context.putImageData(Module.image, 0, 0, X, First, Width, Count);
 });
 
 EM_JS(void, ClosePage, (), {
@@ -281,11 +284,18 @@ static void AppendUtf8(std::string& Text, unsigned Point) {
     Text += static_cast<char>(0x80 | (Point & 0x3F));
 }
 
+// Shows what the graphics layer changed since the last present; a race frame is two small balls.
 static void Present() {
-    const int Rows = ScreenHeight() > 0 ? ScreenHeight() : PageRows;
     const std::uint8_t* Frame = FrameBuffer();
-    for (int I = 0; I < ScreenWidth * Rows; ++I) Rgba[I] = Colours[Frame[I] & 15];
-    ShowFrame(Rgba, Rows);
+    ScreenRect Changed[16];
+    const int Count = TakeChangedRegion(Changed, static_cast<int>(std::size(Changed)));
+    for (int R = 0; R < Count; ++R) {
+        const ScreenRect& C = Changed[R];
+        for (int Y = C.Y; Y < C.Y + C.Height; ++Y)
+            for (int X = C.X; X < C.X + C.Width; ++X)
+                Rgba[Y * ScreenWidth + X] = Colours[Frame[Y * ScreenWidth + X] & 15];
+        ShowRows(Rgba, C.Y, C.Height, C.X, C.Width);
+    }
 }
 
 static bool BrowserOpen(std::string&) {
