@@ -2,6 +2,7 @@
 #pragma once
 
 #include "graph/device.h"
+#include "graph/graph.h"
 
 #include <string>
 #include <vector>
@@ -40,8 +41,6 @@ inline constexpr int RaceSlowdowns[] = {1, 2, 5, 10};
 
 // The three side panels with their fixed texts.
 void DrawPanels();
-// The pace label in the free strip under the descent times, or the strip cleared at true time.
-void ShowPace();
 // Computes and shows the complete answer for the current X1, Y1, V0.
 void Draw();
 // Reads and handles key codes and pointer events until Esc; never returns.
@@ -70,7 +69,7 @@ struct ProgramOptions {
     bool Headless = false; // --screenshot was given
     std::string ScreenshotPath;
     std::vector<InputEvent> Script; // --keys
-    int ScreenHeight = 480;
+    int ScreenHeight = MaxScreenHeight;
     double SpeedFactor = 0; // 0: measured at start-up
     Language Lang = Russian;
     int Slowdown = 1; // one of RaceSlowdowns

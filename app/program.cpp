@@ -31,7 +31,8 @@ void DrawPanels() {
     for (const ScreenText& T : PanelTexts()) OutTextXY(T.X, ScaleY(T.Y), Cp866(T.Utf8));
 }
 
-void ShowPace() {
+// The pace label in the free strip under the descent times, or the strip cleared at true time.
+static void ShowPace() {
     SetFillStyle(SolidFill, Black);
     Bar(500, ScaleY(101), 639, ScaleY(129));
     const std::string Label = Cp866(PaceLabel(ScreenLanguage, RaceSlowdown));
@@ -70,7 +71,7 @@ struct FieldLine {
 const FieldLine FieldLines[] = {{169, &X1, true, ShowCoordinates, OnX1Line},
                                 {184, &Y1, true, ShowCoordinates, OnY1Line},
                                 {219, &V0, false, ShowSpeed, OnV0Line}};
-constexpr int FieldCount = 3;
+constexpr int FieldCount = static_cast<int>(std::size(FieldLines));
 
 // The line that a press on Target opens, or -1.
 int FieldOf(PointerTarget Target) {

@@ -1,8 +1,9 @@
-// The backends that show the framebuffer and deliver keys and a clock: an SDL window, a headless
-// run driven by a key script that ends with a PNG of the screen, or a web page.
+// The backends that show the framebuffer and deliver keys, the pointer and a clock: an SDL window,
+// a headless run driven by a key script that ends with a PNG of the screen, or a web page.
 #pragma once
 
 #include "graph/device.h"
+#include "graph/graph.h"
 
 #include <cstdint>
 #include <string>
@@ -19,7 +20,7 @@ constexpr std::size_t MaxScriptCodes = 1000000;
 // they stand for, one event per key code or pointer event; false with a one-line message naming
 // the bad token.
 bool ParseKeyScript(const std::string& Script, std::vector<InputEvent>& Events, std::string& Error,
-                    int Height = 480);
+                    int Height = MaxScreenHeight);
 
 // Palette numbers, Width per row, as a palette PNG. A regular file (or a new name, or the file a
 // link names) appears whole or not at all; a character device or a FIFO is written into; a folder,

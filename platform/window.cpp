@@ -681,7 +681,7 @@ static bool WindowTakeKey(int Code) {
 }
 
 // Shows the frame at the next display refresh, then returns at Due or at the refresh after that,
-// whichever is later; keys typed meanwhile are kept for ReadKey.
+// whichever is later; input that arrives meanwhile is kept for ReadInput.
 static void WindowPace(double Due) {
     if (!Window) return;
     WaitUntil(NextPresent);

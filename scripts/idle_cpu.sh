@@ -22,24 +22,11 @@ xs_begin
 xs_start_server
 ticks_per_second=$(getconf CLK_TCK)
 
-# True once the lower time read-out (design box 555..639 x 78..90) holds black text.
-times_shown() {
-    local scale=$1
-    xs_shot "$XS_WINDOW" "$XS_WORK/shot.ppm"
-    [ "$(convert "$XS_WORK/shot.ppm" -crop "$((85 * scale))x$((13 * scale))+$((555 * scale))+$((78 * scale))" \
-        +repage -format '%[fx:minima]' info:)" = 0 ]
-}
-
 results=()
 for _ in $(seq "$runs"); do
     xs_launch "$program"
     xs_find_window "$XS_APP"
-    width=$(xdotool getwindowgeometry --shell "$XS_WINDOW" | sed -n 's/^WIDTH=//p')
-    start=$SECONDS
-    until times_shown $((width / 640)); do
-        [ $((SECONDS - start)) -lt 90 ] || xs_fail "no first picture within 90 s"
-        sleep 0.2
-    done
+    xs_await_first_picture
     before=$(xs_cpu_ticks "$XS_APP")
     sleep "$idle_seconds"
     after=$(xs_cpu_ticks "$XS_APP")

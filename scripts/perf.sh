@@ -4,7 +4,6 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh test
-command -v /usr/bin/time >/dev/null || { echo "needs /usr/bin/time (Debian package time)"; exit 1; }
 # The window prints how many frames it presented in each race; nothing else changes.
 cmake -S . -B build-perf -DCMAKE_BUILD_TYPE=Release -DBRACHISTOCHRONE_TESTS=OFF \
   -DBRACHISTOCHRONE_COUNT_PRESENTS=ON >/dev/null
@@ -39,7 +38,7 @@ PY
 echo
 echo "Headless start to first complete picture (race of one frame), median of 11 runs:"
 times=()
-for i in $(seq 11); do
+for _ in $(seq 11); do
   s=$(date +%s%N)
   "$bin" --screenshot "$out/first.png" --speed-factor 0.5
   e=$(date +%s%N)
@@ -65,7 +64,7 @@ printf '%s\n' "${drag[@]}" | sort -n | sed -n 3p | xargs printf '  %s ns\n'
 echo
 echo "Peak memory (maximum resident set), headless start-up with a full race, median of 5:"
 mem=()
-for i in $(seq 5); do
+for _ in $(seq 5); do
   /usr/bin/time -f %M "$bin" --screenshot "$out/race.png" 2>"$out/mem" >/dev/null
   mem+=("$(tail -1 "$out/mem")")
 done
@@ -82,6 +81,6 @@ echo "The window during a race of Tc = 7.99 s (Xvfb), median of 5 runs:"
 scripts/window_race.sh "$bin" 5
 
 echo
-echo "The web page in headless Chromium (median of 5 loads; idle: ten seconds):"
+echo "The web page in headless Chromium (medians of 5 loads and of 5 idle spans of ten seconds):"
 scripts/web.sh >/dev/null
 node tests/web/figures.mjs build-web/site

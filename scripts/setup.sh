@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the project needs that are missing (through sudo when not root).
+# Installs the Debian packages the project needs that are missing (through sudo when not root), and
+# for the tests the npm packages of tests/web.
 # Usage: scripts/setup.sh [run|test|web]   (test adds what the test suite needs, web the web build)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -8,7 +9,7 @@ need=(build-essential cmake pkg-config libsdl2-dev libpng-dev)
 if [ "$mode" = test ]; then
   need+=(libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev xvfb xdotool x11-apps
          imagemagick xauth libx11-dev desktop-file-utils x11-xkb-utils
-         openbox x11-utils)
+         openbox x11-utils time)
 fi
 if [ "$mode" = web ]; then
   need=(cmake make emscripten nodejs python3)

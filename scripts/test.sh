@@ -5,7 +5,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh test
-jobs=$(nproc)
+# JOBS caps the parallel builds and tests on a shared machine.
+jobs=${JOBS:-$(nproc)}
 
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBRACHISTOCHRONE_TESTS=ON -DBRACHISTOCHRONE_BENCH=ON >/dev/null
 cmake --build build -j"$jobs"

@@ -1,6 +1,7 @@
 # shellcheck shell=bash disable=SC2034  # the XS_ variables are read by the scripts that source this
 # Runs the program's window on a private X server and drives it as a user would. Sourced (bash) by
-# the window tests and scripts/idle_cpu.sh; xs_cleanup ends every process started here.
+# the window tests, scripts/idle_cpu.sh and scripts/window_race.sh; xs_cleanup ends every process
+# started here.
 
 XS_PIDS=()
 XS_WORK=""
@@ -102,6 +103,22 @@ xs_shot() {
         sleep 0.5
     done
     xs_fail "no screenshot of window $window: $(cat "$XS_WORK/import.err")"
+}
+
+# Waits at most 90 s for the first complete picture in XS_WINDOW: the descent times shown after
+# the start-up race, black text in the lower time read-out (design box 555..639 x 78..90).
+xs_await_first_picture() {
+    local width scale start
+    width=$(xdotool getwindowgeometry --shell "$XS_WINDOW" | sed -n 's/^WIDTH=//p')
+    scale=$((width / 640))
+    start=$SECONDS
+    until [ "$(xs_shot "$XS_WINDOW" "$XS_WORK/first.ppm" &&
+        convert "$XS_WORK/first.ppm" \
+            -crop "$((85 * scale))x$((13 * scale))+$((555 * scale))+$((78 * scale))" \
+            +repage -format '%[fx:minima]' info:)" = 0 ]; do
+        [ $((SECONDS - start)) -lt 90 ] || xs_fail "no first picture within 90 s"
+        sleep 0.2
+    done
 }
 
 # Gives the window the keyboard focus and types the keys "$@" (X key names) through XTEST.

@@ -63,21 +63,29 @@ for (const Name of Object.keys(Tc))
   console.log(`  race duration / Tc, ${Name}: ${Median(Ratios[Name]).toFixed(4)}`);
 console.log(`  frames dropped in the two races: ${Median(Dropped)}`);
 
-// Ten idle seconds: the processor time of the page's main thread and the requests it makes.
-const Idle = await OpenPage(Browser, Server.Base, {}, CountRequests);
-await WaitForState(Idle.Page, "waiting");
-const Session = await Idle.Page.createCDPSession();
-await Session.send("Performance.enable");
-const Busy = async () => {
-  const { metrics } = await Session.send("Performance.getMetrics");
-  return metrics.find((M) => M.name === "TaskDuration").value;
-};
-const Before = await Idle.Page.evaluate(() => ({ ...window.Requests }));
-const Start = await Busy(), Began = Date.now();
-await new Promise((Resolve) => setTimeout(Resolve, 10000));
-const Used = (await Busy()) - Start, Elapsed = (Date.now() - Began) / 1000;
-const After = await Idle.Page.evaluate(() => ({ ...window.Requests }));
-console.log(`  while waiting for a key (10 s): ${(100 * Used / Elapsed).toFixed(2)} % of one core, ` +
-  `${After.Frames - Before.Frames} animation frames and ${After.Timers - Before.Timers} timers requested`);
+// Ten idle seconds, five times: the processor time of the page's main thread and the requests it
+// makes.
+const Shares = [], Frames = [], Timers = [];
+for (let Run = 0; Run < 5; ++Run) {
+  const Idle = await OpenPage(Browser, Server.Base, {}, CountRequests);
+  await WaitForState(Idle.Page, "waiting");
+  const Session = await Idle.Page.createCDPSession();
+  await Session.send("Performance.enable");
+  const Busy = async () => {
+    const { metrics } = await Session.send("Performance.getMetrics");
+    return metrics.find((M) => M.name === "TaskDuration").value;
+  };
+  const Before = await Idle.Page.evaluate(() => ({ ...window.Requests }));
+  const Start = await Busy(), Began = Date.now();
+  await new Promise((Resolve) => setTimeout(Resolve, 10000));
+  const Used = (await Busy()) - Start, Elapsed = (Date.now() - Began) / 1000;
+  const After = await Idle.Page.evaluate(() => ({ ...window.Requests }));
+  Shares.push(100 * Used / Elapsed);
+  Frames.push(After.Frames - Before.Frames);
+  Timers.push(After.Timers - Before.Timers);
+  await Idle.Page.close();
+}
+console.log(`  while waiting for a key (10 s): ${Median(Shares).toFixed(2)} % of one core, ` +
+  `${Median(Frames)} animation frames and ${Median(Timers)} timers requested`);
 await Browser.close();
 Server.Close();
