@@ -5,7 +5,7 @@
 
 #include <string>
 
-// Key codes as ReadKey delivers them, one 8-bit code per call. An extended key arrives as
+// Key codes as the device delivers them, one 8-bit code per key event. An extended key arrives as
 // KeyExtended and then its scan code, so the letters H, P, K, M also read as the arrows.
 constexpr int KeyExtended = 0;
 constexpr int KeyBackspace = 8;

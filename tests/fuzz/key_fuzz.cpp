@@ -1,7 +1,8 @@
 // Hostile key streams for the whole program. An input is byte 0, which picks the screen height, the
 // race's frame rate and how far the display lags behind it, followed by key codes that are
-// delivered one per ReadKey; when they run out the program ends as on Esc. The state the program
-// keeps must stay sound at every key and at the end, and the program must end with exit code 0.
+// delivered one per read of input; when they run out the program ends as on Esc. The state the
+// program keeps must stay sound at every key and at the end, and the program must end with exit
+// code 0.
 
 #include "anim/anim.h"
 #include "app/app.h"
