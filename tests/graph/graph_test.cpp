@@ -1,5 +1,6 @@
 #include "graph/device.h"
 #include "graph/graph.h"
+#include "graph_screen.h"
 #include "support/pixels.h"
 
 #include <gtest/gtest.h>
@@ -11,23 +12,6 @@
 namespace {
 
 using Pixels = std::set<std::pair<int, int>>;
-
-bool OpenOk(std::string&) {
-    return true;
-}
-
-void OpenScreen(int Height) {
-    GraphDevice Device;
-    Device.Driver = Height == 480 ? VgaDriver : EgaDriver;
-    Device.Mode = Height == 480 ? VgaHiMode : EgaHiMode;
-    Device.Height = Height;
-    Device.Open = OpenOk;
-    BindDevice(Device);
-    int Driver, Mode;
-    DetectGraph(Driver, Mode);
-    InitGraph(Driver, Mode, "");
-    ASSERT_EQ(GraphResult(), GrOk);
-}
 
 // The pixels of the given colour inside the box (inclusive).
 Pixels PixelsOf(int Colour, int X1 = 0, int Y1 = 0, int X2 = 639, int Y2 = -1) {

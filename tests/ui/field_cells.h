@@ -2,6 +2,10 @@
 #pragma once
 
 #include "graph/graph.h"
+#include "physics/physics.h"
+#include "screen/screen.h"
+
+#include <gtest/gtest.h>
 
 #include <string>
 
@@ -30,4 +34,17 @@ inline std::string CellText(int Bottom, int First, int Count, int Ink) {
         Text += Found;
     }
     return Text;
+}
+
+// After the session of Keys: the problem is (WantX1, WantY1, WantV0) on a plot of WantRange, and
+// the panel's three value lines show it.
+inline void ExpectProblemShown(const std::string& Keys, double WantX1, double WantY1, double WantV0,
+                               double WantRange) {
+    EXPECT_EQ(X1, WantX1) << Keys;
+    EXPECT_EQ(Y1, WantY1) << Keys;
+    EXPECT_EQ(V0, WantV0) << Keys;
+    EXPECT_EQ(PlotRange, WantRange) << Keys;
+    EXPECT_EQ(CellText(ScaleY(169), 1, 7, Black), FormatNumber(WantX1, 7, 3)) << Keys;
+    EXPECT_EQ(CellText(ScaleY(184), 1, 7, Black), FormatNumber(WantY1, 7, 3)) << Keys;
+    EXPECT_EQ(CellText(ScaleY(218), 1, 7, Black), FormatNumber(WantV0, 7, 3)) << Keys;
 }

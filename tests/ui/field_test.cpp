@@ -98,13 +98,7 @@ TEST(TabInputCycle, EnterRedrawsWithTheAcceptedValue) {
     };
     for (const SessionCase& C : Cases) {
         EXPECT_EQ(RunSession(C.Keys), 0) << C.Keys;
-        EXPECT_EQ(X1, C.X1) << C.Keys;
-        EXPECT_EQ(Y1, C.Y1) << C.Keys;
-        EXPECT_EQ(V0, C.V0) << C.Keys;
-        EXPECT_EQ(PlotRange, C.PlotRange) << C.Keys;
-        EXPECT_EQ(CellText(ScaleY(169), 1, 7, Black), FormatNumber(C.X1, 7, 3)) << C.Keys;
-        EXPECT_EQ(CellText(ScaleY(184), 1, 7, Black), FormatNumber(C.Y1, 7, 3)) << C.Keys;
-        EXPECT_EQ(CellText(ScaleY(218), 1, 7, Black), FormatNumber(C.V0, 7, 3)) << C.Keys;
+        ExpectProblemShown(C.Keys, C.X1, C.Y1, C.V0, C.PlotRange);
         EXPECT_EQ(ColoursIn(500, ScaleY(130), 639, ScaleY(230)), Plain) << C.Keys;
     }
 }

@@ -42,13 +42,7 @@ TEST(RefusedEntry, EnterDrawsWithTheKeptValue) {
             Expected = ScreenSnapshot();
         }
         ASSERT_EQ(RunSession(C.Keys), 0) << C.Keys;
-        EXPECT_EQ(X1, C.X1) << C.Keys;
-        EXPECT_EQ(Y1, C.Y1) << C.Keys;
-        EXPECT_EQ(V0, C.V0) << C.Keys;
-        EXPECT_EQ(PlotRange, C.PlotRange) << C.Keys;
-        EXPECT_EQ(CellText(ScaleY(169), 1, 7, Black), FormatNumber(C.X1, 7, 3)) << C.Keys;
-        EXPECT_EQ(CellText(ScaleY(184), 1, 7, Black), FormatNumber(C.Y1, 7, 3)) << C.Keys;
-        EXPECT_EQ(CellText(ScaleY(218), 1, 7, Black), FormatNumber(C.V0, 7, 3)) << C.Keys;
+        ExpectProblemShown(C.Keys, C.X1, C.Y1, C.V0, C.PlotRange);
         if (!C.SameAs.empty()) {
             EXPECT_TRUE(ScreenSnapshot() == Expected) << C.Keys;
         }
