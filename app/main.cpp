@@ -1,4 +1,5 @@
 #include "app/app.h"
+#include "app/version.h"
 #include "platform/platform.h"
 
 #include <cstdio>

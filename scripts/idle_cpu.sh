@@ -35,7 +35,7 @@ for _ in $(seq "$runs"); do
     kill -TERM "$XS_APP"
     wait "$XS_APP" 2>/dev/null || true
 done
-median=$(printf '%s\n' "${results[@]}" | sort -g | awk '{ v[NR] = $1 } END {
-    print (NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2) }')
+source scripts/median.sh
+median=$(printf '%s\n' "${results[@]}" | median)
 echo "  runs: ${results[*]} (% of one core over $idle_seconds s idle; clock tick $((1000 / ticks_per_second)) ms)"
 echo "  median: $median % of one core, on $(nproc) cores"

@@ -9,6 +9,7 @@ cmake -S . -B build-perf -DCMAKE_BUILD_TYPE=Release -DBRACHISTOCHRONE_TESTS=OFF 
   -DBRACHISTOCHRONE_COUNT_PRESENTS=ON >/dev/null
 cmake --build build-perf -j"$(nproc)" >/dev/null
 bin=build-perf/app/brachistochrone
+source scripts/median.sh
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
 
@@ -44,7 +45,7 @@ for _ in $(seq 11); do
   e=$(date +%s%N)
   times+=("$(( (e - s) / 1000 ))")
 done
-printf '%s\n' "${times[@]}" | sort -n | sed -n 6p | xargs printf '  %s us\n'
+printf '  %s us\n' "$(printf '%s\n' "${times[@]}" | median)"
 
 echo
 echo "One drag step (B placed, marker moved, coordinates shown), headless, median of 5 runs of"
@@ -59,7 +60,7 @@ for _ in $(seq 5); do
   e=$(date +%s%N)
   drag+=("$(( ((m - s) - (e - m)) / 8000 ))")
 done
-printf '%s\n' "${drag[@]}" | sort -n | sed -n 3p | xargs printf '  %s ns\n'
+printf '  %s ns\n' "$(printf '%s\n' "${drag[@]}" | median)"
 
 echo
 echo "Peak memory (maximum resident set), headless start-up with a full race, median of 5:"
@@ -68,7 +69,7 @@ for _ in $(seq 5); do
   /usr/bin/time -f %M "$bin" --screenshot "$out/race.png" 2>"$out/mem" >/dev/null
   mem+=("$(tail -1 "$out/mem")")
 done
-printf '%s\n' "${mem[@]}" | sort -n | sed -n 3p | xargs printf '  %s KiB\n'
+printf '  %s KiB\n' "$(printf '%s\n' "${mem[@]}" | median)"
 
 if [ -x scripts/idle_cpu.sh ]; then
   echo

@@ -5,19 +5,22 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 mode=${1:-run}
-need=(build-essential cmake pkg-config libsdl2-dev libpng-dev)
-if [ "$mode" = test ]; then
-  need+=(libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev xvfb xdotool x11-apps
-         imagemagick xauth libx11-dev desktop-file-utils x11-xkb-utils
-         openbox x11-utils time)
-fi
-if [ "$mode" = web ]; then
-  need=(cmake make emscripten nodejs python3)
-fi
-if [ "$mode" = test ]; then
-  need+=(emscripten nodejs python3 chromium)
-  command -v npm >/dev/null || need+=(npm)
-fi
+case "$mode" in
+  run)
+    need=(build-essential cmake pkg-config libsdl2-dev libpng-dev) ;;
+  web)
+    need=(cmake make emscripten nodejs python3) ;;
+  test)
+    need=(build-essential cmake pkg-config libsdl2-dev libpng-dev
+          libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-dev
+          xvfb xdotool x11-apps imagemagick xauth libx11-dev desktop-file-utils x11-xkb-utils
+          openbox x11-utils time
+          emscripten nodejs python3 chromium)
+    command -v npm >/dev/null || need+=(npm) ;;
+  *)
+    echo "usage: scripts/setup.sh [run|test|web]" >&2
+    exit 2 ;;
+esac
 missing=()
 for p in "${need[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -17,9 +17,7 @@ xs_begin
 xs_start_server
 ticks_per_second=$(getconf CLK_TCK)
 
-median() {
-    sort -g | awk '{ v[NR] = $1 } END { print (NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2) }'
-}
+source scripts/median.sh
 
 cpu=() rate=() share=() rss=()
 for _ in $(seq "$runs"); do
@@ -41,7 +39,9 @@ for _ in $(seq "$runs"); do
         echo "  (no count of presents: the program was built without -DBRACHISTOCHRONE_COUNT_PRESENTS=ON)"
         continue
     }
-    read -r frames hertz < <(awk '{ print $3, $8 }' <<<"$line")
+    # The line is "race presents: frames=N seconds=S refresh_hz=R".
+    read -r frames hertz < <(awk '{ for (i = 3; i <= NF; ++i) { split($i, kv, "="); f[kv[1]] = kv[2] }
+                                    print f["frames"], f["refresh_hz"] }' <<<"$line")
     rate+=("$(awk -v n="$frames" -v s="$race_seconds" 'BEGIN { printf "%.1f", n / s }')")
     share+=("$(awk -v n="$frames" -v s="$race_seconds" -v r="$hertz" 'BEGIN { printf "%.1f", 100 * n / (r * s) }')")
 done

@@ -1,5 +1,6 @@
 // The program's binary, run as a user runs it.
 #include "app/app.h"
+#include "app/version.h"
 #include "graph/graph.h"
 #include "png_read.h"
 #include "support/session.h"

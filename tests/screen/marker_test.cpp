@@ -23,8 +23,11 @@ void OpenWithMarker(int Height) {
 
 struct Box {
     int Left = INT_MAX, Top = INT_MAX, Right = INT_MIN, Bottom = INT_MIN;
-    bool operator==(const Box&) const = default;
 };
+
+bool operator==(const Box& A, const Box& B) {
+    return A.Left == B.Left && A.Top == B.Top && A.Right == B.Right && A.Bottom == B.Bottom;
+}
 
 Box NonBlackBox() {
     Box B;
