@@ -22,6 +22,10 @@ constexpr std::size_t MaxScriptCodes = 1000000;
 bool ParseKeyScript(const std::string& Script, std::vector<InputEvent>& Events, std::string& Error,
                     int Height = MaxScreenHeight);
 
+// Text as a one-line message may quote it: control characters escaped (\n, \x00), and cut with
+// "..." after MaxBytes bytes, never inside a UTF-8 character.
+std::string QuotedForMessage(const std::string& Text, std::size_t MaxBytes = 200);
+
 // Palette numbers, Width per row, as a palette PNG. A regular file (or a new name, or the file a
 // link names) appears whole or not at all; a character device or a FIFO is written into; a folder,
 // a socket or a block device is refused. False with a one-line message naming Path.

@@ -128,6 +128,12 @@ static bool FindTarget(const std::string& Path, Target& T, std::string& Error) {
     if (S_ISREG(Status.st_mode)) {
         T.Kind = RegularFile;
         T.Mode = Status.st_mode & 0777; // set-id bits are not carried over to a picture
+        // A file the user may not write is refused, as a shell redirection refuses it.
+        if (faccessat(AT_FDCWD, Path.c_str(), W_OK, AT_EACCESS) != 0) {
+            T.Kind = RefusedFile;
+            T.Refusal = std::strerror(errno);
+            return true;
+        }
         return FollowLinks(Path, T.Name, Error);
     }
     if (S_ISCHR(Status.st_mode) || S_ISFIFO(Status.st_mode)) {
@@ -168,9 +174,10 @@ static mode_t NewFileMode() {
 }
 
 // A unique temporary beside Name, made exclusively (so never through a link), renamed over Name.
+// Its name is short, so that it fits in the folder whatever the length of Name.
 static bool ReplaceAtomically(const Target& T, const std::uint8_t* Pixels, int Width, int Height,
                               std::string& Error) {
-    std::string Temporary = T.Name + ".XXXXXX";
+    std::string Temporary = Folder(T.Name) + "/.png-XXXXXX";
     const int Fd = mkstemp(Temporary.data());
     if (Fd < 0) {
         Error = std::strerror(errno);
@@ -221,6 +228,6 @@ bool WritePng(const std::string& Path, const std::uint8_t* Pixels, int Width, in
         Ok = T.Kind == StreamFile ? WriteThrough(Path, Pixels, Width, Height, Reason)
                                   : ReplaceAtomically(T, Pixels, Width, Height, Reason);
     }
-    if (!Ok) Error = "cannot write " + Path + ": " + Reason;
+    if (!Ok) Error = "cannot write " + QuotedForMessage(Path) + ": " + Reason;
     return Ok;
 }

@@ -8,6 +8,7 @@
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -208,4 +209,71 @@ TEST_F(PngFile, AFifoIsWrittenIntoAndStaysAFifo) {
     EXPECT_EQ(Entries(), std::vector<std::string>{"pipe.png"});
     std::ofstream(Dir / "received.png", std::ios::binary) << Received;
     EXPECT_TRUE(HoldsThePattern(Dir / "received.png"));
+}
+
+// The temporary's name must fit the folder even when the picture's own name is as long as it can
+// be.
+TEST_F(PngFile, NamesUpToTheLongestTheFolderHoldsAreWritten) {
+    const std::vector<std::uint8_t> Frame = Pattern();
+    for (std::size_t Length : {249u, 250u, 255u}) {
+        const std::string Name = std::string(Length - 4, 'n') + ".png";
+        std::string Error;
+        EXPECT_TRUE(WritePng((Dir / Name).string(), Frame.data(), 16, 3, Error)) << Error;
+        EXPECT_EQ(Entries(), std::vector<std::string>{Name});
+        EXPECT_TRUE(HoldsThePattern(Dir / Name));
+        fs::remove(Dir / Name);
+    }
+}
+
+// As a shell redirection would: a read-only picture in a folder the user may write stays.
+TEST_F(PngFile, AFileTheUserMayNotWriteIsRefusedAndKept) {
+    std::ofstream(Dir / "a.png") << "old contents";
+    fs::permissions(Dir / "a.png",
+                    fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    const std::vector<std::uint8_t> Frame = Pattern();
+    auto Refused = [&] {
+        std::string Error;
+        return !WritePng((Dir / "a.png").string(), Frame.data(), 16, 3, Error) &&
+               Error.find("Permission denied") != std::string::npos &&
+               Error.find("a.png") != std::string::npos &&
+               Contents(Dir / "a.png") == "old contents";
+    };
+    if (geteuid() != 0) {
+        EXPECT_TRUE(Refused());
+    } else {
+        // Root may write anything: the check runs as an unprivileged user in a child process.
+        fs::permissions(Dir, fs::perms::all);
+        const pid_t Child = fork();
+        ASSERT_GE(Child, 0);
+        if (Child == 0) _exit(setuid(65534) == 0 && Refused() ? 0 : 1);
+        int Status = 0;
+        ASSERT_EQ(waitpid(Child, &Status, 0), Child);
+        EXPECT_TRUE(WIFEXITED(Status) && WEXITSTATUS(Status) == 0);
+    }
+    EXPECT_EQ(Entries(), std::vector<std::string>{"a.png"});
+}
+
+TEST(QuotedForMessage, EscapesControlCharactersAndCutsLongTextOnACharacter) {
+    const struct {
+        std::string Text;
+        std::size_t MaxBytes;
+        std::string Quoted;
+    } Cases[] = {
+        {"a.png", 200, "a.png"},
+        {"two\nlines.png", 200, "two\\nlines.png"},
+        {std::string("nul\0cut", 7), 200, "nul\\x00cut"},
+        {"tab\there\x7f", 200, "tab\\there\\x7f"},
+        {"abcdef", 3, "abc..."},
+        {"\xd0\xb0\xd0\xb1\xd0\xb2", 3, "\xd0\xb0..."}, // never half of a Cyrillic letter
+        {"\xd0\xb0\xd0\xb1", 4, "\xd0\xb0\xd0\xb1"},
+    };
+    for (const auto& C : Cases) EXPECT_EQ(QuotedForMessage(C.Text, C.MaxBytes), C.Quoted) << C.Text;
+}
+
+TEST_F(PngFile, AControlCharacterInTheNameStaysOnTheMessagesOneLine) {
+    const std::vector<std::uint8_t> Frame = Pattern();
+    std::string Error;
+    EXPECT_FALSE(WritePng((Dir / "no\nfolder" / "a.png").string(), Frame.data(), 16, 3, Error));
+    EXPECT_EQ(Error.find('\n'), std::string::npos) << Error;
+    EXPECT_NE(Error.find("no\\nfolder/a.png"), std::string::npos) << Error;
 }
