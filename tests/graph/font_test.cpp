@@ -9,7 +9,9 @@
 
 using Bitmap = std::array<std::uint8_t, 8>;
 
-static Bitmap GlyphOf(unsigned char Code) {
+namespace {
+
+Bitmap GlyphOf(unsigned char Code) {
     Bitmap Rows{};
     const std::uint8_t* Glyph = GlyphRows(Code);
     if (Glyph != nullptr)
@@ -17,13 +19,13 @@ static Bitmap GlyphOf(unsigned char Code) {
     return Rows;
 }
 
-static bool HasInk(const Bitmap& Rows) {
+bool HasInk(const Bitmap& Rows) {
     for (std::uint8_t Row : Rows)
         if (Row != 0) return true;
     return false;
 }
 
-static std::string Hex(unsigned char Code) {
+std::string Hex(unsigned char Code) {
     char Text[8];
     std::snprintf(Text, sizeof Text, "0x%02X", Code);
     return Text;
@@ -53,7 +55,7 @@ TEST(FontShape, ColumnSevenIsBlank) {
     }
 }
 
-static bool Contains(const std::string& Set, unsigned char Code) {
+bool Contains(const std::string& Set, unsigned char Code) {
     return Set.find(static_cast<char>(Code)) != std::string::npos;
 }
 
@@ -126,3 +128,5 @@ TEST(Cp866, TurnsUtf8IntoCodePage866) {
     };
     for (const Case& C : Cases) EXPECT_EQ(Cp866(C.Utf8), C.Expected) << C.Utf8;
 }
+
+} // namespace
