@@ -123,10 +123,45 @@ TEST(Cp866, TurnsUtf8IntoCodePage866) {
         {"T = €", "T = ?"},
         {"У1", "\x93"
                "1"},
-        {"\xD0", "?"},      // lead byte cut off at the end
-        {"\x90Ж", "?\x86"}, // stray continuation byte
+        {"\xD0", "?"},               // lead byte cut off at the end
+        {"\x90Ж", "?\x86"},          // stray continuation byte
+        {"\xF0\x9F\x98\x80!", "?!"}, // one character beyond the code page
+        {"\xC1\x81", "??"},          // an overlong A is no A
+        {"\xED\xA0\x80", "???"},     // a surrogate
+        {"\xE0\x80Я", "??\x9F"},     // a character cut short, then the next one
     };
     for (const Case& C : Cases) EXPECT_EQ(Cp866(C.Utf8), C.Expected) << C.Utf8;
+}
+
+// Each character read whole and the position moved past it; a malformed one fails one byte on.
+TEST(NextUtf8, ReadsOneCharacterAndMovesPastIt) {
+    struct Case {
+        const char* Text;
+        bool WellFormed;
+        unsigned CodePoint;
+        std::size_t Next;
+    };
+    const Case Cases[] = {
+        {"a\xD0", true, 'a', 1},
+        {"\xD0\x96!", true, 0x416, 2},
+        {"\xE2\x82\xAC", true, 0x20AC, 3},
+        {"\xF4\x8F\xBF\xBF", true, 0x10FFFF, 4},
+        {"\xF4\x90\x80\x80", false, 0, 1}, // beyond U+10FFFF
+        {"\xE0\x9F\xBF", false, 0, 1},     // overlong
+        {"\xD0!", false, 0, 1},            // continuation missing
+        {"\xBF", false, 0, 1},
+        {"\xF8\x88\x80\x80\x80", false, 0, 1},
+    };
+    for (const Case& C : Cases) {
+        const std::string Text = C.Text;
+        std::size_t I = 0;
+        unsigned CodePoint = 0;
+        EXPECT_EQ(NextUtf8(Text, I, CodePoint), C.WellFormed) << C.Text;
+        EXPECT_EQ(I, C.Next) << C.Text;
+        if (C.WellFormed) {
+            EXPECT_EQ(CodePoint, C.CodePoint) << C.Text;
+        }
+    }
 }
 
 } // namespace
