@@ -1,6 +1,7 @@
 // Where the window shows the screen and which window pixels each screen pixel fills.
 #include "graph/graph.h"
 #include "platform/window_layout.h"
+#include "support/pixels.h"
 
 #include <gtest/gtest.h>
 
@@ -9,10 +10,6 @@
 #include <vector>
 
 namespace {
-
-std::array<int, 4> Fields(const ScreenRect& R) {
-    return {R.X, R.Y, R.Width, R.Height};
-}
 
 struct LayoutCase {
     int Width, Height;
@@ -64,10 +61,9 @@ TEST(WindowLayout, AWindowPixelShowsOneScreenPixelAndTheBorderTheNearestEdge) {
 }
 
 TEST(WindowLayout, ChangedScreenRectanglesAsWindowRectangles) {
-    EXPECT_EQ(Fields(WindowRect(LayOut(1024, 768), {1, 1, 2, 1})),
-              (std::array<int, 4>{2, 2, 3, 2}));
-    EXPECT_EQ(Fields(WindowRect(LayOut(1300, 1000), {0, 0, ScreenWidth, MaxScreenHeight})),
-              (std::array<int, 4>{10, 20, 1280, 960}));
+    EXPECT_EQ(WindowRect(LayOut(1024, 768), {1, 1, 2, 1}), (ScreenRect{2, 2, 3, 2}));
+    EXPECT_EQ(WindowRect(LayOut(1300, 1000), {0, 0, ScreenWidth, MaxScreenHeight}),
+              (ScreenRect{10, 20, 1280, 960}));
     // Shrunk to half, screen column 1 falls between window columns: nothing to update.
     EXPECT_EQ(WindowRect(LayOut(320, 240), {1, 0, 1, 1}).Width, 0);
 }
@@ -128,7 +124,7 @@ TEST(WindowLayout, TheFittedWindowIsTheLargestWholeScaleInsideTheFrameCentred) {
     struct Case {
         ScreenRect Usable;
         int Top, Left, Bottom, Right;
-        std::array<int, 4> Window;
+        ScreenRect Window;
     };
     const Case Cases[] = {
         {{0, 0, 1920, 1080}, 0, 0, 0, 0, {320, 60, 1280, 960}},
@@ -139,7 +135,7 @@ TEST(WindowLayout, TheFittedWindowIsTheLargestWholeScaleInsideTheFrameCentred) {
         {{0, 0, 500, 400}, 0, 0, 0, 0, {0, 0, 640, 480}},        // too small: scale 1 at the corner
     };
     for (const Case& C : Cases)
-        EXPECT_EQ(Fields(FittedWindow(C.Usable, C.Top, C.Left, C.Bottom, C.Right)), C.Window)
+        EXPECT_EQ(FittedWindow(C.Usable, C.Top, C.Left, C.Bottom, C.Right), C.Window)
             << C.Usable.Width << "x" << C.Usable.Height << " top " << C.Top;
 }
 
