@@ -33,5 +33,6 @@ void ScaleInto(const PictureLayout& Layout, const ScreenRect& Part, const std::u
                const std::uint32_t (&Colours)[16], std::uint8_t* Target, int Pitch);
 
 // The largest whole scale at which the screen and a window frame of the given borders fit Usable
-// (a display's free area), centred in it; at least scale 1, then from Usable's corner when larger.
+// (a display's free area), centred in it; never below scale 1, which on a smaller display starts
+// at Usable's corner, inside the frame.
 ScreenRect FittedWindow(const ScreenRect& Usable, int Top, int Left, int Bottom, int Right);
