@@ -15,10 +15,7 @@ bool OpenScreen(std::string&) {
 }
 
 void OpenBenchScreen() {
-    GraphDevice Device;
-    Device.Driver = VgaDriver;
-    Device.Mode = VgaHiMode;
-    Device.Height = 480;
+    GraphDevice Device = ScreenDevice(480);
     Device.Open = OpenScreen;
     BindDevice(Device);
     StartGraphics();

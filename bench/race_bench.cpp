@@ -60,10 +60,7 @@ void SimulatedPace(double Due) {
 }
 
 void OpenDevice(double (*Clock)(), void (*Pace)(double)) {
-    GraphDevice Device;
-    Device.Driver = VgaDriver;
-    Device.Mode = VgaHiMode;
-    Device.Height = 480;
+    GraphDevice Device = ScreenDevice(480);
     Device.Open = OpenScreen;
     Device.Clock = Clock;
     Device.Pace = Pace;

@@ -4,7 +4,19 @@
 
 #include <cstdlib>
 
-static GraphDevice Bound;
+namespace {
+
+GraphDevice Bound;
+
+} // namespace
+
+GraphDevice ScreenDevice(int Height) {
+    GraphDevice Device;
+    Device.Driver = Height == MaxScreenHeight ? VgaDriver : EgaDriver;
+    Device.Mode = Height == MaxScreenHeight ? VgaHiMode : EgaHiMode;
+    Device.Height = Height;
+    return Device;
+}
 
 void BindDevice(const GraphDevice& Device) {
     Bound = Device;
@@ -16,13 +28,6 @@ const GraphDevice& BoundDevice() {
 
 InputEvent ReadInput() {
     return Bound.ReadInput ? Bound.ReadInput() : KeyEvent(KeyEsc);
-}
-
-int ReadKey() {
-    for (;;) {
-        const InputEvent Event = ReadInput();
-        if (Event.Kind == KeyInput) return Event.Code;
-    }
 }
 
 bool TakeKey(int Code) {

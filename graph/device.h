@@ -50,11 +50,11 @@ struct GraphDevice {
     bool (*Open)(std::string& Reason) = nullptr;
     // Graphics are closed: the device shows or stores the last picture and lets go of the screen.
     void (*Close)() = nullptr;
-    // Blocks until the next key code or pointer event is available and returns it; shows the
-    // screen while waiting.
+    // Blocks until the device's queue of input holds a key code or pointer event and returns the
+    // oldest; shows the screen while waiting.
     InputEvent (*ReadInput)() = nullptr;
-    // Removes the first waiting key Code, if any, without blocking; true when there was one. Other
-    // input stays waiting in its order.
+    // Removes the first queued key Code, if any, without blocking; true when there was one. Other
+    // input stays queued in its order.
     bool (*TakeKey)(int Code) = nullptr;
     // Seconds on a monotonic clock.
     double (*Clock)() = nullptr;
@@ -64,13 +64,14 @@ struct GraphDevice {
     void (*Exit)(int Code) = nullptr;
 };
 
+// The adapter, mode and rows of a screen Height rows high (480 VGA, 350 EGA), its functions
+// still to be filled in.
+GraphDevice ScreenDevice(int Height);
 void BindDevice(const GraphDevice& Device);
 const GraphDevice& BoundDevice();
 
 // The next key code or pointer event; without a device, Esc.
 InputEvent ReadInput();
-// The next key code; pointer events before it are dropped.
-int ReadKey();
 // See GraphDevice::TakeKey; false without a device.
 bool TakeKey(int Code);
 double ClockSeconds();

@@ -10,12 +10,11 @@ struct FontTable {
     std::uint8_t Rows[256][8];
     bool Present[256];
 };
-} // namespace
 
 // Capitals and digits stand on rows 0..6, lower case from row 2 with descenders to row 7; column 7
 // stays blank to part neighbouring letters.
 // clang-format off
-static constexpr GlyphArt Glyphs[] = {
+constexpr GlyphArt Glyphs[] = {
     {' ', "........"
           "........"
           "........"
@@ -1163,7 +1162,7 @@ static constexpr GlyphArt Glyphs[] = {
 };
 
 // Cyrillic letters drawn exactly like their Latin look-alikes.
-static constexpr unsigned char SameShape[][2] = {
+constexpr unsigned char SameShape[][2] = {
     {0x80, 'A'}, // А
     {0x82, 'B'}, // В
     {0x85, 'E'}, // Е
@@ -1186,7 +1185,7 @@ static constexpr unsigned char SameShape[][2] = {
 // clang-format on
 
 // Malformed art stops the build: a throw cannot be evaluated in a constant expression.
-static constexpr FontTable BuildFont() {
+constexpr FontTable BuildFont() {
     FontTable Font{};
     for (const GlyphArt& Glyph : Glyphs) {
         if (Font.Present[Glyph.Code]) throw "glyph defined twice";
@@ -1212,7 +1211,9 @@ static constexpr FontTable BuildFont() {
     return Font;
 }
 
-static constexpr FontTable Font = BuildFont();
+constexpr FontTable Font = BuildFont();
+
+} // namespace
 
 const std::uint8_t* GlyphRows(unsigned char Code) {
     return Font.Present[Code] ? Font.Rows[Code] : nullptr;

@@ -10,32 +10,34 @@
 #include <cstring>
 #include <utility>
 
-static std::uint8_t Screen[ScreenWidth * MaxScreenHeight];
-static int Height = 0;
-static bool Ready = false;
-static int Result = GrNoInitGraph;
-static std::string FailReason = "no graphics device";
+namespace {
 
-static int DrawColour = White;
-static int BackColour = Black;
-static int FillPattern = SolidFill;
-static int FillColour = White;
-static int LineStyle = SolidLn;
-static int LineThickness = NormWidth;
-static int CurrentX = 0;
-static int CurrentY = 0;
-static int TextDirection = HorizDir;
-static int TextCharSize = 0;
-static int UserMultX = 1, UserDivX = 1;
-static int JustifyH = LeftText;
-static int JustifyV = TopText;
+std::uint8_t Screen[ScreenWidth * MaxScreenHeight];
+int Height = 0;
+bool Ready = false;
+int Result = GrNoInitGraph;
+std::string FailReason = "no graphics device";
+
+int DrawColour = White;
+int BackColour = Black;
+int FillPattern = SolidFill;
+int FillColour = White;
+int LineStyle = SolidLn;
+int LineThickness = NormWidth;
+int CurrentX = 0;
+int CurrentY = 0;
+int TextDirection = HorizDir;
+int TextCharSize = 0;
+int UserMultX = 1, UserDivX = 1;
+int JustifyH = LeftText;
+int JustifyV = TopText;
 
 // A dotted line sets every third pixel along its major axis, counted from its first end.
-static constexpr int DotPeriod = 3;
+constexpr int DotPeriod = 3;
 
 // Every drawing operation first checks that graphics are open, as a program drawing on a closed
 // screen has nothing sensible left to do.
-static void RequireGraphics() {
+void RequireGraphics() {
     if (Ready) return;
     std::fprintf(stderr, "Graphics error: Graphics not initialized (use InitGraph): %s\n",
                  FailReason.c_str());
@@ -46,29 +48,35 @@ static void RequireGraphics() {
 
 // Per row, the first and last column changed since the last TakeChangedRegion; an unchanged row
 // has First > Last.
-static int ChangedFirst[MaxScreenHeight];
-static int ChangedLast[MaxScreenHeight];
+int ChangedFirst[MaxScreenHeight];
+int ChangedLast[MaxScreenHeight];
 
-static void MarkAllChanged() {
+void MarkAllChanged() {
     for (int Y = 0; Y < MaxScreenHeight; ++Y) {
         ChangedFirst[Y] = Y < Height ? 0 : ScreenWidth;
         ChangedLast[Y] = Y < Height ? ScreenWidth - 1 : -1;
     }
 }
 
-// The one pixel write; clips at the screen edges and records a pixel whose value changes.
-static void WritePixel(int X, int Y, int Colour, int Mode) {
+// Every write to Screen records here the columns First to Last of row Y that it changed; clearing
+// the whole screen marks every row instead.
+void RecordChange(int Y, int First, int Last) {
+    if (First < ChangedFirst[Y]) ChangedFirst[Y] = First;
+    if (Last > ChangedLast[Y]) ChangedLast[Y] = Last;
+}
+
+// One pixel, clipped at the screen edges.
+void WritePixel(int X, int Y, int Colour, int Mode) {
     if (X < 0 || Y < 0 || X >= ScreenWidth || Y >= Height) return;
     std::uint8_t& P = Screen[Y * ScreenWidth + X];
     const auto Value = static_cast<std::uint8_t>((Mode == XorPut ? P ^ Colour : Colour) & 15);
     if (Value == P) return;
     P = Value;
-    if (X < ChangedFirst[Y]) ChangedFirst[Y] = X;
-    if (X > ChangedLast[Y]) ChangedLast[Y] = X;
+    RecordChange(Y, X, X);
 }
 
 // Whether the 8 pixels at P all hold the colour whose 8 copies are Pattern.
-static bool EightOf(const std::uint8_t* P, std::uint64_t Pattern) {
+bool EightOf(const std::uint8_t* P, std::uint64_t Pattern) {
     std::uint64_t Word;
     std::memcpy(&Word, P, sizeof Word);
     return Word == Pattern;
@@ -76,7 +84,7 @@ static bool EightOf(const std::uint8_t* P, std::uint64_t Pattern) {
 
 // WritePixel for pixels Left..Right of row Y, on the screen, in one colour; a plot-sized bar
 // pixel by pixel would cost several times as much.
-static void FillSpan(int Y, int Left, int Right, int Colour) {
+void FillSpan(int Y, int Left, int Right, int Colour) {
     std::uint8_t* Row = Screen + Y * ScreenWidth;
     const std::uint64_t Pattern = 0x0101010101010101ull * static_cast<std::uint8_t>(Colour);
     int First = Left, Last = Right;
@@ -86,12 +94,11 @@ static void FillSpan(int Y, int Left, int Right, int Colour) {
     while (First <= Last && Row[Last] == Colour) --Last;
     if (First > Last) return;
     std::memset(Row + First, Colour, static_cast<std::size_t>(Last - First + 1));
-    if (First < ChangedFirst[Y]) ChangedFirst[Y] = First;
-    if (Last > ChangedLast[Y]) ChangedLast[Y] = Last;
+    RecordChange(Y, First, Last);
 }
 
 // WritePixel for Count pixels of row Y from column X on, all on the screen.
-static void PutSpan(int X, int Y, const std::uint8_t* Pixels, int Count, int Mode) {
+void PutSpan(int X, int Y, const std::uint8_t* Pixels, int Count, int Mode) {
     std::uint8_t* Row = Screen + Y * ScreenWidth + X;
     int First = Count, Last = -1;
     for (int I = 0; I < Count; ++I) {
@@ -102,10 +109,10 @@ static void PutSpan(int X, int Y, const std::uint8_t* Pixels, int Count, int Mod
         if (First == Count) First = I;
         Last = I;
     }
-    if (Last < 0) return;
-    if (X + First < ChangedFirst[Y]) ChangedFirst[Y] = X + First;
-    if (X + Last > ChangedLast[Y]) ChangedLast[Y] = X + Last;
+    if (Last >= 0) RecordChange(Y, X + First, X + Last);
 }
+
+} // namespace
 
 int TakeChangedRegion(ScreenRect* Rects, int Capacity) {
     int Count = 0;
@@ -227,10 +234,12 @@ int GetPixel(int X, int Y) {
     return Screen[Y * ScreenWidth + X];
 }
 
+namespace {
+
 // Bresenham from one end to the other, both ends included; a thick line widens each point
 // across the line's major axis. A solid line is drawn from its left (or upper) end, so that it
 // covers the same pixels whichever way it is given; a dotted one counts its dots from X1, Y1.
-static void DrawLine(int X1, int Y1, int X2, int Y2) {
+void DrawLine(int X1, int Y1, int X2, int Y2) {
     if (LineStyle != DottedLn && (X1 > X2 || (X1 == X2 && Y1 > Y2))) {
         std::swap(X1, X2);
         std::swap(Y1, Y2);
@@ -262,6 +271,8 @@ static void DrawLine(int X1, int Y1, int X2, int Y2) {
         }
     }
 }
+
+} // namespace
 
 void Line(int X1, int Y1, int X2, int Y2) {
     RequireGraphics();
@@ -295,9 +306,13 @@ void Rectangle(int X1, int Y1, int X2, int Y2) {
     DrawLine(X1, Y2, X1, Y1);
 }
 
-static int CurrentFillColour() {
+namespace {
+
+int CurrentFillColour() {
     return FillPattern == 0 ? BackColour : FillColour;
 }
+
+} // namespace
 
 void Bar(int X1, int Y1, int X2, int Y2) {
     RequireGraphics();
@@ -307,6 +322,8 @@ void Bar(int X1, int Y1, int X2, int Y2) {
     for (int Y = Top; Y <= Bottom; ++Y) FillSpan(Y, Left, Right, Colour);
 }
 
+namespace {
+
 // Whether the offset (Dx, Dy) from the centre lies in the ellipse, and for a pie within the
 // angles (degrees, anticlockwise from the positive x axis as seen on the screen).
 struct Region {
@@ -315,7 +332,7 @@ struct Region {
     double From, To;
 };
 
-static bool Inside(const Region& R, int Dx, int Dy) {
+bool Inside(const Region& R, int Dx, int Dy) {
     const double U = Dx / R.Rx, V = Dy / R.Ry;
     if (U * U + V * V > 1.0) return false;
     if (R.Full || (Dx == 0 && Dy == 0)) return true;
@@ -326,7 +343,7 @@ static bool Inside(const Region& R, int Dx, int Dy) {
 
 // Fills the region in the fill colour and outlines it in the drawing colour: an outline pixel is
 // one of the region with a 4-neighbour outside it.
-static void FillRegion(int X, int Y, int Rx, int Ry, const Region& R) {
+void FillRegion(int X, int Y, int Rx, int Ry, const Region& R) {
     const int Colour = CurrentFillColour();
     for (int Dy = -Ry; Dy <= Ry; ++Dy)
         for (int Dx = -Rx; Dx <= Rx; ++Dx) {
@@ -336,6 +353,8 @@ static void FillRegion(int X, int Y, int Rx, int Ry, const Region& R) {
             WritePixel(X + Dx, Y + Dy, Edge ? DrawColour : Colour, CopyPut);
         }
 }
+
+} // namespace
 
 void FillEllipse(int X, int Y, int RadiusX, int RadiusY) {
     RequireGraphics();
@@ -371,20 +390,26 @@ void SetTextJustify(int Horiz, int Vert) {
     JustifyV = Vert;
 }
 
+namespace {
+
 // Size 0 takes the user scale; the glyph cell never shrinks below 8 x 8.
-static int TextScale() {
+int TextScale() {
     if (TextCharSize > 0) return TextCharSize;
     if (UserDivX > 0 && UserMultX >= UserDivX) return UserMultX / UserDivX;
     return 1;
 }
 
+} // namespace
+
 int TextWidth(const std::string& Text) {
     return 8 * TextScale() * static_cast<int>(Text.size());
 }
 
+namespace {
+
 // Draws a glyph's set pixels from its top-left corner, or turned to read upwards from its
 // bottom-left corner.
-static void DrawGlyph(unsigned char Code, int OriginX, int OriginY, int Scale, bool Upwards) {
+void DrawGlyph(unsigned char Code, int OriginX, int OriginY, int Scale, bool Upwards) {
     const std::uint8_t* Rows = GlyphRows(Code);
     if (Rows == nullptr) return;
     for (int Row = 0; Row < 8; ++Row)
@@ -401,6 +426,8 @@ static void DrawGlyph(unsigned char Code, int OriginX, int OriginY, int Scale, b
                 }
         }
 }
+
+} // namespace
 
 void OutTextXY(int X, int Y, const std::string& Text) {
     RequireGraphics();
@@ -424,7 +451,11 @@ void OutTextXY(int X, int Y, const std::string& Text) {
                   Scale, false);
 }
 
-static constexpr int ImageHeader = 4;
+namespace {
+
+constexpr int ImageHeader = 4;
+
+} // namespace
 
 int ImageSize(int X1, int Y1, int X2, int Y2) {
     return ImageHeader + (std::abs(X2 - X1) + 1) * (std::abs(Y2 - Y1) + 1);

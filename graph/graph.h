@@ -117,5 +117,12 @@ int TakeChangedRegion(ScreenRect* Rects, int Capacity);
 // has no glyph for the code (such a code draws nothing).
 const std::uint8_t* GlyphRows(unsigned char Code);
 
-// UTF-8 text as code page 866; characters outside the code page become '?'.
+// Reads the UTF-8 character that starts at Text[I] (I within Text) into CodePoint and moves I past
+// it; false, with I moved on by one byte, where no well-formed character starts (a stray or
+// missing continuation byte, an overlong form, a surrogate, or beyond U+10FFFF).
+bool NextUtf8(const std::string& Text, std::size_t& I, unsigned& CodePoint);
+// The code page 866 code of a Unicode code point; -1 when the code page has none.
+int Cp866Code(unsigned CodePoint);
+// UTF-8 text as code page 866; characters outside the code page, and each byte of a malformed
+// sequence, become '?'.
 std::string Cp866(const std::string& Utf8);

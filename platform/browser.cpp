@@ -363,10 +363,7 @@ void BindBrowserDevice(const std::vector<InputEvent>& Events, int Height, const 
     PageTitle = Title;
     PageLang = Lang;
     PageRows = Height;
-    GraphDevice Device;
-    Device.Driver = Height == MaxScreenHeight ? VgaDriver : EgaDriver;
-    Device.Mode = Height == MaxScreenHeight ? VgaHiMode : EgaHiMode;
-    Device.Height = Height;
+    GraphDevice Device = ScreenDevice(Height);
     Device.Open = BrowserOpen;
     Device.Close = BrowserClose;
     Device.ReadInput = BrowserReadInput;

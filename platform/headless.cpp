@@ -7,18 +7,21 @@
 #include <cstdio>
 #include <cstdlib>
 
-static std::vector<InputEvent> Script;
-static std::size_t NextCode = 0;
-static std::string ScreenshotPath;
-static int HeadlessHeight = MaxScreenHeight;
-// Seconds the simulated clock runs ahead of the real one.
-static double ClockOffset = 0;
+namespace {
 
-static bool HeadlessOpen(std::string&) {
+// Input not yet read: InputQueue from NextEvent on.
+std::vector<InputEvent> InputQueue;
+std::size_t NextEvent = 0;
+std::string ScreenshotPath;
+int HeadlessHeight = MaxScreenHeight;
+// Seconds the simulated clock runs ahead of the real one.
+double ClockOffset = 0;
+
+bool HeadlessOpen(std::string&) {
     return true;
 }
 
-static void HeadlessClose() {
+void HeadlessClose() {
     const int Height = ScreenHeight() > 0 ? ScreenHeight() : HeadlessHeight;
     std::string Error;
     if (WritePng(ScreenshotPath, FrameBuffer(), ScreenWidth, Height, Error)) return;
@@ -28,44 +31,43 @@ static void HeadlessClose() {
     std::exit(1);
 }
 
-static InputEvent HeadlessReadInput() {
-    if (NextCode >= Script.size()) EndProgram(0);
-    return Script[NextCode++];
+InputEvent HeadlessReadInput() {
+    if (NextEvent >= InputQueue.size()) EndProgram(0);
+    return InputQueue[NextEvent++];
 }
 
-static bool HeadlessTakeKey(int Code) {
-    if (NextCode >= Script.size() || Script[NextCode].Kind != KeyInput ||
-        Script[NextCode].Code != Code)
+bool HeadlessTakeKey(int Code) {
+    if (NextEvent >= InputQueue.size() || InputQueue[NextEvent].Kind != KeyInput ||
+        InputQueue[NextEvent].Code != Code)
         return false;
-    ++NextCode;
+    ++NextEvent;
     return true;
 }
 
-static double HeadlessClock() {
+double HeadlessClock() {
     const auto Now = std::chrono::steady_clock::now().time_since_epoch();
     return std::chrono::duration<double>(Now).count() + ClockOffset;
 }
 
 // Frames come at once: the clock jumps to Due, and by at least one display refresh.
-static void HeadlessPace(double Due) {
+void HeadlessPace(double Due) {
     ClockOffset += std::max(Due - HeadlessClock(), 1.0 / 60);
 }
 
-static void HeadlessExit(int Code) {
+void HeadlessExit(int Code) {
     std::exit(Code);
 }
 
+} // namespace
+
 void BindHeadlessDevice(const std::vector<InputEvent>& Events, int Height,
                         const std::string& Path) {
-    Script = Events;
-    NextCode = 0;
+    InputQueue = Events;
+    NextEvent = 0;
     ScreenshotPath = Path;
     HeadlessHeight = Height;
     ClockOffset = 0;
-    GraphDevice Device;
-    Device.Driver = Height == MaxScreenHeight ? VgaDriver : EgaDriver;
-    Device.Mode = Height == MaxScreenHeight ? VgaHiMode : EgaHiMode;
-    Device.Height = Height;
+    GraphDevice Device = ScreenDevice(Height);
     Device.Open = HeadlessOpen;
     Device.Close = HeadlessClose;
     Device.ReadInput = HeadlessReadInput;

@@ -5,13 +5,15 @@
 
 #include <cstring>
 
+namespace {
+
 struct NamedKey {
     const char* Name;
     int Code; // extended keys: the scan code that follows 0
     bool Extended;
 };
 
-static const NamedKey NamedKeys[] = {
+const NamedKey NamedKeys[] = {
     {"Up", KeyUp, true},        {"Down", KeyDown, true},
     {"Left", KeyLeft, true},    {"Right", KeyRight, true},
     {"Enter", KeyEnter, false}, {"Tab", KeyTab, false},
@@ -31,44 +33,15 @@ static const NamedKey NamedKeys[] = {
 constexpr long MaxRepeat = 100000;
 
 // Well-formed UTF-8: no stray or missing continuation bytes, no overlong forms, no surrogates.
-static bool IsUtf8(const std::string& Text) {
-    for (std::size_t I = 0; I < Text.size();) {
-        const unsigned char Lead = static_cast<unsigned char>(Text[I]);
-        int More = 0;
-        unsigned Min = 0, CodePoint = Lead;
-        if (Lead < 0x80) {
-            ++I;
-            continue;
-        } else if (Lead >= 0xC2 && Lead <= 0xDF) {
-            More = 1;
-            Min = 0x80;
-            CodePoint = Lead & 0x1Fu;
-        } else if (Lead >= 0xE0 && Lead <= 0xEF) {
-            More = 2;
-            Min = 0x800;
-            CodePoint = Lead & 0x0Fu;
-        } else if (Lead >= 0xF0 && Lead <= 0xF4) {
-            More = 3;
-            Min = 0x10000;
-            CodePoint = Lead & 0x07u;
-        } else {
-            return false;
-        }
-        if (I + More >= Text.size()) return false;
-        for (int K = 1; K <= More; ++K) {
-            const unsigned char Next = static_cast<unsigned char>(Text[I + K]);
-            if ((Next & 0xC0u) != 0x80u) return false;
-            CodePoint = (CodePoint << 6) | (Next & 0x3Fu);
-        }
-        if (CodePoint < Min || CodePoint > 0x10FFFF || (CodePoint >= 0xD800 && CodePoint <= 0xDFFF))
-            return false;
-        I += More + 1;
-    }
+bool IsUtf8(const std::string& Text) {
+    unsigned CodePoint = 0;
+    for (std::size_t I = 0; I < Text.size();)
+        if (!NextUtf8(Text, I, CodePoint)) return false;
     return true;
 }
 
 // Text with every byte outside printable ASCII written as \xNN, so that a message stays readable.
-static std::string Escaped(const std::string& Text) {
+std::string Escaped(const std::string& Text) {
     static const char Hex[] = "0123456789abcdef";
     std::string Out;
     for (char C : Text) {
@@ -85,7 +58,7 @@ static std::string Escaped(const std::string& Text) {
 }
 
 // The codes of one key name or one printable character; false when Key is neither.
-static bool KeyCodes(const std::string& Key, unsigned char (&Codes)[2], int& Count) {
+bool KeyCodes(const std::string& Key, unsigned char (&Codes)[2], int& Count) {
     for (const NamedKey& K : NamedKeys) {
         if (Key != K.Name) continue;
         Count = 0;
@@ -105,7 +78,7 @@ static bool KeyCodes(const std::string& Key, unsigned char (&Codes)[2], int& Cou
 }
 
 // N of a repetition: decimal digits only, 1..MaxRepeat; -1 otherwise.
-static long RepeatCount(const std::string& Text) {
+long RepeatCount(const std::string& Text) {
     if (Text.empty() || Text.size() > 6) return -1;
     long N = 0;
     for (char C : Text) {
@@ -121,7 +94,7 @@ struct NamedPointer {
     int Count;
 };
 
-static const NamedPointer NamedPointers[] = {
+const NamedPointer NamedPointers[] = {
     {"Press", {PointerPress, 0}, 1},
     {"Move", {PointerMove, 0}, 1},
     {"Release", {PointerRelease, 0}, 1},
@@ -130,7 +103,7 @@ static const NamedPointer NamedPointers[] = {
 
 // A coordinate of a pointer token: decimal digits only; -1 when malformed, and any value beyond
 // the screen stays beyond it.
-static long PointerCoordinate(const std::string& Text) {
+long PointerCoordinate(const std::string& Text) {
     if (Text.empty()) return -1;
     long N = 0;
     for (char C : Text) {
@@ -144,8 +117,8 @@ enum PointerToken { NoPointer, GoodPointer, BadPointer };
 
 // Whether Key reads Name@X,Y with a pointer name; for a good one its Count events, for a bad one
 // (a malformed point, or one off the screen of Height rows) the Error.
-static PointerToken PointerEvents(const std::string& Key, const std::string& Token, int Height,
-                                  InputEvent (&Out)[2], int& Count, std::string& Error) {
+PointerToken PointerEvents(const std::string& Key, const std::string& Token, int Height,
+                           InputEvent (&Out)[2], int& Count, std::string& Error) {
     const std::size_t At = Key.find('@');
     if (At == std::string::npos) return NoPointer;
     const NamedPointer* Named = nullptr;
@@ -172,8 +145,8 @@ static PointerToken PointerEvents(const std::string& Key, const std::string& Tok
     return GoodPointer;
 }
 
-static bool ParseToken(const std::string& Token, int Height, std::vector<InputEvent>& Events,
-                       std::string& Error) {
+bool ParseToken(const std::string& Token, int Height, std::vector<InputEvent>& Events,
+                std::string& Error) {
     if (!IsUtf8(Token)) {
         Error = "unknown key '" + Escaped(Token) + "' (not UTF-8)";
         return false;
@@ -211,6 +184,8 @@ static bool ParseToken(const std::string& Token, int Height, std::vector<InputEv
         for (int C = 0; C < Count; ++C) Events.push_back(Input[C]);
     return true;
 }
+
+} // namespace
 
 bool ParseKeyScript(const std::string& Script, std::vector<InputEvent>& Events, std::string& Error,
                     int Height) {

@@ -13,24 +13,26 @@
 #include <cstring>
 #include <vector>
 
-static std::string PngMessage;
+namespace {
 
-static void PngError(png_structp Png, png_const_charp Message) {
+std::string PngMessage;
+
+void PngError(png_structp Png, png_const_charp Message) {
     PngMessage = Message;
     png_longjmp(Png, 1);
 }
 
-static void PngWarning(png_structp, png_const_charp) {}
+void PngWarning(png_structp, png_const_charp) {}
 
 // libpng's own writer reports only "Write Error"; this one names the cause (a full disk, say).
-static void PngWrite(png_structp Png, png_bytep Data, png_size_t Length) {
+void PngWrite(png_structp Png, png_bytep Data, png_size_t Length) {
     auto* File = static_cast<std::FILE*>(png_get_io_ptr(Png));
     if (std::fwrite(Data, 1, Length, File) == Length) return;
     PngMessage = std::strerror(errno);
     png_longjmp(Png, 1);
 }
 
-static void PngFlush(png_structp Png) {
+void PngFlush(png_structp Png) {
     auto* File = static_cast<std::FILE*>(png_get_io_ptr(Png));
     if (std::fflush(File) == 0) return;
     PngMessage = std::strerror(errno);
@@ -38,7 +40,7 @@ static void PngFlush(png_structp Png) {
 }
 
 // Encodes into File; false with PngMessage set when libpng fails.
-static bool Encode(std::FILE* File, const std::uint8_t* Pixels, int Width, int Height) {
+bool Encode(std::FILE* File, const std::uint8_t* Pixels, int Width, int Height) {
     png_structp Png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, PngError, PngWarning);
     if (!Png) {
         PngMessage = "out of memory";
@@ -80,14 +82,14 @@ struct Target {
     std::string Refusal;
 };
 
-static std::string Folder(const std::string& Name) {
+std::string Folder(const std::string& Name) {
     const std::size_t Slash = Name.rfind('/');
     if (Slash == std::string::npos) return ".";
     return Slash == 0 ? "/" : Name.substr(0, Slash);
 }
 
 // Links to links, relative ones included, up to the name that is not a link (or does not exist).
-static bool FollowLinks(const std::string& Path, std::string& Final, std::string& Error) {
+bool FollowLinks(const std::string& Path, std::string& Final, std::string& Error) {
     Final = Path;
     for (int Hop = 0; Hop < 40; ++Hop) {
         struct stat Status;
@@ -105,7 +107,7 @@ static bool FollowLinks(const std::string& Path, std::string& Final, std::string
     return false;
 }
 
-static bool FindTarget(const std::string& Path, Target& T, std::string& Error) {
+bool FindTarget(const std::string& Path, Target& T, std::string& Error) {
     T.Name = Path;
     struct stat Status;
     if (lstat(Path.c_str(), &Status) != 0) {
@@ -149,8 +151,7 @@ static bool FindTarget(const std::string& Path, Target& T, std::string& Error) {
 }
 
 // Encodes into Fd and closes it; false with Error set.
-static bool EncodeAndClose(int Fd, const std::uint8_t* Pixels, int Width, int Height,
-                           std::string& Error) {
+bool EncodeAndClose(int Fd, const std::uint8_t* Pixels, int Width, int Height, std::string& Error) {
     std::FILE* File = fdopen(Fd, "wb");
     if (!File) {
         Error = std::strerror(errno);
@@ -167,7 +168,7 @@ static bool EncodeAndClose(int Fd, const std::uint8_t* Pixels, int Width, int He
     return Ok;
 }
 
-static mode_t NewFileMode() {
+mode_t NewFileMode() {
     const mode_t Mask = umask(0);
     umask(Mask);
     return 0666 & ~Mask;
@@ -175,8 +176,8 @@ static mode_t NewFileMode() {
 
 // A unique temporary beside Name, made exclusively (so never through a link), renamed over Name.
 // Its name is short, so that it fits in the folder whatever the length of Name.
-static bool ReplaceAtomically(const Target& T, const std::uint8_t* Pixels, int Width, int Height,
-                              std::string& Error) {
+bool ReplaceAtomically(const Target& T, const std::uint8_t* Pixels, int Width, int Height,
+                       std::string& Error) {
     std::string Temporary = Folder(T.Name) + "/.png-XXXXXX";
     const int Fd = mkstemp(Temporary.data());
     if (Fd < 0) {
@@ -199,8 +200,8 @@ static bool ReplaceAtomically(const Target& T, const std::uint8_t* Pixels, int W
 }
 
 // A device or a FIFO keeps its node: the picture is written into it, as a shell redirection would.
-static bool WriteThrough(const std::string& Path, const std::uint8_t* Pixels, int Width, int Height,
-                         std::string& Error) {
+bool WriteThrough(const std::string& Path, const std::uint8_t* Pixels, int Width, int Height,
+                  std::string& Error) {
     const int Fd = open(Path.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
     if (Fd < 0) {
         Error = std::strerror(errno);
@@ -215,6 +216,8 @@ static bool WriteThrough(const std::string& Path, const std::uint8_t* Pixels, in
     }
     return EncodeAndClose(Fd, Pixels, Width, Height, Error);
 }
+
+} // namespace
 
 bool WritePng(const std::string& Path, const std::uint8_t* Pixels, int Width, int Height,
               std::string& Error) {

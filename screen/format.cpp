@@ -4,8 +4,10 @@
 #include <cstdio>
 #include <cstdlib>
 
+namespace {
+
 // The decimal digits of |X| rounded to Decimals places, ties judged on its 18-digit expansion.
-static std::string RoundedDigits(double Magnitude, int Decimals, int& IntegerDigits) {
+std::string RoundedDigits(double Magnitude, int Decimals, int& IntegerDigits) {
     char Buffer[40];
     std::snprintf(Buffer, sizeof Buffer, "%.17e", Magnitude);
     std::string Digits;
@@ -45,6 +47,8 @@ static std::string RoundedDigits(double Magnitude, int Decimals, int& IntegerDig
     }
     return Digits;
 }
+
+} // namespace
 
 std::string FormatNumber(double X, int Width, int Decimals) {
     std::string Text;

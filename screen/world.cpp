@@ -17,13 +17,17 @@ void StartGraphics() {
     ClearDevice();
 }
 
+namespace {
+
 // Pixel coordinates are 16-bit; a value beyond that range (or not a number) is held at the
 // nearest bound instead of overflowing the conversion.
-static int Truncate16(double Q) {
+int Truncate16(double Q) {
     if (!(Q > -32768.0)) return Q > 0 ? 32767 : -32768;
     if (Q >= 32768.0) return 32767;
     return static_cast<int>(Q);
 }
+
+} // namespace
 
 int ScaleY(int V) {
     if (GraphDriver == VgaDriver) return V;

@@ -50,7 +50,9 @@ struct Picture {
     std::exit(2);
 }
 
-static std::vector<std::uint8_t> ReadFile(const std::string& Path) {
+namespace {
+
+std::vector<std::uint8_t> ReadFile(const std::string& Path) {
     std::FILE* File = std::fopen(Path.c_str(), "rb");
     if (!File) Fail("cannot read " + Path + ": " + std::strerror(errno));
     std::vector<std::uint8_t> Bytes;
@@ -63,8 +65,7 @@ static std::vector<std::uint8_t> ReadFile(const std::string& Path) {
 }
 
 // The next header number of a PPM, skipping blanks and comments.
-static long PpmNumber(const std::vector<std::uint8_t>& Bytes, std::size_t& Pos,
-                      const std::string& Path) {
+long PpmNumber(const std::vector<std::uint8_t>& Bytes, std::size_t& Pos, const std::string& Path) {
     for (;;) {
         while (Pos < Bytes.size() && std::strchr(" \t\r\n", Bytes[Pos])) ++Pos;
         if (Pos < Bytes.size() && Bytes[Pos] == '#') {
@@ -81,13 +82,13 @@ static long PpmNumber(const std::vector<std::uint8_t>& Bytes, std::size_t& Pos,
     return Value;
 }
 
-static int PaletteNumber(const std::uint8_t* Rgb) {
+int PaletteNumber(const std::uint8_t* Rgb) {
     for (int I = 0; I < 16; ++I)
         if (std::memcmp(Palette[I], Rgb, 3) == 0) return I;
     return -1;
 }
 
-static Picture ReadScreenshot(const std::vector<std::uint8_t>& Bytes, const std::string& Path) {
+Picture ReadScreenshot(const std::vector<std::uint8_t>& Bytes, const std::string& Path) {
     std::size_t Pos = 2;
     const long Width = PpmNumber(Bytes, Pos, Path);
     const long Height = PpmNumber(Bytes, Pos, Path);
@@ -138,16 +139,16 @@ static Picture ReadScreenshot(const std::vector<std::uint8_t>& Bytes, const std:
     return Shot;
 }
 
-static std::string PngMessage;
+std::string PngMessage;
 
-static void PngError(png_structp Png, png_const_charp Message) {
+void PngError(png_structp Png, png_const_charp Message) {
     PngMessage = Message;
     png_longjmp(Png, 1);
 }
 
-static void PngWarning(png_structp, png_const_charp) {}
+void PngWarning(png_structp, png_const_charp) {}
 
-static Picture ReadPalettePng(const std::string& Path) {
+Picture ReadPalettePng(const std::string& Path) {
     std::FILE* File = std::fopen(Path.c_str(), "rb");
     if (!File) Fail("cannot read " + Path + ": " + std::strerror(errno));
     png_structp Png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, PngError, PngWarning);
@@ -184,14 +185,14 @@ static Picture ReadPalettePng(const std::string& Path) {
     return Image;
 }
 
-static Picture ReadPicture(const std::string& Path) {
+Picture ReadPicture(const std::string& Path) {
     const std::vector<std::uint8_t> Bytes = ReadFile(Path);
     if (Bytes.size() >= 2 && Bytes[0] == 'P' && Bytes[1] == '6') return ReadScreenshot(Bytes, Path);
     if (Bytes.size() >= 8 && png_sig_cmp(Bytes.data(), 0, 8) == 0) return ReadPalettePng(Path);
     Fail(Path + ": neither a binary PPM nor a PNG");
 }
 
-static long Number(const char* Text, long Low, long High, const char* What) {
+long Number(const char* Text, long Low, long High, const char* What) {
     char* End = nullptr;
     errno = 0;
     const long Value = std::strtol(Text, &End, 0);
@@ -204,7 +205,7 @@ struct Box {
     int X1, Y1, X2, Y2;
 };
 
-static Box ReadBox(char** Argv) {
+Box ReadBox(char** Argv) {
     Box B;
     B.X1 = static_cast<int>(Number(Argv[0], 0, DesignWidth - 1, "x1"));
     B.Y1 = static_cast<int>(Number(Argv[1], 0, DesignHeight - 1, "y1"));
@@ -213,12 +214,12 @@ static Box ReadBox(char** Argv) {
     return B;
 }
 
-static int Colour(const Picture& Image, int X, int Y) {
+int Colour(const Picture& Image, int X, int Y) {
     return Image.Pixels[Y * DesignWidth + X];
 }
 
 // Sends what a window manager sends when the user closes the window.
-static void RequestClose(const char* WindowText) {
+void RequestClose(const char* WindowText) {
     const Window Target = static_cast<Window>(Number(WindowText, 1, 0x7fffffff, "window id"));
     Display* Connection = XOpenDisplay(nullptr);
     if (!Connection) Fail("cannot open the display");
@@ -235,6 +236,8 @@ static void RequestClose(const char* WindowText) {
     XCloseDisplay(Connection);
     if (!Sent) Fail("the close request could not be sent");
 }
+
+} // namespace
 
 int main(int Argc, char** Argv) {
     const std::string Command = Argc > 1 ? Argv[1] : "";

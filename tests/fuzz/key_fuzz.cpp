@@ -153,11 +153,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
     PaceStep = FirstPaceStep;
     PaceCalls = 0;
 
-    GraphDevice Device;
-    const bool Ega = Setup & 0x40;
-    Device.Driver = Ega ? EgaDriver : VgaDriver;
-    Device.Mode = Ega ? EgaHiMode : VgaHiMode;
-    Device.Height = Ega ? 350 : 480;
+    GraphDevice Device = ScreenDevice(Setup & 0x40 ? 350 : 480);
     Device.Open = FuzzOpen;
     Device.Close = FuzzClose;
     Device.ReadInput = FuzzReadInput;

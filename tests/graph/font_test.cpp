@@ -9,7 +9,9 @@
 
 using Bitmap = std::array<std::uint8_t, 8>;
 
-static Bitmap GlyphOf(unsigned char Code) {
+namespace {
+
+Bitmap GlyphOf(unsigned char Code) {
     Bitmap Rows{};
     const std::uint8_t* Glyph = GlyphRows(Code);
     if (Glyph != nullptr)
@@ -17,13 +19,13 @@ static Bitmap GlyphOf(unsigned char Code) {
     return Rows;
 }
 
-static bool HasInk(const Bitmap& Rows) {
+bool HasInk(const Bitmap& Rows) {
     for (std::uint8_t Row : Rows)
         if (Row != 0) return true;
     return false;
 }
 
-static std::string Hex(unsigned char Code) {
+std::string Hex(unsigned char Code) {
     char Text[8];
     std::snprintf(Text, sizeof Text, "0x%02X", Code);
     return Text;
@@ -53,7 +55,7 @@ TEST(FontShape, ColumnSevenIsBlank) {
     }
 }
 
-static bool Contains(const std::string& Set, unsigned char Code) {
+bool Contains(const std::string& Set, unsigned char Code) {
     return Set.find(static_cast<char>(Code)) != std::string::npos;
 }
 
@@ -121,8 +123,45 @@ TEST(Cp866, TurnsUtf8IntoCodePage866) {
         {"T = €", "T = ?"},
         {"У1", "\x93"
                "1"},
-        {"\xD0", "?"},      // lead byte cut off at the end
-        {"\x90Ж", "?\x86"}, // stray continuation byte
+        {"\xD0", "?"},               // lead byte cut off at the end
+        {"\x90Ж", "?\x86"},          // stray continuation byte
+        {"\xF0\x9F\x98\x80!", "?!"}, // one character beyond the code page
+        {"\xC1\x81", "??"},          // an overlong A is no A
+        {"\xED\xA0\x80", "???"},     // a surrogate
+        {"\xE0\x80Я", "??\x9F"},     // a character cut short, then the next one
     };
     for (const Case& C : Cases) EXPECT_EQ(Cp866(C.Utf8), C.Expected) << C.Utf8;
 }
+
+// Each character read whole and the position moved past it; a malformed one fails one byte on.
+TEST(NextUtf8, ReadsOneCharacterAndMovesPastIt) {
+    struct Case {
+        const char* Text;
+        bool WellFormed;
+        unsigned CodePoint;
+        std::size_t Next;
+    };
+    const Case Cases[] = {
+        {"a\xD0", true, 'a', 1},
+        {"\xD0\x96!", true, 0x416, 2},
+        {"\xE2\x82\xAC", true, 0x20AC, 3},
+        {"\xF4\x8F\xBF\xBF", true, 0x10FFFF, 4},
+        {"\xF4\x90\x80\x80", false, 0, 1}, // beyond U+10FFFF
+        {"\xE0\x9F\xBF", false, 0, 1},     // overlong
+        {"\xD0!", false, 0, 1},            // continuation missing
+        {"\xBF", false, 0, 1},
+        {"\xF8\x88\x80\x80\x80", false, 0, 1},
+    };
+    for (const Case& C : Cases) {
+        const std::string Text = C.Text;
+        std::size_t I = 0;
+        unsigned CodePoint = 0;
+        EXPECT_EQ(NextUtf8(Text, I, CodePoint), C.WellFormed) << C.Text;
+        EXPECT_EQ(I, C.Next) << C.Text;
+        if (C.WellFormed) {
+            EXPECT_EQ(CodePoint, C.CodePoint) << C.Text;
+        }
+    }
+}
+
+} // namespace

@@ -1,7 +1,7 @@
 #include "graph/device.h"
 #include "graph/graph.h"
-#include "graph_screen.h"
 #include "support/pixels.h"
+#include "support/test_screen.h"
 
 #include <gtest/gtest.h>
 
@@ -25,7 +25,7 @@ Pixels PixelsOf(int Colour, int X1 = 0, int Y1 = 0, int X2 = 639, int Y2 = -1) {
 
 class GraphTest : public ::testing::Test {
   protected:
-    void SetUp() override { OpenScreen(480); }
+    void SetUp() override { OpenTestScreen(480, OpenGraphicsAlone); }
 };
 
 TEST_F(GraphTest, StateAfterInitGraph) {
@@ -279,7 +279,7 @@ TEST_F(GraphTest, AnImageShorterThanItsHeaderSaysDrawsNothing) {
 }
 
 TEST_F(GraphTest, ScreenOf350Lines) {
-    OpenScreen(350);
+    OpenTestScreen(350, OpenGraphicsAlone);
     EXPECT_EQ(GetMaxY(), 349);
     SetColor(White);
     Line(0, 349, 0, 400);

@@ -53,13 +53,13 @@ TEST_F(HeadlessDevice, ReadsTheScriptThenEndsWritingTheScreenAsItStood) {
     Open();
     SetFillStyle(SolidFill, LightRed);
     Bar(10, 300, 20, 349);
-    EXPECT_EQ(ReadKey(), 'a');
-    EXPECT_EQ(ReadKey(), 0);
-    EXPECT_EQ(ReadKey(), 72);
+    EXPECT_EQ(ReadInput().Code, 'a');
+    EXPECT_EQ(ReadInput().Code, 0);
+    EXPECT_EQ(ReadInput().Code, 72);
     EXPECT_FALSE(fs::exists(Path));
     int Code = -1;
     try {
-        ReadKey();
+        ReadInput();
     } catch (const ProgramExit& Exit) {
         Code = Exit.Code;
     }

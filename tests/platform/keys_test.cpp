@@ -6,8 +6,10 @@
 
 using Codes = std::vector<unsigned char>;
 
+namespace {
+
 // The key codes of a script that holds keys only.
-static Codes KeyCodesOf(const std::vector<InputEvent>& Events) {
+Codes KeyCodesOf(const std::vector<InputEvent>& Events) {
     Codes Out;
     for (const InputEvent& E : Events) {
         EXPECT_EQ(E.Kind, KeyInput);
@@ -15,6 +17,8 @@ static Codes KeyCodesOf(const std::vector<InputEvent>& Events) {
     }
     return Out;
 }
+
+} // namespace
 
 struct ScriptCase {
     const char* Script;

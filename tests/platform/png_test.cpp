@@ -37,8 +37,10 @@ class PngFile : public testing::Test {
     fs::path Dir;
 };
 
+namespace {
+
 // 16 x 3: every colour, the same reversed, and a row of one colour.
-static std::vector<std::uint8_t> Pattern() {
+std::vector<std::uint8_t> Pattern() {
     std::vector<std::uint8_t> Frame;
     for (int X = 0; X < 16; ++X) Frame.push_back(static_cast<std::uint8_t>(X));
     for (int X = 0; X < 16; ++X) Frame.push_back(static_cast<std::uint8_t>(15 - X));
@@ -95,14 +97,14 @@ TEST_F(PngFile, AnUnwritablePathLeavesNothingBehind) {
     EXPECT_TRUE(fs::is_directory(Dir / "taken.png"));
 }
 
-static std::string Contents(const fs::path& Path) {
+std::string Contents(const fs::path& Path) {
     std::ifstream In(Path, std::ios::binary);
     std::stringstream Text;
     Text << In.rdbuf();
     return Text.str();
 }
 
-static bool HoldsThePattern(const fs::path& Path) {
+bool HoldsThePattern(const fs::path& Path) {
     RgbImage Image;
     return ReadPng(Path.string(), Image) && Image.Width == 16 && Image.Height == 3 &&
            FirstMismatch(Image, Pattern().data(), PaletteRgb).empty();
@@ -277,3 +279,4 @@ TEST_F(PngFile, AControlCharacterInTheNameStaysOnTheMessagesOneLine) {
     EXPECT_EQ(Error.find('\n'), std::string::npos) << Error;
     EXPECT_NE(Error.find("no\\nfolder/a.png"), std::string::npos) << Error;
 }
+} // namespace

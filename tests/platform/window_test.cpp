@@ -21,8 +21,10 @@ extern char** environ;
 
 namespace fs = std::filesystem;
 
+namespace {
+
 // Output of a shell command, or empty when it fails.
-static std::string Capture(const std::string& Command) {
+std::string Capture(const std::string& Command) {
     std::string Out;
     if (std::FILE* Pipe = popen(Command.c_str(), "r")) {
         char Buffer[256];
@@ -32,9 +34,11 @@ static std::string Capture(const std::string& Command) {
     return Out;
 }
 
-static bool Shell(const std::string& Command) {
+bool Shell(const std::string& Command) {
     return std::system(Command.c_str()) == 0;
 }
+
+} // namespace
 
 // Polls Done until it holds or Seconds have passed.
 template <typename Condition> static bool Until(Condition Done, double Seconds) {

@@ -7,6 +7,7 @@
 #include "graph/graph.h"
 #include "screen/screen.h"
 #include "support/pixels.h"
+#include "support/test_screen.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -43,10 +44,6 @@ inline std::uint64_t ScreenHash() {
     return H;
 }
 
-inline bool FakeOpen(std::string&) {
-    return true;
-}
-
 inline double FakeClock() {
     if (Fake.Script.empty()) return Fake.Now;
     const double T = Fake.Script.front();
@@ -72,14 +69,9 @@ inline bool FakeTakeKey(int Code) {
 inline void OpenFakeScreen(int Height, double Now = 1000) {
     Fake = FakeClockState{};
     Fake.Now = Now;
-    GraphDevice Device;
-    Device.Driver = Height == 480 ? VgaDriver : EgaDriver;
-    Device.Mode = Height == 480 ? VgaHiMode : EgaHiMode;
-    Device.Height = Height;
-    Device.Open = FakeOpen;
+    GraphDevice Device = ScreenDevice(Height);
     Device.Clock = FakeClock;
     Device.Pace = FakePace;
     Device.TakeKey = FakeTakeKey;
-    BindDevice(Device);
-    StartGraphics();
+    OpenTestScreen(Device);
 }

@@ -4,8 +4,19 @@
 #include "graph/graph.h"
 
 #include <cstdint>
+#include <ostream>
 #include <set>
 #include <vector>
+
+// Rectangles compared and printed in test failures; in the global namespace, beside ScreenRect,
+// where argument-dependent lookup finds them.
+inline bool operator==(const ScreenRect& A, const ScreenRect& B) {
+    return A.X == B.X && A.Y == B.Y && A.Width == B.Width && A.Height == B.Height;
+}
+
+inline std::ostream& operator<<(std::ostream& Out, const ScreenRect& R) {
+    return Out << "{" << R.X << "," << R.Y << " " << R.Width << "x" << R.Height << "}";
+}
 
 inline std::vector<std::uint8_t> ScreenSnapshot() {
     return std::vector<std::uint8_t>(FrameBuffer(), FrameBuffer() + ScreenWidth * ScreenHeight());

@@ -1,4 +1,7 @@
-// Opens a screen of the given height on a device that draws nowhere and reads no keys.
+// Opens a clear screen on a device that draws nowhere: one of Height rows that reads no input, or
+// Device (a ScreenDevice with the test's own functions filled in). Above the graphics layer the
+// screen subsystem opens it, so that ScaleY knows the adapter; the graphics layer's own tests,
+// which link nothing above it, pass OpenGraphicsAlone instead.
 #pragma once
 
 #include "graph/device.h"
@@ -6,18 +9,27 @@
 #include "screen/screen.h"
 #include "support/pixels.h"
 
+#include <gtest/gtest.h>
+
 #include <string>
 
 inline bool TestScreenOpen(std::string&) {
     return true;
 }
 
-inline void OpenTestScreen(int Height) {
-    GraphDevice Device;
-    Device.Driver = Height == 480 ? VgaDriver : EgaDriver;
-    Device.Mode = Height == 480 ? VgaHiMode : EgaHiMode;
-    Device.Height = Height;
-    Device.Open = TestScreenOpen;
+inline void OpenGraphicsAlone() {
+    int Driver = 0, Mode = 0;
+    DetectGraph(Driver, Mode);
+    InitGraph(Driver, Mode, "");
+}
+
+inline void OpenTestScreen(GraphDevice Device, void (*Start)() = StartGraphics) {
+    if (!Device.Open) Device.Open = TestScreenOpen;
     BindDevice(Device);
-    StartGraphics();
+    Start();
+    ASSERT_EQ(GraphResult(), GrOk);
+}
+
+inline void OpenTestScreen(int Height, void (*Start)() = StartGraphics) {
+    OpenTestScreen(ScreenDevice(Height), Start);
 }

@@ -1,0 +1,39 @@
+// The parts of the SDL window, within the platform: its life and pacing (window.cpp), presenting
+// the framebuffer in it (window_present.cpp) and turning its events into input (window_input.cpp).
+#pragma once
+
+#include "graph/device.h"
+#include "platform/window_layout.h"
+
+#include <SDL.h>
+
+#include <deque>
+#include <string>
+
+// The window's life: null until it is open.
+extern SDL_Window* Window;
+// Full screen on or off, by whatever means the display has.
+void ToggleFullScreen();
+
+// Presenting. Where the screen stands in the window, as the last present found its size.
+extern PictureLayout Layout;
+// Before the first present to a new window: a renderer where the window has no surface of 32-bit
+// pixels; false with SDL's error when none can be made.
+bool StartPresenting();
+void StopPresenting();
+// Shows what changed since the last present, or the whole window when that is due.
+void Present();
+// Shows the whole window: it was exposed, resized or changed to or from full screen.
+void PresentWhole();
+// After the renderer lost its device: a new texture, shown whole.
+void RenewTexture();
+
+// Input not yet read, oldest first: key codes and pointer events.
+extern std::deque<InputEvent> InputQueue;
+// An empty queue and no key or pointer half delivered, for a new window.
+void ResetInput();
+// Keys, text, mouse and fingers into InputQueue; other events are left alone.
+void TranslateInput(const SDL_Event& Event);
+// Removes the first queued key Code that is not the second half of an extended key; true when
+// there was one.
+bool TakeQueuedKey(int Code);

@@ -1,0 +1,253 @@
+#include "graph/device.h"
+#include "graph/graph.h"
+#include "platform/window.h"
+
+#include <SDL.h>
+
+#include <cmath>
+#include <iterator>
+#include <string>
+
+std::deque<InputEvent> InputQueue;
+
+namespace {
+
+// A keypad digit already delivered from its key event, whose text event (NumLock on) is dropped.
+char DeliveredKeypadDigit = 0;
+// The S key was delivered as 's' from its key event: the text it types in any layout is dropped.
+bool DeliveredPaceKey = false;
+// The pointer that is down: the left mouse button or one finger; others are ignored meanwhile.
+bool PointerDown = false;
+bool PointerIsFinger = false;
+SDL_FingerID HeldFinger = 0;
+
+void PushKey(int Code) {
+    InputQueue.push_back(KeyEvent(Code));
+}
+
+void PushExtended(int Scan) {
+    PushKey(KeyExtended);
+    PushKey(Scan);
+}
+
+int KeypadDigit(SDL_Scancode Code) {
+    switch (Code) {
+    case SDL_SCANCODE_KP_0:
+        return '0';
+    case SDL_SCANCODE_KP_1:
+        return '1';
+    case SDL_SCANCODE_KP_2:
+        return '2';
+    case SDL_SCANCODE_KP_3:
+        return '3';
+    case SDL_SCANCODE_KP_4:
+        return '4';
+    case SDL_SCANCODE_KP_5:
+        return '5';
+    case SDL_SCANCODE_KP_6:
+        return '6';
+    case SDL_SCANCODE_KP_7:
+        return '7';
+    case SDL_SCANCODE_KP_8:
+        return '8';
+    case SDL_SCANCODE_KP_9:
+        return '9';
+    default:
+        return 0;
+    }
+}
+
+// Keys that type no text; printable characters come from their text events.
+void HandleKeyDown(const SDL_Keysym& Key, bool Repeat) {
+    DeliveredKeypadDigit = 0;
+    DeliveredPaceKey = false;
+    // The pace key by its place on the keyboard, so that it works in a Russian layout too.
+    if (Key.scancode == SDL_SCANCODE_S && (Key.mod & (KMOD_CTRL | KMOD_ALT | KMOD_GUI)) == 0) {
+        PushKey('s');
+        DeliveredPaceKey = true;
+        return;
+    }
+    // The keypad by its physical keys: with NumLock off SDL may report them as arrows.
+    if (const int Digit = KeypadDigit(Key.scancode)) {
+        PushKey(Digit);
+        DeliveredKeypadDigit = static_cast<char>(Digit);
+        return;
+    }
+    switch (Key.sym) {
+    case SDLK_TAB:
+        PushKey(KeyTab);
+        break;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER:
+        PushKey(KeyEnter);
+        break;
+    case SDLK_ESCAPE:
+        PushKey(KeyEsc);
+        break;
+    case SDLK_BACKSPACE:
+        PushKey(KeyBackspace);
+        break;
+    case SDLK_UP:
+        PushExtended(KeyUp);
+        break;
+    case SDLK_DOWN:
+        PushExtended(KeyDown);
+        break;
+    case SDLK_LEFT:
+        PushExtended(KeyLeft);
+        break;
+    case SDLK_RIGHT:
+        PushExtended(KeyRight);
+        break;
+    case SDLK_HOME:
+        PushExtended(KeyHome);
+        break;
+    case SDLK_END:
+        PushExtended(KeyEnd);
+        break;
+    case SDLK_PAGEUP:
+        PushExtended(KeyPgUp);
+        break;
+    case SDLK_PAGEDOWN:
+        PushExtended(KeyPgDn);
+        break;
+    case SDLK_INSERT:
+        PushExtended(KeyIns);
+        break;
+    case SDLK_DELETE:
+        PushExtended(KeyDel);
+        break;
+    case SDLK_F12:
+        PushExtended(KeyF12);
+        break;
+    case SDLK_F11:
+        if (!Repeat) ToggleFullScreen();
+        break;
+    default:
+        if (Key.sym >= SDLK_F1 && Key.sym <= SDLK_F10) PushExtended(KeyF1 + (Key.sym - SDLK_F1));
+        break;
+    }
+}
+
+// UTF-8 text as code page 866 codes; a character outside the code page gives nothing.
+void HandleText(const char* Text) {
+    const std::string Utf8 = Text;
+    if (DeliveredPaceKey) {
+        DeliveredPaceKey = false;
+        return;
+    }
+    if (DeliveredKeypadDigit && Utf8.size() == 1 && Utf8[0] == DeliveredKeypadDigit) {
+        DeliveredKeypadDigit = 0;
+        return;
+    }
+    DeliveredKeypadDigit = 0;
+    for (std::size_t I = 0; I < Utf8.size();) {
+        unsigned Point = 0;
+        if (!NextUtf8(Utf8, I, Point)) continue;
+        const int Code = Cp866Code(Point);
+        if (Code < 32 || Code == 127) continue;
+        PushKey(Code);
+    }
+}
+
+// A pointer position as SDL reports it to this window, as a framebuffer pixel held to the screen:
+// mouse positions arrive in window pixels, fingers as fractions of the window.
+void FramePixel(float X, float Y, bool Fraction, int& Px, int& Py) {
+    const float Wx = Fraction ? X * static_cast<float>(Layout.WindowWidth) : X;
+    const float Wy = Fraction ? Y * static_cast<float>(Layout.WindowHeight) : Y;
+    const int Rows = ScreenHeight() > 0 ? ScreenHeight() : MaxScreenHeight;
+    WindowToScreen(Layout, static_cast<int>(std::floor(Wx)), static_cast<int>(std::floor(Wy)), Rows,
+                   Px, Py);
+}
+
+// Mouse and finger alike: a press, a drag or a release of the pointer that is down.
+void PushPointer(int Kind, float X, float Y, bool Fraction) {
+    InputEvent Event{Kind, 0, 0, 0};
+    FramePixel(X, Y, Fraction, Event.X, Event.Y);
+    // A drag only needs its latest place: a move waiting behind a move replaces it.
+    if (Kind == PointerMove && !InputQueue.empty() && InputQueue.back().Kind == PointerMove)
+        InputQueue.back() = Event;
+    else
+        InputQueue.push_back(Event);
+}
+
+void HandlePointer(const SDL_Event& Event) {
+    switch (Event.type) {
+    case SDL_MOUSEBUTTONDOWN:
+        if (Event.button.which == SDL_TOUCH_MOUSEID || Event.button.button != SDL_BUTTON_LEFT ||
+            PointerDown)
+            break;
+        PointerDown = true;
+        PointerIsFinger = false;
+        PushPointer(PointerPress, static_cast<float>(Event.button.x),
+                    static_cast<float>(Event.button.y), false);
+        break;
+    case SDL_MOUSEMOTION:
+        if (Event.motion.which == SDL_TOUCH_MOUSEID || !PointerDown || PointerIsFinger) break;
+        // A release that went elsewhere (the window lost the mouse meanwhile) ends the drag here.
+        PointerDown = (Event.motion.state & SDL_BUTTON_LMASK) != 0;
+        PushPointer(PointerDown ? PointerMove : PointerRelease, static_cast<float>(Event.motion.x),
+                    static_cast<float>(Event.motion.y), false);
+        break;
+    case SDL_MOUSEBUTTONUP:
+        if (Event.button.which == SDL_TOUCH_MOUSEID || Event.button.button != SDL_BUTTON_LEFT ||
+            !PointerDown || PointerIsFinger)
+            break;
+        PointerDown = false;
+        PushPointer(PointerRelease, static_cast<float>(Event.button.x),
+                    static_cast<float>(Event.button.y), false);
+        break;
+    case SDL_FINGERDOWN:
+        if (PointerDown || Event.tfinger.touchId == SDL_MOUSE_TOUCHID) break;
+        PointerDown = true;
+        PointerIsFinger = true;
+        HeldFinger = Event.tfinger.fingerId;
+        PushPointer(PointerPress, Event.tfinger.x, Event.tfinger.y, true);
+        break;
+    case SDL_FINGERMOTION:
+    case SDL_FINGERUP:
+        if (!PointerDown || !PointerIsFinger || Event.tfinger.fingerId != HeldFinger) break;
+        PointerDown = Event.type == SDL_FINGERMOTION;
+        PushPointer(PointerDown ? PointerMove : PointerRelease, Event.tfinger.x, Event.tfinger.y,
+                    true);
+        break;
+    default:
+        break;
+    }
+}
+
+} // namespace
+
+void ResetInput() {
+    InputQueue.clear();
+    DeliveredKeypadDigit = 0;
+    DeliveredPaceKey = false;
+    PointerDown = false;
+}
+
+void TranslateInput(const SDL_Event& Event) {
+    switch (Event.type) {
+    case SDL_KEYDOWN:
+        HandleKeyDown(Event.key.keysym, Event.key.repeat != 0);
+        break;
+    case SDL_TEXTINPUT:
+        HandleText(Event.text.text);
+        break;
+    default:
+        HandlePointer(Event);
+        break;
+    }
+}
+
+bool TakeQueuedKey(int Code) {
+    for (auto I = InputQueue.begin(); I != InputQueue.end(); ++I) {
+        if (I->Kind != KeyInput || I->Code != Code) continue;
+        // The code of an extended key's second half is not the key asked for.
+        if (I != InputQueue.begin() && std::prev(I)->Kind == KeyInput &&
+            std::prev(I)->Code == KeyExtended)
+            continue;
+        InputQueue.erase(I);
+        return true;
+    }
+    return false;
+}
