@@ -253,7 +253,7 @@ TEST(DescentRace, SpaceJumpsToTheLastFrameAndOtherKeysWait) {
         double EndsBy;  // the latest the race may end, after the start
     };
     // A Space already waiting ends the race at its first pace, when frame 1 falls due; one that
-    // comes after the race's end is left to the key loop.
+    // comes after the race's end is left to the input loop.
     const Case Cases[] = {{1, 0.3, 0.3 + 1.0 / 60},
                           {10, 2, 2 + 1.0 / 60},
                           {10, -1, 10.0 / 500},
