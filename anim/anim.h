@@ -12,6 +12,9 @@ extern int RaceSlowdown;
 // The white ball of the cycloid and the yellow ball of the broken line, 21 x 21, put with XOR.
 extern std::vector<std::uint8_t> BallSpriteA;
 extern std::vector<std::uint8_t> BallSpriteB;
+// Draws both balls on the screen, the white one centred on (100, 100) and the yellow one on
+// (200, 200), and captures them.
+void MakeBallSprites();
 
 // Races both balls from A until the cycloid's ball reaches B; both stay on the screen. Space
 // pressed meanwhile jumps to the last frame; other keys wait.

@@ -13,6 +13,27 @@ int RaceSlowdown = 1;
 std::vector<std::uint8_t> BallSpriteA;
 std::vector<std::uint8_t> BallSpriteB;
 
+// Captures the 21 x 21 square centred on (X, Y) into Image.
+static void CaptureBall(int X, int Y, std::vector<std::uint8_t>& Image) {
+    Image.assign(static_cast<std::size_t>(ImageSize(X - 10, Y - 10, X + 10, Y + 10)), 0);
+    GetImage(X - 10, Y - 10, X + 10, Y + 10, Image.data());
+}
+
+void MakeBallSprites() {
+    SetFillStyle(SolidFill, Black);
+    Bar(90, 90, 110, 110);
+    Bar(190, 190, 210, 210);
+    SetFillStyle(SolidFill, White);
+    SetColor(White);
+    FillEllipse(100, 100, 8, 8);
+    // Each ring fills a white disc and outlines it in yellow; pixels that no ring touches stay
+    // white.
+    SetColor(Yellow);
+    for (int R = 8; R >= 0; --R) FillEllipse(200, 200, R, R);
+    CaptureBall(100, 100, BallSpriteA);
+    CaptureBall(200, 200, BallSpriteB);
+}
+
 // Keeps the per-frame ballast from being optimised away.
 static volatile double BallastSink;
 
@@ -77,11 +98,13 @@ struct Ballast {
     double A = -9999.9, B = 2.1111;
 };
 
+// Its colour changes are part of the work; it leaves the colour as it found it.
 void AddBallast(Ballast& S) {
+    const int Colour = GetColor();
     SetColor(LightRed);
     S.A = S.A + S.B;
     S.B = std::sin(S.A + 0.991111 * S.B);
-    SetColor(LightGreen);
+    SetColor(Colour);
 }
 
 } // namespace
@@ -92,7 +115,6 @@ void AddBallast(Ballast& S) {
 void DescentRace() {
     const RacePlan Plan = PlanRace();
     Ballast Work;
-    SetColor(LightGreen);
     if (Plan.LastFrame < 0) return;
     // Frames per second of the wall clock.
     const double WallRate = Plan.Rate / (RaceSlowdown > 1 ? RaceSlowdown : 1);

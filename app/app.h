@@ -1,4 +1,4 @@
-// The application shell: start-up, the key loop and the Draw command.
+// The application shell: start-up, the input loop and the Draw command.
 #pragma once
 
 #include "graph/device.h"
@@ -14,9 +14,9 @@ extern double SpeedFactorOverride;
 // Runs the program on the bound device until Esc; never returns.
 [[noreturn]] void RunProgram();
 
-// Times a fixed drawing workload to set SpeedFactor and captures the two ball images.
+// Times a fixed drawing workload to set SpeedFactor.
 void CalibrateSpeed();
-// Draws and captures the marker, the field highlight and the cursor images.
+// Has each subsystem make its images: the balls, the marker, the field highlight and the cursor.
 void MakeSprites();
 
 enum Language : int { Russian, English };
@@ -44,7 +44,11 @@ void DrawPanels();
 // Computes and shows the complete answer for the current X1, Y1, V0.
 void Draw();
 // Reads and handles key codes and pointer events until Esc; never returns.
-[[noreturn]] void KeyLoop();
+[[noreturn]] void InputLoop();
+// Edits X1, Y1, V0 in turn from line First (0, 1, 2), round and round, until one of them is left
+// with Enter, or by a press off the lines and legends; then Draw. Opening line First is as if Tab
+// had been pressed until that line; a press on another value line goes on to it the same way.
+void TabInputCycle(int First);
 
 // What a pointer press at a framebuffer pixel is on: the plot square, a key legend of the blue
 // panel, a value line of the magenta panel, or nothing that acts.
@@ -60,9 +64,16 @@ enum PointerTarget {
     OnV0Line,
 };
 PointerTarget TargetAt(int X, int Y);
+// The line of the Tab input cycle that a press on Target opens, or -1.
+int FieldOf(PointerTarget Target);
 // Moves B to the world point under framebuffer pixel (X, Y), held to the plot's edges; within the
 // plot the marker then stands on that pixel.
 void PlaceB(int X, int Y);
+// A press on the plot that has not been released yet: B follows the pointer.
+extern bool Dragging;
+// A pointer event of the input loop: a press on the plot drags B until the release draws; a press
+// on a legend acts as its key, on a value line opens its field.
+void HandlePointer(const InputEvent& Event);
 
 // What the command line, or the query of the web page, asks for.
 struct ProgramOptions {

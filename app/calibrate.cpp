@@ -7,28 +7,13 @@
 #include "ui/ui.h"
 
 #include <cmath>
-
-// Captures (0, 0)-(Right, Bottom), the corner just drawn, into Image sized to fit.
-static void CaptureCorner(int Right, int Bottom, std::vector<std::uint8_t>& Image) {
-    Image.resize(static_cast<std::size_t>(ImageSize(0, 0, Right, Bottom)));
-    GetImage(0, 0, Right, Bottom, Image.data());
-}
+#include <cstdint>
+#include <vector>
 
 void MakeSprites() {
-    SetFillStyle(SolidFill, DarkGray);
-    Bar(0, ScaleY(0), 6, ScaleY(6));
-    SetFillStyle(SolidFill, Cyan);
-    SetColor(Cyan);
-    PieSlice(3, 3, 0, 360, 3);
-    CaptureCorner(6, 6, MarkerSprite);
-
-    SetFillStyle(SolidFill, LightRed);
-    Bar(0, ScaleY(0), 139, ScaleY(12));
-    CaptureCorner(139, ScaleY(12), FieldHighlight);
-
-    SetFillStyle(SolidFill, LightRed);
-    Bar(0, ScaleY(0), 7, ScaleY(12));
-    CaptureCorner(7, ScaleY(12), CursorSprite);
+    MakeBallSprites();
+    MakeMarkerSprite();
+    MakeFieldSprites();
 }
 
 // The workload's accumulator ends here so that its sines cannot be optimised away.
@@ -39,8 +24,10 @@ constexpr int CalibrationTries = 3;
 // SpeedFactor then: as if the workload took one second.
 constexpr double FallbackSpeedFactor = 2500;
 
-// The yardstick workload with its ball captures; seconds it took on the device clock.
+// The yardstick workload, seconds it took on the device clock. It draws both balls and captures
+// them, as the constant 2500 was set for; the captures are thrown away.
 static double TimeWorkload() {
+    SetFillStyle(SolidFill, White);
     const double Start = ClockSeconds();
     double X = 99.9;
     for (int Pass = 0; Pass <= 888; ++Pass) {
@@ -55,12 +42,11 @@ static double TimeWorkload() {
         FillEllipse(200, 200, R, R);
     }
     const std::size_t Size = static_cast<std::size_t>(ImageSize(90, 90, 110, 110));
-    BallSpriteA.assign(Size, 0);
-    BallSpriteB.assign(Size, 0);
-    GetImage(90, 90, 110, 110, BallSpriteA.data());
-    GetImage(190, 190, 210, 210, BallSpriteB.data());
+    std::vector<std::uint8_t> WhiteBall(Size, 0), YellowBall(Size, 0);
+    GetImage(90, 90, 110, 110, WhiteBall.data());
+    GetImage(190, 190, 210, 210, YellowBall.data());
     const double End = ClockSeconds();
-    WorkloadSink = X;
+    WorkloadSink = X + WhiteBall[Size - 1] + YellowBall[Size - 1];
     return End - Start;
 }
 

@@ -3,6 +3,7 @@
 #include "graph/graph.h"
 #include "physics/physics.h"
 #include "screen/screen.h"
+#include "ui/layout.h"
 #include "ui/ui.h"
 
 #include <algorithm>
@@ -14,16 +15,16 @@ namespace {
 constexpr int DesignRows = 480, PlotFirst = 60, PlotLast = 460;
 
 struct Legend {
-    int FirstY, LastY; // design y of the top of its first and its last line
+    PanelText First, Last; // its first and its last line
     PointerTarget Target;
 };
 
-// The key legends of the blue panel, by the lines PanelTexts gives them.
+// The key legends of the blue panel.
 constexpr Legend Legends[] = {
-    {280, 310, OnTabLegend},
-    {340, 340, OnEscLegend},
-    {370, 385, OnEnterLegend},
-    {415, 430, OnArrowsLegend},
+    {TabLegendFirst, TabLegendLast, OnTabLegend},
+    {EscLegend, EscLegend, OnEscLegend},
+    {EnterLegendFirst, EnterLegendLast, OnEnterLegend},
+    {ArrowsLegendFirst, ArrowsLegendLast, OnArrowsLegend},
 };
 
 constexpr int GlyphHeight = 8;
@@ -60,16 +61,68 @@ PointerTarget TargetAt(int X, int Y) {
     if (X != HoldX(X) || Y != HoldY(Y)) return OnNothing;
     const int Row = DesignRow(Y);
     if (X >= PlotFirst && X <= PlotLast && Row >= PlotFirst && Row <= PlotLast) return OnPlot;
-    if (OnFieldLine(169, X, Y)) return OnX1Line;
-    if (OnFieldLine(184, X, Y)) return OnY1Line;
-    if (OnFieldLine(219, X, Y)) return OnV0Line;
-    if (X < 500) return OnNothing;
+    if (OnFieldLine(X1Line, X, Y)) return OnX1Line;
+    if (OnFieldLine(Y1Line, X, Y)) return OnY1Line;
+    if (OnFieldLine(V0Line, X, Y)) return OnV0Line;
+    if (X < PanelLeft) return OnNothing;
     for (const Legend& L : Legends)
-        if (Y >= ScaleY(L.FirstY) && Y < ScaleY(L.LastY) + GlyphHeight) return L.Target;
+        if (Y >= ScaleY(PanelTextPlaces[L.First].Y) &&
+            Y < ScaleY(PanelTextPlaces[L.Last].Y) + GlyphHeight)
+            return L.Target;
     return OnNothing;
 }
 
 void PlaceB(int X, int Y) {
     X1 = WorldAt(HoldX(X));
     Y1 = WorldAt(DesignRow(HoldY(Y)));
+}
+
+bool Dragging = false;
+
+namespace {
+
+void FollowPointer(const InputEvent& Event) {
+    PlaceB(Event.X, Event.Y);
+    MoveMarker();
+    ShowCoordinates();
+}
+
+} // namespace
+
+void HandlePointer(const InputEvent& Event) {
+    if (Event.Kind == PointerMove) {
+        if (Dragging) FollowPointer(Event);
+        return;
+    }
+    if (Event.Kind == PointerRelease) {
+        if (!Dragging) return;
+        Dragging = false;
+        PlaceB(Event.X, Event.Y);
+        Draw();
+        return;
+    }
+    Dragging = false;
+    const PointerTarget Target = TargetAt(Event.X, Event.Y);
+    switch (Target) {
+    case OnPlot:
+        Dragging = true;
+        FollowPointer(Event);
+        break;
+    case OnTabLegend:
+        TabInputCycle(0);
+        break;
+    case OnEscLegend:
+        EndProgram(0);
+    case OnEnterLegend:
+        Draw();
+        break;
+    case OnX1Line:
+    case OnY1Line:
+    case OnV0Line:
+        TabInputCycle(FieldOf(Target));
+        break;
+    case OnArrowsLegend:
+    case OnNothing:
+        break;
+    }
 }

@@ -5,6 +5,7 @@
 #include "graph/graph.h"
 #include "physics/physics.h"
 #include "screen/screen.h"
+#include "ui/layout.h"
 #include "ui/ui.h"
 
 #include <algorithm>
@@ -21,26 +22,22 @@ constexpr double SmallestPlotRange = 0.001;
 } // namespace
 
 void DrawPanels() {
-    SetFillStyle(SolidFill, LightGreen);
-    Bar(500, ScaleY(0), 639, ScaleY(100));
-    SetFillStyle(SolidFill, LightMagenta);
-    Bar(500, ScaleY(130), 639, ScaleY(230));
-    SetFillStyle(SolidFill, LightBlue);
-    Bar(500, ScaleY(260), 639, ScaleY(470));
-    SetColor(Black);
+    for (const PanelBox& Panel : {TimesPanel, CoordinatesPanel, KeysPanel}) {
+        SetFillStyle(SolidFill, Panel.Colour);
+        Bar(PanelLeft, ScaleY(Panel.Top), PanelRight, ScaleY(Panel.Bottom));
+    }
+    SetPanelText(Black, TopText);
     for (const ScreenText& T : PanelTexts()) OutTextXY(T.X, ScaleY(T.Y), Cp866(T.Utf8));
 }
 
 // The pace label in the free strip under the descent times, or the strip cleared at true time.
 static void ShowPace() {
-    SetFillStyle(SolidFill, Black);
-    Bar(500, ScaleY(101), 639, ScaleY(129));
+    SetFillStyle(SolidFill, PaceStrip.Colour);
+    Bar(PanelLeft, ScaleY(PaceStrip.Top), PanelRight, ScaleY(PaceStrip.Bottom));
     const std::string Label = Cp866(PaceLabel(ScreenLanguage, RaceSlowdown));
     if (Label.empty()) return;
-    // Left and bottom, as every Draw leaves it for the input field.
-    SetTextJustify(LeftText, BottomText);
-    SetColor(Yellow);
-    OutTextXY(500 + (140 - TextWidth(Label)) / 2, ScaleY(119), Label);
+    SetPanelText(Yellow, BottomText);
+    OutTextXY(PanelLeft + (PanelWidth - TextWidth(Label)) / 2, ScaleY(PaceBaseline), Label);
 }
 
 void RunProgram() {
@@ -55,51 +52,50 @@ void RunProgram() {
     DrawPanels();
     ShowPace();
     Draw();
-    KeyLoop();
+    InputLoop();
 }
 
 namespace {
 
 struct FieldLine {
-    int Y;         // design y of the line's text, as EditField takes it
+    const ValueLine& Line;
     double* Value; // what the line shows
     bool SetsPlotRange;
     void (*Show)(); // the read-out that shows the value again
     PointerTarget Target;
 };
 
-const FieldLine FieldLines[] = {{169, &X1, true, ShowCoordinates, OnX1Line},
-                                {184, &Y1, true, ShowCoordinates, OnY1Line},
-                                {219, &V0, false, ShowSpeed, OnV0Line}};
+const FieldLine FieldLines[] = {{X1Line, &X1, true, ShowCoordinates, OnX1Line},
+                                {Y1Line, &Y1, true, ShowCoordinates, OnY1Line},
+                                {V0Line, &V0, false, ShowSpeed, OnV0Line}};
 constexpr int FieldCount = static_cast<int>(std::size(FieldLines));
 
-// The line that a press on Target opens, or -1.
+// The lines after From and before To, in the cycle's order, are left as Tab leaves a line nothing
+// was typed into: each value becomes what its template reads.
+void PassFields(int From, int To) {
+    for (int I = (From + 1) % FieldCount; I != To; I = (I + 1) % FieldCount)
+        ParseNumber(FormatNumber(*FieldLines[I].Value, FieldLines[I].Line.Width,
+                                 FieldLines[I].Line.Decimals),
+                    *FieldLines[I].Value);
+}
+
+} // namespace
+
 int FieldOf(PointerTarget Target) {
     for (int I = 0; I < FieldCount; ++I)
         if (FieldLines[I].Target == Target) return I;
     return -1;
 }
 
-// The lines after From and before To, in the cycle's order, are left as Tab leaves a line nothing
-// was typed into: each value becomes what its template reads.
-void PassFields(int From, int To) {
-    for (int I = (From + 1) % FieldCount; I != To; I = (I + 1) % FieldCount)
-        ParseNumber(FormatNumber(*FieldLines[I].Value, 7, 3), *FieldLines[I].Value);
-}
-
-// Edits X1, Y1, V0 in turn from line First, round and round, until one of them is left with Enter,
-// or by a press off the lines and legends; then Draw. Opening line First is as if Tab had been
-// pressed until that line; a press on another value line goes on to it the same way. A text that
-// is no number stores nothing: its line shows the kept value again.
+// A text that is no number stores nothing: its line shows the kept value again.
 void TabInputCycle(int First) {
     PassFields(FieldCount - 1, First);
     int Field = First;
     bool Readable = true;
     for (;;) {
-        const FieldLine& Line = FieldLines[Field];
-        PutImage(500, ScaleY(Line.Y - 10), FieldHighlight, XorPut);
+        const FieldLine& Current = FieldLines[Field];
         InputEvent Press;
-        FieldExit Exit = EditField(Line.Y, *Line.Value, Readable, Press);
+        FieldExit Exit = EditField(Current.Line, *Current.Value, Readable, Press);
         int Next = (Field + 1) % FieldCount;
         if (Exit == FieldLeftWithPress) {
             const PointerTarget Target = TargetAt(Press.X, Press.Y);
@@ -110,7 +106,7 @@ void TabInputCycle(int First) {
                 Exit = FieldLeftWithEnter;
         }
         if (Exit == FieldLeftWithEnter) break;
-        if (!Readable) Line.Show();
+        if (!Readable) Current.Show();
         PassFields(Field, Next);
         Field = Next;
     }
@@ -124,6 +120,8 @@ void TabInputCycle(int First) {
         PlotRange = *Accepted > 0 ? *Accepted : Fit;
     Draw();
 }
+
+namespace {
 
 // 's', 'S' and the Cyrillic letter of the same key in either case; 'S' after KeyExtended is the
 // scan code of Del.
@@ -142,56 +140,9 @@ void CyclePace() {
     ShowPace();
 }
 
-// A press on the plot that has not been released yet: B follows the pointer.
-bool Dragging = false;
-
-void FollowPointer(const InputEvent& Event) {
-    PlaceB(Event.X, Event.Y);
-    MoveMarker();
-    ShowCoordinates();
-}
-
-void HandlePointer(const InputEvent& Event) {
-    if (Event.Kind == PointerMove) {
-        if (Dragging) FollowPointer(Event);
-        return;
-    }
-    if (Event.Kind == PointerRelease) {
-        if (!Dragging) return;
-        Dragging = false;
-        PlaceB(Event.X, Event.Y);
-        Draw();
-        return;
-    }
-    Dragging = false;
-    const PointerTarget Target = TargetAt(Event.X, Event.Y);
-    switch (Target) {
-    case OnPlot:
-        Dragging = true;
-        FollowPointer(Event);
-        break;
-    case OnTabLegend:
-        TabInputCycle(0);
-        break;
-    case OnEscLegend:
-        EndProgram(0);
-    case OnEnterLegend:
-        Draw();
-        break;
-    case OnX1Line:
-    case OnY1Line:
-    case OnV0Line:
-        TabInputCycle(FieldOf(Target));
-        break;
-    case OnArrowsLegend:
-    case OnNothing:
-        break;
-    }
-}
-
 } // namespace
 
-void KeyLoop() {
+void InputLoop() {
     bool AfterExtended = false;
     for (;;) {
         const InputEvent Input = ReadInput();

@@ -6,6 +6,20 @@ double MarkerX = 0;
 double MarkerY = 0;
 std::vector<std::uint8_t> MarkerSprite;
 
+// The grey square is ScaleY(6) + 1 rows high, the image 7: on a short screen its last rows are
+// black.
+void MakeMarkerSprite() {
+    SetFillStyle(SolidFill, Black);
+    Bar(0, 0, 6, 6);
+    SetFillStyle(SolidFill, DarkGray);
+    Bar(0, ScaleY(0), 6, ScaleY(6));
+    SetFillStyle(SolidFill, Cyan);
+    SetColor(Cyan);
+    PieSlice(3, 3, 0, 360, 3);
+    MarkerSprite.assign(static_cast<std::size_t>(ImageSize(0, 0, 6, 6)), 0);
+    GetImage(0, 0, 6, 6, MarkerSprite.data());
+}
+
 // The 3 comes off the design y before scaling, so the image is centred on B on a 480-line screen.
 void PutMarker(double X, double Y) {
     PutImage(ToScreen(X) - 3, ScaleY(ToScreen(Y) - 3), MarkerSprite, XorPut);

@@ -34,6 +34,8 @@ void TraceCurve(double TFrom, double TTo, double (*FX)(double), double (*FY)(dou
 extern double MarkerX;
 extern double MarkerY;
 extern std::vector<std::uint8_t> MarkerSprite;
+// Draws the marker in the screen's top-left corner and captures it.
+void MakeMarkerSprite();
 
 // XORs the marker image at the world point (X, Y).
 void PutMarker(double X, double Y);

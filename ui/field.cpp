@@ -1,6 +1,7 @@
 #include "graph/device.h"
 #include "graph/graph.h"
 #include "screen/screen.h"
+#include "ui/layout.h"
 #include "ui/ui.h"
 
 #include <cerrno>
@@ -14,12 +15,27 @@ std::vector<std::uint8_t> CursorSprite;
 
 namespace {
 
-constexpr int FieldLeft = 555, CellWidth = 8;
+constexpr int CellWidth = 8;
 // Cells 1 to 7 of the template; 4 is the point of a value below 1000 and is never visited.
 constexpr int LastCell = 7, PointCell = 4;
 
 int CellLeft(int Pos) {
-    return FieldLeft + CellWidth * (Pos - 1);
+    return ValueLeft + CellWidth * (Pos - 1);
+}
+
+// Line's highlight covers the screen rows LineTop to LineTop + LineRows.
+int LineTop(const ValueLine& Line) {
+    return ScaleY(Line.Baseline - ValueLineAbove);
+}
+
+int LineRows() {
+    return ScaleY(ValueLineAbove + ValueLineBelow);
+}
+
+// Captures (0, 0)-(Right, Bottom), the corner just drawn, into Image sized to fit.
+void CaptureCorner(int Right, int Bottom, std::vector<std::uint8_t>& Image) {
+    Image.resize(static_cast<std::size_t>(ImageSize(0, 0, Right, Bottom)));
+    GetImage(0, 0, Right, Bottom, Image.data());
 }
 
 bool IsDigit(char C) {
@@ -72,16 +88,25 @@ bool ParseNumber(const std::string& Text, double& Value) {
     return true;
 }
 
-bool OnFieldLine(int Y, int PixelX, int PixelY) {
-    const int Top = ScaleY(Y - 10);
-    return PixelX >= 500 && PixelX <= 639 && PixelY >= Top && PixelY <= Top + ScaleY(12);
+void MakeFieldSprites() {
+    SetFillStyle(SolidFill, LightRed);
+    Bar(0, ScaleY(0), PanelWidth - 1, LineRows());
+    CaptureCorner(PanelWidth - 1, LineRows(), FieldHighlight);
+    Bar(0, ScaleY(0), CellWidth - 1, LineRows());
+    CaptureCorner(CellWidth - 1, LineRows(), CursorSprite);
 }
 
-// The next input the field of line Y acts on: a key it knows, or a press off its line.
-static InputEvent FieldInput(int Y) {
+bool OnFieldLine(const ValueLine& Line, int PixelX, int PixelY) {
+    const int Top = LineTop(Line);
+    return PixelX >= PanelLeft && PixelX <= PanelRight && PixelY >= Top &&
+           PixelY <= Top + LineRows();
+}
+
+// The next input the field of Line acts on: a key it knows, or a press off its line.
+static InputEvent FieldInput(const ValueLine& Line) {
     for (;;) {
         const InputEvent Input = ReadInput();
-        if (Input.Kind == PointerPress && !OnFieldLine(Y, Input.X, Input.Y)) return Input;
+        if (Input.Kind == PointerPress && !OnFieldLine(Line, Input.X, Input.Y)) return Input;
         if (Input.Kind != KeyInput) continue;
         // KeyRight is the Right arrow's scan code after its 0; a capital M delivers it too.
         const int Key = Input.Code;
@@ -91,19 +116,21 @@ static InputEvent FieldInput(int Y) {
     }
 }
 
-FieldExit EditField(int Y, double& Value, bool& Readable, InputEvent& Press) {
-    std::string Text = FormatNumber(Value, 7, 3);
-    // ScaleY(Y + 2) would reach a row below the highlight on some screen heights, and a typed
-    // cell would keep a blue line there once the highlight is removed.
-    const int Top = ScaleY(Y - 10), Bottom = Top + ScaleY(12), Baseline = ScaleY(Y);
-    SetColor(LightRed);
+FieldExit EditField(const ValueLine& Line, double& Value, bool& Readable, InputEvent& Press) {
+    std::string Text = FormatNumber(Value, Line.Width, Line.Decimals);
+    // The band's last row, ScaleY(Baseline + ValueLineBelow), would lie below the highlight on
+    // some screen heights, and a typed cell would keep a blue line there once the highlight is
+    // removed.
+    const int Top = LineTop(Line), Bottom = Top + LineRows(), Baseline = ScaleY(Line.Baseline);
+    PutImage(PanelLeft, Top, FieldHighlight, XorPut);
+    SetPanelText(LightRed, BottomText);
     SetFillStyle(SolidFill, Blue);
     int Pos = 0;
     for (;;) {
         Pos = Pos == LastCell ? 1 : Pos + 1;
         if (Pos == PointCell) Pos = PointCell + 1;
         PutImage(CellLeft(Pos), Top, CursorSprite, XorPut);
-        const InputEvent Input = FieldInput(Y);
+        const InputEvent Input = FieldInput(Line);
         const bool Pressed = Input.Kind == PointerPress;
         const int Key = Pressed ? 0 : Input.Code;
         if (IsDigit(static_cast<char>(Key))) {
@@ -118,7 +145,7 @@ FieldExit EditField(int Y, double& Value, bool& Readable, InputEvent& Press) {
         PutImage(CellLeft(Pos), Top, CursorSprite, XorPut);
         if (Key == KeyRight) continue;
         Readable = ParseNumber(Text, Value);
-        PutImage(500, Top, FieldHighlight, XorPut);
+        PutImage(PanelLeft, Top, FieldHighlight, XorPut);
         if (Pressed) Press = Input;
         return Pressed           ? FieldLeftWithPress
                : Key == KeyEnter ? FieldLeftWithEnter

@@ -1,30 +1,33 @@
 #include "graph/graph.h"
 #include "physics/physics.h"
 #include "screen/screen.h"
+#include "ui/layout.h"
 #include "ui/ui.h"
 
 #include <cmath>
 
-std::string NumText;
+void SetPanelText(int Colour, int Vertical) {
+    SetTextStyle(0, HorizDir, 1);
+    SetTextJustify(LeftText, Vertical);
+    SetColor(Colour);
+}
+
+// Clears Line in its panel's colour and writes Value on it in black.
+static void ShowValue(const ValueLine& Line, double Value) {
+    SetFillStyle(SolidFill, Line.Colour);
+    Bar(ValueLeft, ScaleY(Line.Baseline - ValueLineAbove), PanelRight,
+        ScaleY(Line.Baseline + ValueLineBelow));
+    SetPanelText(Black, BottomText);
+    OutTextXY(ValueLeft, ScaleY(Line.Baseline), FormatNumber(Value, Line.Width, Line.Decimals));
+}
 
 void ShowCoordinates() {
-    SetColor(Black);
-    SetFillStyle(SolidFill, LightMagenta);
-    SetTextJustify(LeftText, BottomText);
-    Bar(555, ScaleY(159), 639, ScaleY(189));
-    NumText = FormatNumber(X1, 7, 3);
-    OutTextXY(555, ScaleY(169), NumText);
-    NumText = FormatNumber(Y1, 7, 3);
-    OutTextXY(555, ScaleY(184), NumText);
+    ShowValue(X1Line, X1);
+    ShowValue(Y1Line, Y1);
 }
 
 void ShowSpeed() {
-    SetColor(Black);
-    SetFillStyle(SolidFill, LightMagenta);
-    SetTextJustify(LeftText, BottomText);
-    Bar(555, ScaleY(210), 639, ScaleY(220));
-    NumText = FormatNumber(V0, 7, 3);
-    OutTextXY(555, ScaleY(218), NumText);
+    ShowValue(V0Line, V0);
 }
 
 void ShowTimes() {
@@ -36,13 +39,6 @@ void ShowTimes() {
         CycloidTime = CycloidDescentTime(ThetaStart, ThetaEnd);
         BrokenTime = BrokenLineTime(BreakDepth);
     }
-    SetColor(Black);
-    SetFillStyle(SolidFill, LightGreen);
-    SetTextJustify(LeftText, BottomText);
-    Bar(555, ScaleY(78), 639, ScaleY(90));
-    NumText = FormatNumber(CycloidTime, 12, 8);
-    OutTextXY(555, ScaleY(88), NumText);
-    Bar(555, ScaleY(48), 639, ScaleY(60));
-    NumText = FormatNumber(BrokenTime, 12, 8);
-    OutTextXY(555, ScaleY(58), NumText);
+    ShowValue(CycloidTimeLine, CycloidTime);
+    ShowValue(BrokenTimeLine, BrokenTime);
 }

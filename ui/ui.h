@@ -3,13 +3,14 @@
 #pragma once
 
 #include "graph/device.h"
+#include "ui/layout.h"
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
-// The number last formatted by a read-out.
-extern std::string NumText;
+// Horizontal 8 x 8 text in Colour, justified left and at Vertical (TopText or BottomText).
+void SetPanelText(int Colour, int Vertical);
 
 void ShowCoordinates();
 void ShowSpeed();
@@ -20,19 +21,20 @@ void ShowTimes();
 // field; both are put with XOR only.
 extern std::vector<std::uint8_t> FieldHighlight;
 extern std::vector<std::uint8_t> CursorSprite;
+// Draws both in the screen's top-left corner and captures them.
+void MakeFieldSprites();
 
-// Whether framebuffer pixel (PixelX, PixelY) lies on the panel line whose text stands at design y
-// Y: the band its highlight covers.
-bool OnFieldLine(int Y, int PixelX, int PixelY);
+// Whether framebuffer pixel (PixelX, PixelY) lies on Line: the band its highlight covers.
+bool OnFieldLine(const ValueLine& Line, int PixelX, int PixelY);
 
 enum FieldExit { FieldLeftWithTab, FieldLeftWithEnter, FieldLeftWithPress };
 
-// Lets the user overwrite the value of the panel line whose text stands at design y Y, with its
-// highlight already put, and removes the highlight. The typed number is stored in Value when the
-// text is one (Readable); otherwise Value keeps what it was, and the line still shows the text.
-// Left with Tab, with Enter, or with a pointer press off its own line, which is then in Press
-// (presses on the line and other pointer input are ignored); Esc ends the program.
-FieldExit EditField(int Y, double& Value, bool& Readable, InputEvent& Press);
+// Highlights Line and lets the user overwrite its value, then removes the highlight. The typed
+// number is stored in Value when the text is one (Readable); otherwise Value keeps what it was, and
+// the line still shows the text. Left with Tab, with Enter, or with a pointer press off its own
+// line, which is then in Press (presses on the line and other pointer input are ignored); Esc ends
+// the program.
+FieldExit EditField(const ValueLine& Line, double& Value, bool& Readable, InputEvent& Press);
 // Leading blanks, then [+|-] digits [. digits] [(E|e) [+|-] digits] with at least one mantissa
 // digit, and nothing after: true with the number in Value. Anything else, and a value beyond the
 // range of a double, is no number: false, and Value is left alone.

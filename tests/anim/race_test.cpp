@@ -2,7 +2,6 @@
 
 #include "anim/anim.h"
 #include "anim/race.h"
-#include "app/app.h"
 #include "physics/physics.h"
 #include "screen/screen.h"
 
@@ -20,10 +19,7 @@ constexpr double Start = 1000;
 // The plot of B = (X, Y) with both paths traced, as the race finds it; the clock stands at Start.
 void SetUpPlot(double X, double Y, double Speed, double Factor, int Height = 480) {
     OpenFakeScreen(Height, 0);
-    Fake.Script = {0, 1};
-    SpeedFactorOverride = 0;
-    CalibrateSpeed();
-    MakeSprites();
+    MakeBallSprites();
     X1 = X;
     Y1 = Y;
     V0 = Speed;
@@ -257,7 +253,7 @@ TEST(DescentRace, SpaceJumpsToTheLastFrameAndOtherKeysWait) {
         double EndsBy;  // the latest the race may end, after the start
     };
     // A Space already waiting ends the race at its first pace, when frame 1 falls due; one that
-    // comes after the race's end is left to the key loop.
+    // comes after the race's end is left to the input loop.
     const Case Cases[] = {{1, 0.3, 0.3 + 1.0 / 60},
                           {10, 2, 2 + 1.0 / 60},
                           {10, -1, 10.0 / 500},

@@ -42,14 +42,10 @@ TEST(CalibrateSpeed, SpeedFactorFromTheClock) {
         OpenFakeScreen(480, 7);
         Fake.Script = C.Clock;
         SpeedFactorOverride = C.Override;
-        BallSpriteA.clear();
-        BallSpriteB.clear();
         CalibrateSpeed();
         SpeedFactorOverride = 0;
         EXPECT_DOUBLE_EQ(SpeedFactor, C.Expected);
         EXPECT_TRUE(Fake.Script.empty());
-        EXPECT_EQ(BallSpriteA.size(), 4u + 21 * 21);
-        EXPECT_EQ(BallSpriteB.size(), 4u + 21 * 21);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "graph/graph.h"
 #include "physics/physics.h"
 #include "screen/screen.h"
+#include "support/panel_cells.h"
 #include "support/pixels.h"
 #include "support/session.h"
 #include "ui/ui.h"
@@ -60,7 +61,7 @@ TEST_P(DrawOnBothScreens, StartUpDefaults) {
     EXPECT_NEAR(ThetaEnd, 2.4120, 1e-4);
     EXPECT_NEAR(BreakDepth, 2.3815, 1e-3);
     ExpectBothPathsWhereThePhysicsPutsThem();
-    EXPECT_EQ(NumText.substr(0, 7), "  1.047"); // the broken line's time, written last
+    EXPECT_EQ(CellText(ScaleY(58), 1, 7, Black), "  1.047"); // the broken line's time
 }
 
 TEST_P(DrawOnBothScreens, BeyondThePlotTheRangeGrows) {
@@ -78,7 +79,8 @@ TEST(Draw, StraightBelowAIsOneVerticalLineAndFreeFall) {
     for (int Y = 61; Y <= 176; ++Y) EXPECT_EQ(GetPixel(60, Y), LightGreen) << Y;
     EXPECT_EQ(GetPixel(60, 185), LightRed); // the axis again below B
     EXPECT_EQ(CountPixels({LightCyan}, 0, 0, 470, 470), 0);
-    EXPECT_EQ(NumText, "  0.78206189");
+    // Ten cells of the twelve fit on the screen.
+    for (int Line : {58, 88}) EXPECT_EQ(CellText(ScaleY(Line), 1, 10, Black), "  0.782061");
 }
 
 TEST(Draw, BAtAIsASinglePixel) {
@@ -90,7 +92,7 @@ TEST(Draw, BAtAIsASinglePixel) {
     EXPECT_EQ(GetPixel(60, 60), LightGreen ^ Marker(0, 0));
     EXPECT_EQ(GetPixel(60, 61), LightRed ^ Marker(0, 1));
     EXPECT_EQ(GetPixel(61, 60), LightRed ^ Marker(1, 0));
-    EXPECT_EQ(NumText, "  0.00000000");
+    for (int Line : {58, 88}) EXPECT_EQ(CellText(ScaleY(Line), 1, 10, Black), "  0.000000");
 }
 
 } // namespace

@@ -53,7 +53,7 @@ TEST_P(Panels, BarsAndBlackTextsAtTheirDesignPlaces) {
 
 INSTANTIATE_TEST_SUITE_P(BothHeights, Panels, ::testing::Values(480, 350));
 
-TEST(KeyLoop, StartsWithTheDefaults) {
+TEST(InputLoop, StartsWithTheDefaults) {
     ASSERT_EQ(RunSession(""), 0);
     EXPECT_EQ(X1, 3);
     EXPECT_EQ(Y1, 3);
@@ -61,7 +61,7 @@ TEST(KeyLoop, StartsWithTheDefaults) {
     EXPECT_EQ(PlotRange, 10);
 }
 
-TEST(KeyLoop, MovesFollowTheKeyTable) {
+TEST(InputLoop, MovesFollowTheKeyTable) {
     struct Case {
         const char* Keys;
         double X, Y;
@@ -83,7 +83,7 @@ TEST(KeyLoop, MovesFollowTheKeyTable) {
     }
 }
 
-TEST(KeyLoop, FineStepsMayOvershootABoundByOneStep) {
+TEST(InputLoop, FineStepsMayOvershootABoundByOneStep) {
     ASSERT_EQ(RunSession("Up*70"), 0);
     EXPECT_LT(Y1, 0);
     EXPECT_GT(Y1, -0.05);
@@ -101,7 +101,7 @@ TEST(KeyLoop, FineStepsMayOvershootABoundByOneStep) {
     EXPECT_EQ(PlotRange, Beyond);
 }
 
-TEST(KeyLoop, MovesShowAtOnceButRedrawNothing) {
+TEST(InputLoop, MovesShowAtOnceButRedrawNothing) {
     ASSERT_EQ(RunSession(""), 0);
     const auto Start = ScreenSnapshot();
     ASSERT_EQ(RunSession("Up"), 0);
@@ -123,7 +123,7 @@ TEST(KeyLoop, MovesShowAtOnceButRedrawNothing) {
     EXPECT_EQ(ChangedTimes, 0);
 }
 
-TEST(KeyLoop, EscEndsWithZeroAndEnterTwiceDrawsTheSamePicture) {
+TEST(InputLoop, EscEndsWithZeroAndEnterTwiceDrawsTheSamePicture) {
     EXPECT_EQ(RunSession("Esc Up"), 0);
     EXPECT_EQ(Y1, 3); // nothing after Esc is read
     ASSERT_EQ(RunSession("Up Enter"), 0);

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The English window at a tenth of true time: its title, Space ending the first race at once, and
 # the S key by its place on the keyboard, one pace step a press, in a Russian layout (where it
-# types a Cyrillic letter the key loop also takes) and in Dvorak (where it types "o").
+# types a Cyrillic letter the input loop also takes) and in Dvorak (where it types "o").
 # Usage: window_pace.sh PROGRAM WINDOW_PROBE
 set -euo pipefail
 program=$1

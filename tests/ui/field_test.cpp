@@ -1,4 +1,4 @@
-#include "field_cells.h"
+#include "support/panel_cells.h"
 #include "support/pixels.h"
 #include "support/session.h"
 
@@ -126,7 +126,7 @@ TEST_P(FieldPicture, HighlightTypedCellsAndCursor) {
     EXPECT_EQ(ColoursIn(500, FieldTop(169) - 1, 639, FieldTop(169) - 1).count(Blue), 0u);
     EXPECT_EQ(ColoursIn(500, FieldBottom(169) + 1, 639, FieldBottom(169) + 1).count(Blue), 0u);
     EXPECT_EQ(LineColours(184), Plain);
-    EXPECT_EQ(LineColours(219), Plain);
+    EXPECT_EQ(LineColours(218), Plain);
 }
 
 TEST_P(FieldPicture, TabLeavesTheLineAsTheReadoutShowsItAndHighlightsTheNext) {
@@ -138,7 +138,7 @@ TEST_P(FieldPicture, TabLeavesTheLineAsTheReadoutShowsItAndHighlightsTheNext) {
     EXPECT_EQ(LineColours(184, 555, 562), std::set<int>{LightMagenta});
     EXPECT_EQ(LineColours(184, 500, 554), Highlighted);
     EXPECT_EQ(LineColours(184, 563, 639), Highlighted);
-    EXPECT_EQ(LineColours(219), Plain);
+    EXPECT_EQ(LineColours(218), Plain);
 }
 
 TEST_P(FieldPicture, ThreeTabsBringTheHighlightBackToX1) {
@@ -146,27 +146,49 @@ TEST_P(FieldPicture, ThreeTabsBringTheHighlightBackToX1) {
     EXPECT_EQ(LineColours(169, 555, 562), std::set<int>{LightMagenta});
     EXPECT_EQ(LineColours(169, 563, 639), Highlighted);
     EXPECT_EQ(LineColours(184), Plain);
-    EXPECT_EQ(LineColours(219), Plain);
+    EXPECT_EQ(LineColours(218), Plain);
     EXPECT_EQ(X1, 3);
     EXPECT_EQ(Y1, 3);
     EXPECT_EQ(V0, 0);
 }
 
-// The lowest screen row of a value cell holding a pixel of colour Ink; -1 when there is none.
-int LowestInk(int Cell, int Ink) {
-    const int Left = 555 + 8 * (Cell - 1);
-    for (int Y = ScreenHeight() - 1; Y >= 0; --Y)
-        for (int X = Left; X < Left + 8; ++X)
-            if (GetPixel(X, Y) == Ink) return Y;
-    return -1;
+TEST_P(FieldPicture, TypedV0DigitsStandOnTheReadoutsRow) {
+    ASSERT_EQ(RunSession("Tab Tab Tab 1", GetParam()), 0);
+    const int Bottom = ScaleY(218);
+    EXPECT_EQ(CellText(Bottom, 1, 1, LightRed), "1");
+    EXPECT_EQ(CellText(Bottom, 3, 5, LightRed), "0.000");
+    EXPECT_EQ(ColoursIn(500, FieldTop(218) - 1, 639, FieldTop(218) - 1).count(Blue), 0u);
+    EXPECT_EQ(ColoursIn(500, FieldBottom(218) + 1, 639, FieldBottom(218) + 1).count(Blue), 0u);
 }
 
-TEST_P(FieldPicture, TypedV0DigitsStandOnePixelLower) {
-    ASSERT_EQ(RunSession("Tab Tab Tab 1", GetParam()), 0);
-    // Glyph row 6 is the last one with ink, one above the text's bottom row.
-    EXPECT_EQ(CellText(ScaleY(219), 1, 1, LightRed), "1");
-    EXPECT_EQ(LowestInk(1, LightRed), ScaleY(219) - 1);
-    for (int Cell : {3, 5, 6, 7}) EXPECT_EQ(LowestInk(Cell, LightRed), ScaleY(218) - 1) << Cell;
+// Pixel for pixel, the value column from below the speed label to the panel's foot holds Text in
+// black on the panel, with its bottom row on the V0 read-out's, and nothing else.
+TEST_P(FieldPicture, V0LineShowsOnlyItsLastValue) {
+    const struct {
+        const char* Keys;
+        const char* Text;
+    } Cases[] = {
+        {"", "  0.000"},
+        {"Tab Tab Tab 8 8 8 Enter Tab Tab Tab 1 1 1 Enter", "111.000"},
+        {"Tab Tab Tab 8 8 8 Tab Tab Tab 1 1 1 Enter", "111.000"},
+        {"Tab Tab Tab 8 8 8 Tab", "888.000"}, // as typed, the highlight gone
+        {"Tab Tab Tab 4 Tab", "  0.000"},     // no number: the kept value again
+    };
+    for (const auto& C : Cases) {
+        ASSERT_EQ(RunSession(C.Keys, GetParam()), 0) << C.Keys;
+        const std::string Text = C.Text;
+        const int Top = ScaleY(218) - 7;
+        for (int Y = ScaleY(195) + 8; Y <= ScaleY(230); ++Y)
+            for (int X = 555; X <= 639; ++X) {
+                const std::size_t Cell = static_cast<std::size_t>(X - 555) / 8;
+                const int Row = Y - Top, Column = (X - 555) % 8;
+                const bool Ink =
+                    Cell < Text.size() && Row >= 0 && Row < 8 &&
+                    ((GlyphRows(static_cast<unsigned char>(Text[Cell]))[Row] >> (7 - Column)) & 1);
+                ASSERT_EQ(GetPixel(X, Y), Ink ? Black : LightMagenta)
+                    << C.Keys << " at " << X << "," << Y << ", " << GetParam();
+            }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(ScreenHeights, FieldPicture, ::testing::Values(480, 350));

@@ -1,6 +1,6 @@
-#include "field_cells.h"
 #include "physics/physics.h"
 #include "screen/screen.h"
+#include "support/panel_cells.h"
 #include "support/pixels.h"
 #include "support/session.h"
 #include "ui/ui.h"
@@ -60,15 +60,12 @@ struct TabCase {
 // readable text stays as typed, as ever.
 TEST(RefusedEntry, TabShowsTheKeptValueAndGoesOn) {
     const TabCase Cases[] = {
-        {"Tab 7 Tab", 169, "  3.000", 184},         {"Tab Tab 9 Tab", 184, "  3.000", 219},
+        {"Tab 7 Tab", 169, "  3.000", 184},         {"Tab Tab 9 Tab", 184, "  3.000", 218},
         {"Tab Tab Tab 4 Tab", 218, "  0.000", 169}, {"Tab 7 2 Tab", 169, "723.000", 184},
         {"Tab 0 0 5 Tab", 169, "005.000", 184},
     };
     for (int Height : {480, 350})
         for (const TabCase& C : Cases) {
-            // On 350 lines the speed read-out's bar misses the top row of a typed V0 digit, after
-            // any typed V0 alike; that line is read on 480 lines only.
-            if (Height == 350 && C.Line == 218) continue;
             ASSERT_EQ(RunSession(C.Keys, Height), 0) << C.Keys;
             EXPECT_EQ(CellText(ScaleY(C.Line), 1, 7, Black), C.Shown) << C.Keys << ", " << Height;
             const int Top = ScaleY(C.Next - 10);

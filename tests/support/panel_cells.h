@@ -1,4 +1,4 @@
-// Reading back the value cells of the coordinates-and-speed panel.
+// Reading back the value cells of the side panels.
 #pragma once
 
 #include "graph/graph.h"

@@ -1,0 +1,64 @@
+// The side panels, in design pixels of the 640 x 480 layout: x as drawn, y through ScaleY.
+#pragma once
+
+#include "graph/graph.h"
+
+// Every panel spans these columns; its values stand from ValueLeft to PanelRight.
+constexpr int PanelLeft = 500, PanelRight = ScreenWidth - 1, ValueLeft = 555;
+constexpr int PanelWidth = PanelRight - PanelLeft + 1;
+
+struct PanelBox {
+    int Top, Bottom, Colour;
+};
+constexpr PanelBox TimesPanel{0, 100, LightGreen};
+constexpr PanelBox CoordinatesPanel{130, 230, LightMagenta};
+constexpr PanelBox KeysPanel{260, 470, LightBlue};
+// The free strip between the first two panels, where the pace label stands on PaceBaseline.
+constexpr PanelBox PaceStrip{101, 129, Black};
+constexpr int PaceBaseline = 119;
+
+// A line of the value column: the bottom row of its text stands at Baseline, and the line takes
+// the rows from Baseline - ValueLineAbove to Baseline + ValueLineBelow, which its read-out clears
+// and its field's highlight covers.
+struct ValueLine {
+    int Baseline;
+    int Width, Decimals; // the text, as FormatNumber makes it
+    int Colour;          // of its panel
+};
+constexpr int ValueLineAbove = 10, ValueLineBelow = 2;
+constexpr ValueLine BrokenTimeLine{58, 12, 8, TimesPanel.Colour};
+constexpr ValueLine CycloidTimeLine{88, 12, 8, TimesPanel.Colour};
+constexpr ValueLine X1Line{169, 7, 3, CoordinatesPanel.Colour};
+constexpr ValueLine Y1Line{184, 7, 3, CoordinatesPanel.Colour};
+constexpr ValueLine V0Line{218, 7, 3, CoordinatesPanel.Colour};
+
+// The panels' fixed texts, in the order they are drawn.
+enum PanelText {
+    TimesTitle,
+    BrokenLineTitle,
+    BrokenTimeLabel,
+    CycloidTitle,
+    CycloidTimeLabel,
+    CoordinatesTitle,
+    X1Label,
+    Y1Label,
+    SpeedTitle,
+    V0Label,
+    TabLegendFirst,
+    TabLegendSecond,
+    TabLegendLast,
+    EscLegend,
+    EnterLegendFirst,
+    EnterLegendLast,
+    ArrowsLegendFirst,
+    ArrowsLegendLast,
+    PanelTextCount
+};
+struct TextPlace {
+    int X, Y; // the text's top-left corner
+};
+constexpr TextPlace PanelTextPlaces[PanelTextCount] = {
+    {520, 15},  {510, 35},  {530, 50},  {510, 65},  {530, 80},  {520, 145},
+    {530, 160}, {530, 175}, {520, 195}, {530, 210}, {502, 280}, {502, 295},
+    {502, 310}, {502, 340}, {502, 370}, {502, 385}, {502, 415}, {502, 430},
+};
