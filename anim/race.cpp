@@ -19,6 +19,8 @@ static volatile double BallastSink;
 RacePlan PlanRace() {
     RacePlan Plan{};
     const double R = CycloidRadius, P = BreakDepth;
+    // When PlacesAt's white ball reaches ThetaEnd; CycloidTime, the read-out's quadrature of the
+    // same constant integrand, agrees to rounding.
     Plan.Tc = std::sqrt(R / Gravity) * (ThetaEnd - ThetaStart);
     Plan.Rate = SpeedFactor;
     const double Product = Plan.Tc * SpeedFactor;

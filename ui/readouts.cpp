@@ -3,8 +3,6 @@
 #include "screen/screen.h"
 #include "ui/ui.h"
 
-#include <cmath>
-
 std::string NumText;
 
 void ShowCoordinates() {
@@ -28,14 +26,6 @@ void ShowSpeed() {
 }
 
 void ShowTimes() {
-    double CycloidTime, BrokenTime;
-    if (X1 == 0) {
-        CycloidTime = (std::sqrt(TwoGravity * Y1 + V0 * V0) - V0) / Gravity;
-        BrokenTime = CycloidTime;
-    } else {
-        CycloidTime = CycloidDescentTime(ThetaStart, ThetaEnd);
-        BrokenTime = BrokenLineTime(BreakDepth);
-    }
     SetColor(Black);
     SetFillStyle(SolidFill, LightGreen);
     SetTextJustify(LeftText, BottomText);

@@ -9,6 +9,7 @@
 #include "graph/device.h"
 #include "graph/graph.h"
 #include "physics/physics.h"
+#include "physics/tolerances.h"
 #include "screen/screen.h"
 
 #include <cmath>
@@ -72,9 +73,11 @@ void CheckDrawn() {
     if (!(X1 >= 0 && Y1 >= 0)) Fail("a Draw left a negative coordinate");
     if (!(PlotRange >= X1 && PlotRange >= Y1)) Fail("a Draw left B outside the plot");
     if (MarkerX != X1 || MarkerY != Y1) Fail("a Draw left the marker off B");
+    if (!Finite({CycloidTime, BrokenTime}) || CycloidTime < 0 || BrokenTime < 0)
+        Fail("a Draw left a descent time that is negative or not finite");
     if (X1 == 0) return;
     if (!(ThetaStart < ThetaEnd)) Fail("a Draw left an empty cycloid arc");
-    if (!(BreakDepth >= 1e-7 && BreakDepth <= PlotRange))
+    if (!(BreakDepth >= BreakDepthFloor && BreakDepth <= PlotRange))
         Fail("BreakDepth lies outside its search");
     const double Pixel = PlotRange / 400;
     if (!(std::fabs(CycloidX(ThetaStart)) <= Pixel && std::fabs(CycloidY(ThetaStart)) <= Pixel))
@@ -128,9 +131,6 @@ void FuzzPace(double Due) {
 void ResetGlobals() {
     X1 = Y1 = V0 = 0;
     SpeedHeight = CycloidRadius = CycloidShiftX = ThetaStart = ThetaEnd = 0;
-    BranchSign = BranchTurns = 0;
-    UnequalHeights = false;
-    BracketLow = BracketHigh = 0;
     BreakDepth = 0;
     MarkerX = MarkerY = 0;
     SpeedFactor = 0;
