@@ -16,3 +16,6 @@ extern std::vector<std::uint8_t> BallSpriteB;
 // Races both balls from A until the cycloid's ball reaches B; both stay on the screen. Space
 // pressed meanwhile jumps to the last frame; other keys wait.
 void DescentRace();
+
+// The state of a fresh start: not calibrated, at true time, no ball images.
+void ResetAnim();

@@ -13,6 +13,13 @@ int RaceSlowdown = 1;
 std::vector<std::uint8_t> BallSpriteA;
 std::vector<std::uint8_t> BallSpriteB;
 
+void ResetAnim() {
+    SpeedFactor = 0;
+    RaceSlowdown = 1;
+    BallSpriteA.clear();
+    BallSpriteB.clear();
+}
+
 // Keeps the per-frame ballast from being optimised away.
 static volatile double BallastSink;
 

@@ -39,3 +39,6 @@ extern std::vector<std::uint8_t> MarkerSprite;
 void PutMarker(double X, double Y);
 // Erases the marker where it stands and draws it at B = (X1, Y1).
 void MoveMarker();
+
+// The state of a fresh start: no graphics opened, a plot of 10 m, no marker.
+void ResetScreen();

@@ -12,6 +12,12 @@
 std::vector<std::uint8_t> FieldHighlight;
 std::vector<std::uint8_t> CursorSprite;
 
+void ResetUi() {
+    NumText.clear();
+    FieldHighlight.clear();
+    CursorSprite.clear();
+}
+
 namespace {
 
 constexpr int FieldLeft = 555, CellWidth = 8;

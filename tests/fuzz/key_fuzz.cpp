@@ -11,6 +11,7 @@
 #include "physics/physics.h"
 #include "physics/tolerances.h"
 #include "screen/screen.h"
+#include "ui/ui.h"
 
 #include <cmath>
 #include <cstddef>
@@ -127,18 +128,6 @@ void FuzzPace(double Due) {
     throw ProgramHalted{Code};
 }
 
-// A fresh process starts with these at zero; RunProgram sets the rest.
-void ResetGlobals() {
-    X1 = Y1 = V0 = 0;
-    SpeedHeight = CycloidRadius = CycloidShiftX = ThetaStart = ThetaEnd = 0;
-    BreakDepth = 0;
-    MarkerX = MarkerY = 0;
-    SpeedFactor = 0;
-    PlotRange = 10;
-    RaceSlowdown = 1;
-    ScreenLanguage = Russian;
-}
-
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size) {
@@ -166,7 +155,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
     Device.Pace = FuzzPace;
     Device.Exit = FuzzExit;
     BindDevice(Device);
-    ResetGlobals();
+    // Each input runs as a fresh process would.
+    ResetPhysics();
+    ResetScreen();
+    ResetUi();
+    ResetAnim();
+    ResetApp();
     // From 0.25 to about 360 frames per second: from a single frame to hundreds in a 1 s race.
     SpeedFactorOverride = 0.25 * std::exp2((Setup & 0x3f) / 6.0);
 
