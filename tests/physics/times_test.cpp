@@ -68,7 +68,7 @@ TEST_F(BrokenLine, CornerOnTheChordIsTheStraightLine) {
 
 TEST_F(BrokenLine, LevelEndFromRestStaysFinite) {
     Solve(3, 0, 0);
-    for (double p : {1e-7, 0.5, 3.0, 10.0}) {
+    for (double p : {BreakDepthFloor, 0.5, 3.0, 10.0}) {
         double Time = BrokenLineTime(p);
         EXPECT_TRUE(std::isfinite(Time)) << p;
         EXPECT_GT(Time, 0) << p;
@@ -135,12 +135,12 @@ TEST(FindMinimum, MonotoneAndConstantObjectives) {
         RealFunction F;
         double Min, Max;
     } Cases[] = {
-        {"increasing", Rising, 1e-7, 1e-7},
-        {"decreasing", Falling, 10 - 1e-6, 10},
-        {"constant", Flat, 1e-7, 1e-7},
+        {"increasing", Rising, BreakDepthFloor, BreakDepthFloor},
+        {"decreasing", Falling, 10 - MinimumTolerance, 10},
+        {"constant", Flat, BreakDepthFloor, BreakDepthFloor},
     };
     for (const auto& Case : Cases) {
-        double p = FindMinimum(1e-7, 10, Case.F);
+        double p = FindMinimum(BreakDepthFloor, 10, Case.F);
         EXPECT_GE(p, Case.Min) << Case.What;
         EXPECT_LE(p, Case.Max) << Case.What;
     }
