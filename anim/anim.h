@@ -19,3 +19,6 @@ void MakeBallSprites();
 // Races both balls from A until the cycloid's ball reaches B; both stay on the screen. Space
 // pressed meanwhile jumps to the last frame; other keys wait.
 void DescentRace();
+
+// The state of a fresh start: not calibrated, at true time, no ball images.
+void ResetAnim();

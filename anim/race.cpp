@@ -34,12 +34,21 @@ void MakeBallSprites() {
     CaptureBall(200, 200, BallSpriteB);
 }
 
+void ResetAnim() {
+    SpeedFactor = 0;
+    RaceSlowdown = 1;
+    BallSpriteA.clear();
+    BallSpriteB.clear();
+}
+
 // Keeps the per-frame ballast from being optimised away.
 static volatile double BallastSink;
 
 RacePlan PlanRace() {
     RacePlan Plan{};
     const double R = CycloidRadius, P = BreakDepth;
+    // When PlacesAt's white ball reaches ThetaEnd; CycloidTime, the read-out's quadrature of the
+    // same constant integrand, agrees to rounding.
     Plan.Tc = std::sqrt(R / Gravity) * (ThetaEnd - ThetaStart);
     Plan.Rate = SpeedFactor;
     const double Product = Plan.Tc * SpeedFactor;

@@ -98,3 +98,6 @@ OptionsOutcome ParseOptions(const std::vector<std::string>& Arguments, bool Page
                             ProgramOptions& Options, std::string& Message);
 // Sets what the program reads of Options at start-up: the speed factor, the language, the pace.
 void ApplyOptions(const ProgramOptions& Options);
+
+// The state of a fresh start: the speed factor measured, the Russian screen.
+void ResetApp();

@@ -7,13 +7,14 @@
 #include "ui/ui.h"
 
 void Draw() {
-    SolveCycloid();
+    // The corner search spans the plot that DrawFrame grows to hold B: its result moves with its
+    // bound, within MinimumTolerance, and so would the broken line's pixels.
+    SolveProblem(PlotRange);
     DrawFrame();
     if (X1 == 0) {
         SetColor(LightGreen);
         Line(ToScreen(0), ScaleY(ToScreen(0)), ToScreen(0), ScaleY(ToScreen(Y1)));
     } else {
-        BreakDepth = FindMinimum(1e-7, PlotRange, BrokenLineTime);
         TraceCurve(ThetaStart, ThetaEnd, CycloidX, CycloidY, LightCyan);
         TraceCurve(0, X1, BrokenLineX, BrokenLineY, LightGreen);
         DescentRace();

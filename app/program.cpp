@@ -14,6 +14,11 @@
 
 double SpeedFactorOverride = 0;
 
+void ResetApp() {
+    SpeedFactorOverride = 0;
+    ScreenLanguage = Russian;
+}
+
 namespace {
 
 // The smallest value a field can be given, 0.001, is also the smallest plot an accepted value sets.

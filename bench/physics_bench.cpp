@@ -1,6 +1,5 @@
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <string>
 
 #include "physics/physics.h"
@@ -11,17 +10,16 @@ namespace {
 const double Rows[][3] = {{3, 3, 0}, {3, 0, 0},  {10, 1, 0}, {1, 10, 0}, {3, 3, 5}, {10, 1, 5},
                           {3, 0, 5}, {10, 0, 1}, {-2, 2, 5}, {3, -1, 0}, {3, 3, -5}};
 
-// The physics of one Draw: the cycloid, then the fastest broken line over the plot range.
+// The physics of one Draw on the default plot: the cycloid, the fastest broken line, both times.
 void DrawPhysics(benchmark::State& State) {
     const double* Row = Rows[State.range(0)];
     for (auto _ : State) {
         X1 = Row[0];
         Y1 = Row[1];
         V0 = Row[2];
-        SolveCycloid();
-        if (X1 > 0) BreakDepth = FindMinimum(1e-7, std::max({10.0, X1, Y1}), BrokenLineTime);
+        SolveProblem(10);
         benchmark::DoNotOptimize(ThetaEnd);
-        benchmark::DoNotOptimize(BreakDepth);
+        benchmark::DoNotOptimize(BrokenTime);
     }
     State.SetLabel(std::to_string(Row[0]).substr(0, 4) + ", " +
                    std::to_string(Row[1]).substr(0, 4) + ", " +
@@ -39,10 +37,9 @@ void DegenerateDrawPhysics(benchmark::State& State) {
         X1 = Row[0];
         Y1 = Row[1];
         V0 = Row[2];
-        SolveCycloid();
-        BreakDepth = FindMinimum(1e-7, std::max({10.0, X1, Y1}), BrokenLineTime);
+        SolveProblem(10);
         benchmark::DoNotOptimize(ThetaEnd);
-        benchmark::DoNotOptimize(BreakDepth);
+        benchmark::DoNotOptimize(BrokenTime);
     }
 }
 

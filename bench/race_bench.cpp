@@ -75,9 +75,8 @@ void PreparePlot(double X) {
     X1 = Y1 = X;
     V0 = 0;
     PlotRange = X * 10 / 3;
-    SolveCycloid();
+    SolveProblem(PlotRange);
     DrawFrame();
-    BreakDepth = FindMinimum(1e-7, PlotRange, BrokenLineTime);
     TraceCurve(ThetaStart, ThetaEnd, CycloidX, CycloidY, LightCyan);
     TraceCurve(0, X1, BrokenLineX, BrokenLineY, LightGreen);
 }

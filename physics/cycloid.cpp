@@ -3,22 +3,6 @@
 #include "physics/physics.h"
 #include "physics/stable.h"
 
-double X1 = 0;
-double Y1 = 0;
-double V0 = 0;
-
-double SpeedHeight = 0;
-double CycloidRadius = 0;
-double CycloidShiftX = 0;
-double ThetaStart = 0;
-double ThetaEnd = 0;
-
-int BranchSign = 1;
-int BranchTurns = 0;
-bool UnequalHeights = true;
-double BracketLow = 0;
-double BracketHigh = 0;
-
 double CycloidX(double Theta) {
     return CycloidRadius * ThetaMinusSin(Theta) + CycloidShiftX;
 }
@@ -45,19 +29,18 @@ double RatioEquation(double Theta) {
 // sin^2(ThetaB/2) = (SpeedHeight + Y1) sin^2(Theta/2) / SpeedHeight, from R(1 - cos) at A and at B.
 // Both it and its complement are formed directly, so that ThetaB keeps its digits next to the cusp
 // and next to the lowest point; past the lowest point it is clamped to pi.
-double EndParameter(double Theta) {
-    if (!UnequalHeights) return 2 * Pi - Theta;
+double EndParameter(double Theta, ArchBranch Branch) {
+    if (Branch == LevelBranch) return 2 * Pi - Theta;
     double SinHalf = std::sin(Theta / 2), CosHalf = std::cos(Theta / 2);
     double Sin2 = SinHalf * SinHalf;
     double Depths = Y1 / SpeedHeight;
     double Below = Sin2 + Depths * Sin2;
     double Above = CosHalf * CosHalf - Depths * Sin2;
     double Angle = Above <= 0 ? Pi : 2 * std::atan2(std::sqrt(Below), std::sqrt(Above));
-    return BranchSign * Angle + 2 * Pi * BranchTurns;
+    return Branch == RisingBranch ? 2 * Pi - Angle : Angle;
 }
 
-// (1 - cos Theta) times (span from A to B along the cycloid with A at Theta, less X1).
-double SpanEquation(double Theta) {
-    double ThetaB = EndParameter(Theta);
+double SpanEquation(double Theta, ArchBranch Branch) {
+    double ThetaB = EndParameter(Theta, Branch);
     return SpeedHeight * (ThetaMinusSin(ThetaB) - ThetaMinusSin(Theta)) - X1 * OneMinusCos(Theta);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 // Mechanics of the demo: A = (0, 0), B = (X1, Y1) with y downwards, metres, radians, seconds.
 
 using RealFunction = double (*)(double);
@@ -21,38 +23,50 @@ extern double CycloidShiftX;
 extern double ThetaStart;
 extern double ThetaEnd;
 
-// Solver working state, meaningful only during a solve: EndParameter reads the branch and
-// UnequalHeights (with Y1 and SpeedHeight); the bracket is the one the solver is searching.
-extern int BranchSign;
-extern int BranchTurns;
-extern bool UnequalHeights;
-extern double BracketLow;
-extern double BracketHigh;
-
-// Corner depth of the fastest broken line A -> (X1/2, BreakDepth) -> B; written by the Draw
-// command.
+// Corner depth of the fastest broken line A -> (X1/2, BreakDepth) -> B; written by SolveProblem.
 extern double BreakDepth;
 
-// Bisection of F = Target on [Low, High] to a width of 1e-6; true when the bracket has no sign
-// change (Root untouched), false when Root holds the root.
-bool FindRoot(double Target, double Low, double High, RealFunction F, double& Root);
+// Bisection of F = Target on [Low, High] down to a width of RootTolerance: the root, or nothing
+// when F - Target has the same strict sign at both ends.
+std::optional<double> FindRoot(double Target, double Low, double High, RealFunction F);
 
 double CycloidX(double Theta);
 double CycloidY(double Theta);
 double ArcCos(double X);
 double RatioEquation(double Theta);
-double EndParameter(double Theta);
-double SpanEquation(double Theta);
 
-// Clamps a negative X1 or Y1 to 0, sets SpeedHeight and, when X1 > 0, the cycloid through A and B.
+// Where B lies on the arch through A that has its cusp SpeedHeight above A: before the lowest
+// point (or on it), beyond it, or level with A.
+enum ArchBranch { FallingBranch, RisingBranch, LevelBranch };
+// ThetaEnd of the arch with A at Theta and B at depth Y1 on Branch.
+double EndParameter(double Theta, ArchBranch Branch);
+// (1 - cos Theta) times the span from A at Theta to B on Branch, less X1.
+double SpanEquation(double Theta, ArchBranch Branch);
+
+// Raises a negative X1 or Y1 to 0 in place, so that everything after sees the problem solved;
+// then sets SpeedHeight and, when X1 > 0, the cycloid through A and B.
 void SolveCycloid();
 
 double CycloidTimeIntegrand(double Theta);
 double CycloidDescentTime(double ThetaFrom, double ThetaTo);
 
+// Needs X1 > 0 and p >= BreakDepthFloor.
 double BrokenLineTime(double p);
 double BrokenLineX(double t);
 double BrokenLineY(double t);
 
-// Abscissa in [Lo, Hi] of the minimum of a unimodal F, by thirds, to within 1e-6.
+// Abscissa in [Lo, Hi] of the minimum of a unimodal F, by thirds, to within MinimumTolerance.
 double FindMinimum(double Lo, double Hi, RealFunction F);
+
+// The descent times of the problem last solved: along the cycloid and along the fastest broken
+// line, both the free fall when X1 = 0.
+extern double CycloidTime;
+extern double BrokenTime;
+
+// Solves X1, Y1, V0 into what the picture, the read-outs and the race show: SolveCycloid, then for
+// X1 > 0 BreakDepth over [BreakDepthFloor, max(Reach, X1, Y1)], then both times. The corner found
+// moves within MinimumTolerance with the search's bound, so the caller names the depth it plots.
+void SolveProblem(double Reach);
+
+// The state of a fresh start: no problem, no solution.
+void ResetPhysics();

@@ -13,25 +13,19 @@ bool OppositeStrictSign(double a, double b) {
 
 } // namespace
 
-bool FindRoot(double Target, double Low, double High, RealFunction F, double& Root) {
+std::optional<double> FindRoot(double Target, double Low, double High, RealFunction F) {
     double FHigh = F(High);
     double FLow = F(Low);
-    if (SameStrictSign(FHigh - Target, FLow - Target)) return true;
-    if (FHigh == Target) {
-        Root = High;
-        return false;
-    }
-    if (FLow == Target) {
-        Root = Low;
-        return false;
-    }
+    if (SameStrictSign(FHigh - Target, FLow - Target)) return std::nullopt;
+    if (FHigh == Target) return High;
+    if (FLow == Target) return Low;
     // A straddling bracket already within tolerance: any of its points will do.
-    Root = (High + Low) / 2;
+    double Root = (High + Low) / 2;
     while (High - Low > RootTolerance) {
         double M = (High + Low) / 2;
         Root = M;
         double FM = F(M);
-        if (Target - FM == 0) return false;
+        if (Target - FM == 0) return Root;
         if (OppositeStrictSign(Target - FLow, Target - FM)) {
             High = M;
         } else {
@@ -39,5 +33,5 @@ bool FindRoot(double Target, double Low, double High, RealFunction F, double& Ro
             FLow = FM;
         }
     }
-    return false;
+    return Root;
 }

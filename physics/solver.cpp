@@ -1,11 +1,21 @@
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
+#include <optional>
 
 #include "physics/physics.h"
 #include "physics/stable.h"
 
 namespace {
+
+// The search under way: the arch branch SpanOnBranch and SpanResidual take, and the bracket tried.
+ArchBranch Branch = FallingBranch;
+double BracketLow = 0;
+double BracketHigh = 0;
+
+double SpanOnBranch(double Theta) {
+    return SpanEquation(Theta, Branch);
+}
 
 // The equation and window of a refinement pass: Magnified(t) = RefinedF(WindowLow + WindowWidth t).
 RealFunction RefinedF = nullptr;
@@ -23,10 +33,11 @@ void Refine(RealFunction F, double Low, double High, double Reach, double& Root)
     while (Reach > DBL_EPSILON * std::fabs(Root)) {
         WindowLow = std::max(Low, Root - Reach);
         WindowWidth = std::min(High, Root + Reach) - WindowLow;
-        double t = 0;
         // No sign change left in the window: Root is already as close as F can tell.
-        if (WindowWidth <= 0 || FindRoot(0, 0, 1, Magnified, t)) return;
-        Root = WindowLow + WindowWidth * t;
+        if (WindowWidth <= 0) return;
+        std::optional<double> t = FindRoot(0, 0, 1, Magnified);
+        if (!t) return;
+        Root = WindowLow + WindowWidth * *t;
         Reach = WindowWidth * RootTolerance;
     }
 }
@@ -34,7 +45,8 @@ void Refine(RealFunction F, double Low, double High, double Reach, double& Root)
 // Halving sequence [L/2, L] from the current bracket; false when it gives up without a root.
 bool RunHalving(RealFunction F, double& Sought) {
     for (;;) {
-        if (!FindRoot(0, BracketLow, BracketHigh, F, Sought)) {
+        if (std::optional<double> Root = FindRoot(0, BracketLow, BracketHigh, F)) {
+            Sought = *Root;
             Refine(F, BracketLow, BracketHigh, RootTolerance, Sought);
             return true;
         }
@@ -47,7 +59,8 @@ bool RunHalving(RealFunction F, double& Sought) {
 // Rising sequence [H, (H + Limit)/2] from the current bracket; false when it gives up.
 bool RunRising(double Limit, RealFunction F, double& Sought) {
     for (;;) {
-        if (!FindRoot(0, BracketLow, BracketHigh, F, Sought)) {
+        if (std::optional<double> Root = FindRoot(0, BracketLow, BracketHigh, F)) {
+            Sought = *Root;
             Refine(F, BracketLow, BracketHigh, RootTolerance, Sought);
             return true;
         }
@@ -61,7 +74,7 @@ bool RunRising(double Limit, RealFunction F, double& Sought) {
 // underflows for the tiny angles searched near the cusp.
 double SpanResidual(double Theta) {
     double R = SpeedHeight / OneMinusCos(Theta);
-    return R * (ThetaMinusSin(EndParameter(Theta)) - ThetaMinusSin(Theta)) - X1;
+    return R * (ThetaMinusSin(EndParameter(Theta, Branch)) - ThetaMinusSin(Theta)) - X1;
 }
 
 double LogSpanResidual(double s) {
@@ -109,64 +122,55 @@ void PlaceStart() {
 // when even that is too large, and A is then as good as at the cusp.
 bool SolveNearCusp(double Smallest) {
     if (Smallest <= AngleFloor) return false;
-    BranchSign = 1;
-    BranchTurns = 0;
+    Branch = FallingBranch;
     // Spans on the falling branch still above X1 at Smallest: the root lies on it further down.
-    if (SpanResidual(Smallest) < 0) {
-        BranchSign = -1;
-        BranchTurns = 1;
-    }
-    double s = 0;
-    if (FindRoot(0, std::log(AngleFloor), std::log(Smallest), LogSpanResidual, s)) return false;
-    ThetaStart = std::exp(s);
-    // The log-scale tolerance is relative: within a factor e^1e-6 of the root.
+    if (SpanResidual(Smallest) < 0) Branch = RisingBranch;
+    std::optional<double> s =
+        FindRoot(0, std::log(AngleFloor), std::log(Smallest), LogSpanResidual);
+    if (!s) return false;
+    ThetaStart = std::exp(*s);
+    // The log-scale tolerance is relative: within a factor e^RootTolerance of the root.
     Refine(SpanResidual, AngleFloor, Smallest, 2 * RootTolerance * ThetaStart, ThetaStart);
     return true;
 }
 
 // B lower than A and a speed at A.
 void SolveUnequalHeights() {
-    BranchSign = 1;
-    BranchTurns = 0;
-    UnequalHeights = true;
+    Branch = FallingBranch;
     // ThetaStart that puts B at the lowest point: tan^2(ThetaMax/2) = SpeedHeight / Y1.
     double ThetaMax = 2 * std::atan(std::sqrt(SpeedHeight / Y1));
     BracketHigh = ThetaMax;
     BracketLow = ThetaMax / 2;
-    bool Found = RunHalving(SpanEquation, ThetaStart);
+    bool Found = RunHalving(SpanOnBranch, ThetaStart);
     if (BracketLow <= RootTolerance) {
         double Smallest = BracketLow;
         BracketHigh = ThetaMax;
         BracketLow = ThetaMax / 2;
-        BranchSign = -1;
-        BranchTurns = 1;
-        if (RunHalving(SpanEquation, ThetaStart)) {
+        Branch = RisingBranch;
+        if (RunHalving(SpanOnBranch, ThetaStart)) {
             Found = true;
         } else if (Found) {
             // The root came from the first search: B lies on the falling branch.
-            BranchSign = 1;
-            BranchTurns = 0;
+            Branch = FallingBranch;
         } else if (!SolveNearCusp(Smallest)) {
             SolveFromRest();
             return;
         }
     }
-    ThetaEnd = EndParameter(ThetaStart);
+    ThetaEnd = EndParameter(ThetaStart, Branch);
     PlaceStart();
 }
 
 // B level with A and a speed at A: the arc is symmetric about the lowest point.
 void SolveLevel() {
-    BranchSign = 1;
-    BranchTurns = 0;
-    UnequalHeights = false;
+    Branch = LevelBranch;
     BracketHigh = Pi / 2;
     BracketLow = Pi / 4;
-    bool Found = RunHalving(SpanEquation, ThetaStart);
+    bool Found = RunHalving(SpanOnBranch, ThetaStart);
     if (BracketLow <= RootTolerance) {
         BracketLow = Pi / 2;
         BracketHigh = (Pi / 2 + Pi) / 2;
-        Found = RunRising(Pi, SpanEquation, ThetaStart) || Found;
+        Found = RunRising(Pi, SpanOnBranch, ThetaStart) || Found;
     }
     if (!Found) {
         if (X1 > SpeedHeight * (Pi + 2)) {

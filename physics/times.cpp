@@ -2,8 +2,6 @@
 
 #include "physics/physics.h"
 
-double BreakDepth = 0;
-
 namespace {
 
 constexpr double GaussNodes[4] = {-0.8611363, -0.339981, 0.339981, 0.8611363};
@@ -28,7 +26,7 @@ double CycloidDescentTime(double ThetaFrom, double ThetaTo) {
     return (Sum * Half) / std::sqrt(19.62);
 }
 
-// Each segment: length over the mean of its end speeds. Needs X1 > 0 and p > 0.
+// Each segment: length over the mean of its end speeds.
 double BrokenLineTime(double p) {
     double h = SpeedHeight;
     double k1 = 2 * p / X1;

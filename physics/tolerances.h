@@ -11,6 +11,10 @@ constexpr double RootTolerance = 1e-6;
 // FindMinimum stops when the bracket is narrower than this (metres).
 constexpr double MinimumTolerance = 1e-6;
 
+// Shallowest corner depth the broken-line search tries (metres): from rest BrokenLineTime divides
+// by the square root of the depth.
+constexpr double BreakDepthFloor = 1e-7;
+
 // Below this, theta - sin theta is summed as a series; above it the direct difference is exact to
 // a few ulps.
 constexpr double SeriesLimit = 0.5;

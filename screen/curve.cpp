@@ -9,6 +9,8 @@ void TraceCurve(double TFrom, double TTo, double (*FX)(double), double (*FY)(dou
     int Px = ToScreen(FX(T));
     int Py = ScaleY(ToScreen(FY(T)));
     PutPixel(Px, Py, Colour);
+    // The first point once more, for MoveTo: FX and FY run 201 times each, and being pure they give
+    // the same pixel again.
     Px = ToScreen(FX(T));
     Py = ScaleY(ToScreen(FY(T)));
     MoveTo(Px, Py);

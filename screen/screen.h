@@ -41,3 +41,6 @@ void MakeMarkerSprite();
 void PutMarker(double X, double Y);
 // Erases the marker where it stands and draws it at B = (X1, Y1).
 void MoveMarker();
+
+// The state of a fresh start: no graphics opened, a plot of 10 m, no marker.
+void ResetScreen();

@@ -9,6 +9,13 @@ int GraphDriver = 0;
 int GraphMode = 0;
 double PlotRange = 10;
 
+void ResetScreen() {
+    GraphDriver = GraphMode = 0;
+    PlotRange = 10;
+    MarkerX = MarkerY = 0;
+    MarkerSprite.clear();
+}
+
 void StartGraphics() {
     DetectGraph(GraphDriver, GraphMode);
     InitGraph(GraphDriver, GraphMode, "");

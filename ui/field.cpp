@@ -13,6 +13,11 @@
 std::vector<std::uint8_t> FieldHighlight;
 std::vector<std::uint8_t> CursorSprite;
 
+void ResetUi() {
+    FieldHighlight.clear();
+    CursorSprite.clear();
+}
+
 namespace {
 
 constexpr int CellWidth = 8;

@@ -4,8 +4,6 @@
 #include "ui/layout.h"
 #include "ui/ui.h"
 
-#include <cmath>
-
 void SetPanelText(int Colour, int Vertical) {
     SetTextStyle(0, HorizDir, 1);
     SetTextJustify(LeftText, Vertical);
@@ -31,14 +29,6 @@ void ShowSpeed() {
 }
 
 void ShowTimes() {
-    double CycloidTime, BrokenTime;
-    if (X1 == 0) {
-        CycloidTime = (std::sqrt(TwoGravity * Y1 + V0 * V0) - V0) / Gravity;
-        BrokenTime = CycloidTime;
-    } else {
-        CycloidTime = CycloidDescentTime(ThetaStart, ThetaEnd);
-        BrokenTime = BrokenLineTime(BreakDepth);
-    }
     ShowValue(CycloidTimeLine, CycloidTime);
     ShowValue(BrokenTimeLine, BrokenTime);
 }

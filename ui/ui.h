@@ -39,3 +39,6 @@ FieldExit EditField(const ValueLine& Line, double& Value, bool& Readable, InputE
 // digit, and nothing after: true with the number in Value. Anything else, and a value beyond the
 // range of a double, is no number: false, and Value is left alone.
 bool ParseNumber(const std::string& Text, double& Value);
+
+// The state of a fresh start: no number formatted, no images made.
+void ResetUi();

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cfloat>
 #include <cmath>
 #include <cstdint>
 #include <vector>
@@ -24,9 +25,8 @@ void SetUpPlot(double X, double Y, double Speed, double Factor, int Height = 480
     Y1 = Y;
     V0 = Speed;
     PlotRange = 10;
-    SolveCycloid();
+    SolveProblem(PlotRange);
     DrawFrame();
-    BreakDepth = FindMinimum(1e-7, PlotRange, BrokenLineTime);
     TraceCurve(ThetaStart, ThetaEnd, CycloidX, CycloidY, LightCyan);
     TraceCurve(0, X1, BrokenLineX, BrokenLineY, LightGreen);
     SpeedFactor = Factor;
@@ -63,6 +63,8 @@ TEST(DescentRace, WorkedExample) {
     SetUpPlot(3, 3, 0, 500);
     const RacePlan Plan = PlanRace();
     EXPECT_NEAR(Plan.Tc, 1.0096, 1e-4);
+    // The race lasts the time the read-out shows, to rounding.
+    EXPECT_NEAR(Plan.Tc, CycloidTime, 4 * DBL_EPSILON * CycloidTime);
     EXPECT_EQ(Plan.LastFrame, 504);
     EXPECT_NEAR(Plan.T1, 0.8235, 1e-4);
     EXPECT_DOUBLE_EQ(FrameTime(Plan, 504), 1.008);

@@ -33,7 +33,7 @@ const Panel Panels[] = {{LightGreen, 0, 100}, {LightMagenta, 130, 230}, {LightBl
 
 class Languages : public ::testing::TestWithParam<int> {
   protected:
-    void TearDown() override { ScreenLanguage = Russian; }
+    void TearDown() override { ResetApp(); }
 };
 
 TEST_P(Languages, EnglishChangesOnlyThePanelTextsAndEachStaysInsideItsPanel) {

@@ -18,8 +18,8 @@ namespace {
 class Pace : public ::testing::Test {
   protected:
     void TearDown() override {
-        RaceSlowdown = 1;
-        ScreenLanguage = Russian;
+        ResetAnim();
+        ResetApp();
     }
     // The session's keys from true time; the pace it leaves.
     static int PaceAfter(const std::string& Keys, int Height = 480) {

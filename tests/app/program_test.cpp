@@ -1,8 +1,10 @@
+#include "anim/anim.h"
 #include "graph/graph.h"
 #include "physics/physics.h"
 #include "screen/screen.h"
 #include "support/session.h"
 #include "support/test_screen.h"
+#include "ui/ui.h"
 
 #include <gtest/gtest.h>
 
@@ -130,6 +132,26 @@ TEST(InputLoop, EscEndsWithZeroAndEnterTwiceDrawsTheSamePicture) {
     const auto Once = ScreenSnapshot();
     ASSERT_EQ(RunSession("Up Enter Enter"), 0);
     EXPECT_EQ(ScreenSnapshot(), Once);
+}
+
+// What a session leaves behind (a pace, another language, a grown plot) is gone after the resets:
+// the next session draws as a fresh process would.
+TEST(KeyLoop, ResetsMakeTheNextSessionAFreshStart) {
+    const auto ResetAll = [] {
+        ResetPhysics();
+        ResetScreen();
+        ResetUi();
+        ResetAnim();
+        ResetApp();
+    };
+    ResetAll();
+    ASSERT_EQ(RunSession("6*2 Enter"), 0);
+    const std::vector<std::uint8_t> Fresh = ScreenSnapshot();
+    ScreenLanguage = English;
+    ASSERT_EQ(RunSession("S Tab Tab Tab 8 8 8 Enter 6*40 Enter"), 0);
+    ResetAll();
+    ASSERT_EQ(RunSession("6*2 Enter"), 0);
+    EXPECT_EQ(ScreenSnapshot(), Fresh);
 }
 
 } // namespace

@@ -9,7 +9,9 @@
 #include "graph/device.h"
 #include "graph/graph.h"
 #include "physics/physics.h"
+#include "physics/tolerances.h"
 #include "screen/screen.h"
+#include "ui/ui.h"
 
 #include <cmath>
 #include <cstddef>
@@ -72,9 +74,11 @@ void CheckDrawn() {
     if (!(X1 >= 0 && Y1 >= 0)) Fail("a Draw left a negative coordinate");
     if (!(PlotRange >= X1 && PlotRange >= Y1)) Fail("a Draw left B outside the plot");
     if (MarkerX != X1 || MarkerY != Y1) Fail("a Draw left the marker off B");
+    if (!Finite({CycloidTime, BrokenTime}) || CycloidTime < 0 || BrokenTime < 0)
+        Fail("a Draw left a descent time that is negative or not finite");
     if (X1 == 0) return;
     if (!(ThetaStart < ThetaEnd)) Fail("a Draw left an empty cycloid arc");
-    if (!(BreakDepth >= 1e-7 && BreakDepth <= PlotRange))
+    if (!(BreakDepth >= BreakDepthFloor && BreakDepth <= PlotRange))
         Fail("BreakDepth lies outside its search");
     const double Pixel = PlotRange / 400;
     if (!(std::fabs(CycloidX(ThetaStart)) <= Pixel && std::fabs(CycloidY(ThetaStart)) <= Pixel))
@@ -124,21 +128,6 @@ void FuzzPace(double Due) {
     throw ProgramHalted{Code};
 }
 
-// A fresh process starts with these at zero; RunProgram sets the rest.
-void ResetGlobals() {
-    X1 = Y1 = V0 = 0;
-    SpeedHeight = CycloidRadius = CycloidShiftX = ThetaStart = ThetaEnd = 0;
-    BranchSign = BranchTurns = 0;
-    UnequalHeights = false;
-    BracketLow = BracketHigh = 0;
-    BreakDepth = 0;
-    MarkerX = MarkerY = 0;
-    SpeedFactor = 0;
-    PlotRange = 10;
-    RaceSlowdown = 1;
-    ScreenLanguage = Russian;
-}
-
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size) {
@@ -162,7 +151,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
     Device.Pace = FuzzPace;
     Device.Exit = FuzzExit;
     BindDevice(Device);
-    ResetGlobals();
+    // Each input runs as a fresh process would.
+    ResetPhysics();
+    ResetScreen();
+    ResetUi();
+    ResetAnim();
+    ResetApp();
     // From 0.25 to about 360 frames per second: from a single frame to hundreds in a 1 s race.
     SpeedFactorOverride = 0.25 * std::exp2((Setup & 0x3f) / 6.0);
 

@@ -53,59 +53,47 @@ TEST(RatioEquation, VanishesAtTheLowestPointForRatioHalfPi) {
 }
 
 TEST(EndParameter, MirrorsInLevelMode) {
-    UnequalHeights = false;
     X1 = 7;
     Y1 = 0;
-    EXPECT_DOUBLE_EQ(EndParameter(1), 2 * Pi - 1);
+    EXPECT_DOUBLE_EQ(EndParameter(1, LevelBranch), 2 * Pi - 1);
     SpeedHeight = 2;
-    EXPECT_DOUBLE_EQ(SpanEquation(Pi), -2 * X1);
+    EXPECT_DOUBLE_EQ(SpanEquation(Pi, LevelBranch), -2 * X1);
 }
 
 TEST(EndParameter, BothBranchesMeetAtTheLowestPoint) {
-    UnequalHeights = true;
     Y1 = 3;
     SpeedHeight = 25.0 / 2 / 9.81;
     double ThetaMax = ArcCos((Y1 - SpeedHeight) / (Y1 + SpeedHeight));
-    for (int Sign : {1, -1}) {
-        BranchSign = Sign;
-        BranchTurns = Sign > 0 ? 0 : 1;
-        SCOPED_TRACE(Sign);
+    for (ArchBranch Branch : {FallingBranch, RisingBranch}) {
+        SCOPED_TRACE(Branch);
         // At ThetaMax itself the depth is stationary, so rounding moves the angle by ~sqrt(eps).
-        EXPECT_NEAR(EndParameter(ThetaMax), Pi, 1e-7);
+        EXPECT_NEAR(EndParameter(ThetaMax, Branch), Pi, 1e-7);
         for (double Theta : {ThetaMax + 1e-6, (ThetaMax + Pi) / 2, Pi})
-            EXPECT_EQ(EndParameter(Theta), Pi);
+            EXPECT_EQ(EndParameter(Theta, Branch), Pi);
     }
 }
 
 TEST(EndParameter, PutsBOnTheArchThroughA) {
-    UnequalHeights = true;
-    BranchSign = 1;
-    BranchTurns = 0;
     Y1 = 3;
     SpeedHeight = 1.25;
     double Theta = 0.9;
-    double ThetaB = EndParameter(Theta);
+    double ThetaB = EndParameter(Theta, FallingBranch);
     double R = SpeedHeight / (1 - std::cos(Theta));
     EXPECT_LT(ThetaB, Pi);
     EXPECT_NEAR(R * (1 - std::cos(ThetaB)), SpeedHeight + Y1, 1e-13);
-    BranchSign = -1;
-    BranchTurns = 1;
-    EXPECT_NEAR(EndParameter(Theta), 2 * Pi - ThetaB, 1e-15);
+    EXPECT_NEAR(EndParameter(Theta, RisingBranch), 2 * Pi - ThetaB, 1e-15);
 }
 
 TEST(SpanEquation, ChangesSignWhereTheSpanReachesX1) {
-    UnequalHeights = true;
-    BranchSign = 1;
-    BranchTurns = 0;
     X1 = 3;
     Y1 = 3;
     SpeedHeight = 25.0 / 2 / 9.81;
-    EXPECT_LT(SpanEquation(0.9), 0);
-    EXPECT_GT(SpanEquation(1.05), 0);
+    EXPECT_LT(SpanEquation(0.9, FallingBranch), 0);
+    EXPECT_GT(SpanEquation(1.05, FallingBranch), 0);
+    double ThetaB = EndParameter(1, FallingBranch);
     double Literal = X1 * std::cos(1.0) + SpeedHeight * std::sin(1.0) -
-                     SpeedHeight * std::sin(EndParameter(1)) - SpeedHeight +
-                     EndParameter(1) * SpeedHeight - X1;
-    EXPECT_NEAR(SpanEquation(1), Literal, 1e-14);
+                     SpeedHeight * std::sin(ThetaB) - SpeedHeight + ThetaB * SpeedHeight - X1;
+    EXPECT_NEAR(SpanEquation(1, FallingBranch), Literal, 1e-14);
 }
 
 } // namespace

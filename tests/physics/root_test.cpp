@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 
 #include "physics/physics.h"
 
@@ -37,41 +38,40 @@ struct RootCase {
     double RootMin, RootMax;
 };
 
-constexpr double Untouched = 42;
-
 const RootCase RootCases[] = {
     {"sqrt 2 from above", SquareLessTwo, 1, 2, false, std::sqrt(2.0), std::sqrt(2.0) + 1e-6},
     {"first midpoint on the root", LessOne, 0, 2, false, 1, 1},
     {"upper end on the root", LessOne, 0, 1, false, 1, 1},
     {"lower end on the root", Identity, 0, 1, false, 0, 0},
-    {"no sign change", LessOne, 2, 3, true, Untouched, Untouched},
+    {"no sign change", LessOne, 2, 3, true, 0, 0},
     {"root at an inexact lower end", Cosine, Pi / 2, Pi, false, Pi / 2, Pi / 2 + 1e-6},
     {"narrow straddling bracket", NearPointThree, 0.2999997, 0.3000003, false, 0.3, 0.3},
     {"residuals below the square root of the smallest double", TinyCrossing, 1, 2, false,
      1.3 - 1e-6, 1.3 + 1e-6},
-    {"tiny residuals of one sign", TinyPositive, 1, 2, true, Untouched, Untouched},
+    {"tiny residuals of one sign", TinyPositive, 1, 2, true, 0, 0},
 };
 
 TEST(FindRoot, BracketsFromTheTable) {
     for (const RootCase& Case : RootCases) {
         SCOPED_TRACE(Case.What);
-        double Root = Untouched;
-        EXPECT_EQ(FindRoot(0, Case.Low, Case.High, Case.F, Root), Case.Rejected);
-        EXPECT_GE(Root, Case.RootMin);
-        EXPECT_LE(Root, Case.RootMax);
+        const std::optional<double> Root = FindRoot(0, Case.Low, Case.High, Case.F);
+        ASSERT_EQ(!Root, Case.Rejected);
+        if (!Root) continue;
+        EXPECT_GE(*Root, Case.RootMin);
+        EXPECT_LE(*Root, Case.RootMax);
     }
 }
 
 TEST(FindRoot, SolvesForANonZeroTarget) {
-    double Root = 0;
-    EXPECT_FALSE(FindRoot(7, 0, 4, SquareLessTwo, Root));
-    EXPECT_NEAR(Root, 3, 1e-6);
+    const std::optional<double> Root = FindRoot(7, 0, 4, SquareLessTwo);
+    ASSERT_TRUE(Root);
+    EXPECT_NEAR(*Root, 3, 1e-6);
 }
 
 TEST(FindRoot, ReversedNarrowBracketGetsItsMidpoint) {
-    double Root = Untouched;
-    EXPECT_FALSE(FindRoot(0, 0.3000004, 0.2999998, NearPointThree, Root));
-    EXPECT_DOUBLE_EQ(Root, 0.3000001);
+    const std::optional<double> Root = FindRoot(0, 0.3000004, 0.2999998, NearPointThree);
+    ASSERT_TRUE(Root);
+    EXPECT_DOUBLE_EQ(*Root, 0.3000001);
 }
 
 } // namespace

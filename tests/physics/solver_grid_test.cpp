@@ -30,7 +30,7 @@ Long ThetaMinusSinL(Long t) {
 }
 
 // X of B, in extended precision, for the cycloid the solver picks when its sought parameter
-// (ThetaEnd from rest, ThetaStart otherwise) equals Theta, under the branch state it left.
+// (ThetaEnd from rest, ThetaStart otherwise) equals Theta, on the branch its result lies on.
 Long SpanAt(Long Theta) {
     Long h = SpeedHeight;
     if (h == 0) {
@@ -38,12 +38,13 @@ Long SpanAt(Long Theta) {
         if (Theta >= 2 * LongPi) return std::numeric_limits<Long>::infinity();
         return Y1 * ThetaMinusSinL(Theta) / OneMinusCosL(Theta);
     }
-    bool Rising = UnequalHeights && BranchSign < 0;
-    if (Theta <= 0) return UnequalHeights && !Rising ? 0 : std::numeric_limits<Long>::infinity();
+    bool Level = Y1 == 0;
+    bool Rising = !Level && ThetaEnd > Pi;
+    if (Theta <= 0) return !Level && !Rising ? 0 : std::numeric_limits<Long>::infinity();
     if (Theta >= LongPi) return 0;
     Long R = h / OneMinusCosL(Theta);
     Long ThetaB;
-    if (!UnequalHeights) {
+    if (Level) {
         ThetaB = 2 * LongPi - Theta;
     } else {
         Long Sin2 = std::sin(Theta / 2) * std::sin(Theta / 2);
@@ -71,7 +72,7 @@ void CheckSolved(const Problem& P) {
     X1 = P.X;
     Y1 = P.Y;
     V0 = P.V;
-    SolveCycloid();
+    SolveProblem(0);
     SCOPED_TRACE(testing::Message() << "X1 = " << P.X << ", Y1 = " << P.Y << ", V0 = " << P.V);
 
     for (double Value : {SpeedHeight, CycloidRadius, CycloidShiftX, ThetaStart, ThetaEnd})
@@ -96,14 +97,12 @@ void CheckSolved(const Problem& P) {
         std::max(std::fabs(SpanAt(Sought - Step) - X1), std::fabs(SpanAt(Sought + Step) - X1));
     EXPECT_LE(std::fabs(CycloidX(ThetaEnd) - X1), Reach + 16 * DBL_EPSILON * Scale);
 
-    double Time = CycloidDescentTime(ThetaStart, ThetaEnd);
-    ASSERT_TRUE(std::isfinite(Time));
-    EXPECT_GT(Time, 0);
-    double Broken = BrokenLineTime(FindMinimum(1e-7, std::max(X1, Y1), BrokenLineTime));
+    ASSERT_TRUE(std::isfinite(CycloidTime));
+    EXPECT_GT(CycloidTime, 0);
     // The brachistochrone is the fastest path; ThetaStart and ThetaEnd carry their arc to ulps of
     // themselves, which for a short arc far from the cusp is more than the two times differ by.
     double ArcRounding = 8 * DBL_EPSILON * (ThetaEnd + 1) / (ThetaEnd - ThetaStart);
-    EXPECT_LE(Time, Broken * (1 + 1e-12 + ArcRounding));
+    EXPECT_LE(CycloidTime, BrokenTime * (1 + 1e-12 + ArcRounding));
 }
 
 TEST(SolverGrid, EveryReachableEndPointGivesAFiniteCycloidThroughAAndB) {

@@ -12,22 +12,16 @@ namespace {
 struct SolverCase {
     double X, Y, V;
     const char *ThetaStart, *ThetaEnd, *Radius, *ShiftX;
-    // The bracket the last search accepted, and its branch.
-    double BracketLow, BracketHigh;
-    int Sign;
 };
 
-double Max335 = ArcCos((3 - 25.0 / 2 / 9.81) / (3 + 25.0 / 2 / 9.81));
-double Max1015 = ArcCos((1 - 25.0 / 2 / 9.81) / (1 + 25.0 / 2 / 9.81));
-
 const SolverCase SolverCases[] = {
-    {3, 3, 0, "0", "2.4120", "1.7188", "0", Pi / 2, Pi, 1},
-    {10, 1, 0, "0", "5.1198", "1.6562", "0", 3 * Pi / 2, 7 * Pi / 4, 1},
-    {1, 10, 0, "0", "0.2991", "225.2", "0", Pi / 16, Pi / 8, 1},
-    {3, 3, 5, "0.97487", "2.0620", "2.9044", "-0.42764", Max335 / 2, Max335, 1},
-    {10, 1, 5, "1.2293", "4.5242", "1.9159", "-0.54991", Max1015 / 2, Max1015, -1},
-    {3, 0, 5, "2.1527", "4.1304", "0.82226", "-1.0832", Pi / 2, 3 * Pi / 4, 1},
-    {10, 0, 1, "0.25365", "6.0295", nullptr, nullptr, Pi / 16, Pi / 8, 1},
+    {3, 3, 0, "0", "2.4120", "1.7188", "0"},
+    {10, 1, 0, "0", "5.1198", "1.6562", "0"},
+    {1, 10, 0, "0", "0.2991", "225.2", "0"},
+    {3, 3, 5, "0.97487", "2.0620", "2.9044", "-0.42764"},
+    {10, 1, 5, "1.2293", "4.5242", "1.9159", "-0.54991"},
+    {3, 0, 5, "2.1527", "4.1304", "0.82226", "-1.0832"},
+    {10, 0, 1, "0.25365", "6.0295", nullptr, nullptr},
 };
 
 // Agreement to half a unit in the last quoted digit.
@@ -50,9 +44,11 @@ TEST(SolveCycloid, CasesFromTheTable) {
         ExpectQuoted(ThetaEnd, Case.ThetaEnd, "ThetaEnd");
         ExpectQuoted(CycloidRadius, Case.Radius, "CycloidRadius");
         ExpectQuoted(CycloidShiftX, Case.ShiftX, "CycloidShiftX");
-        EXPECT_NEAR(BracketLow, Case.BracketLow, 1e-14);
-        EXPECT_NEAR(BracketHigh, Case.BracketHigh, 1e-14);
-        EXPECT_EQ(BranchSign, Case.Sign);
+        // Whichever bracket and branch held the root, the arc runs from A to B.
+        EXPECT_NEAR(CycloidX(ThetaStart), 0, 1e-12);
+        EXPECT_NEAR(CycloidY(ThetaStart), 0, 1e-12);
+        EXPECT_NEAR(CycloidX(ThetaEnd), Case.X, 1e-12);
+        EXPECT_NEAR(CycloidY(ThetaEnd), Case.Y, 1e-12);
     }
 }
 

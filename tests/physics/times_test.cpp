@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cfloat>
 #include <cmath>
 
 #include "physics/physics.h"
+#include "physics/tolerances.h"
 
 namespace {
 
@@ -26,7 +28,7 @@ TEST(CycloidDescentTime, AgreesWithTheClosedFormOnSolvedCycloids) {
     for (const auto& End : Ends) {
         Solve(End[0], End[1], End[2]);
         double Closed = (ThetaEnd - ThetaStart) * std::sqrt(CycloidRadius / 9.81);
-        EXPECT_NEAR(CycloidDescentTime(ThetaStart, ThetaEnd), Closed, 1e-9 * Closed)
+        EXPECT_NEAR(CycloidDescentTime(ThetaStart, ThetaEnd), Closed, 8 * DBL_EPSILON * Closed)
             << End[0] << ", " << End[1] << ", " << End[2];
     }
 }
@@ -66,7 +68,7 @@ TEST_F(BrokenLine, CornerOnTheChordIsTheStraightLine) {
 
 TEST_F(BrokenLine, LevelEndFromRestStaysFinite) {
     Solve(3, 0, 0);
-    for (double p : {1e-7, 0.5, 3.0, 10.0}) {
+    for (double p : {BreakDepthFloor, 0.5, 3.0, 10.0}) {
         double Time = BrokenLineTime(p);
         EXPECT_TRUE(std::isfinite(Time)) << p;
         EXPECT_GT(Time, 0) << p;
@@ -83,15 +85,48 @@ double Flat(double) {
     return 1;
 }
 
-TEST(FindMinimum, FastestBrokenLineToThreeThree) {
-    Solve(3, 3, 0);
-    double p = FindMinimum(1e-7, 10, BrokenLineTime);
+TEST(SolveProblem, FastestBrokenLineToThreeThree) {
+    X1 = Y1 = 3;
+    V0 = 0;
+    SolveProblem(10);
+    const double p = BreakDepth;
     EXPECT_NEAR(p, 2.3815, 5e-4);
-    EXPECT_NEAR(BrokenLineTime(p), 1.0472, 5e-5);
+    EXPECT_NEAR(BrokenTime, 1.0472, 5e-5);
     // Within the search's tolerance of the true minimum: neighbours a little further are slower.
-    EXPECT_LT(BrokenLineTime(p), BrokenLineTime(p - 1e-3));
-    EXPECT_LT(BrokenLineTime(p), BrokenLineTime(p + 1e-3));
-    EXPECT_LT(CycloidDescentTime(ThetaStart, ThetaEnd), BrokenLineTime(p));
+    EXPECT_LT(BrokenTime, BrokenLineTime(p - 1e-3));
+    EXPECT_LT(BrokenTime, BrokenLineTime(p + 1e-3));
+    EXPECT_NEAR(CycloidTime, 1.0096, 5e-5);
+}
+
+// The corner search reaches B's depth and width even where the caller's reach stops short.
+TEST(SolveProblem, SearchReachesBWhateverTheReach) {
+    for (double Reach : {0.0, 1.0, 10.0, 1000.0}) {
+        X1 = Y1 = 3;
+        V0 = 0;
+        SolveProblem(Reach);
+        EXPECT_NEAR(BreakDepth, 2.3815, 5e-4) << Reach;
+        EXPECT_GE(BreakDepth, BreakDepthFloor) << Reach;
+        EXPECT_LE(BreakDepth, std::max(Reach, 3.0)) << Reach;
+    }
+}
+
+// Straight down: both times are the fall through Y1 = V0 t + g t^2 / 2, and the corner is kept.
+TEST(SolveProblem, VerticalFallGivesBothPathsTheFallTime) {
+    const double Falls[][3] = {{0, 3, 0}, {0, 3, 5}, {-2, 2, 1}, {0, 0, 4}, {-1e-9, 1000, 0}};
+    for (const auto& Fall : Falls) {
+        SCOPED_TRACE(testing::Message() << Fall[0] << ", " << Fall[1] << ", " << Fall[2]);
+        BreakDepth = 1.25;
+        X1 = Fall[0];
+        Y1 = Fall[1];
+        V0 = Fall[2];
+        SolveProblem(10);
+        EXPECT_EQ(X1, 0);
+        EXPECT_EQ(BrokenTime, CycloidTime);
+        const double t = CycloidTime;
+        EXPECT_GE(t, 0);
+        EXPECT_NEAR(V0 * t + 9.81 * t * t / 2, Y1, 1e-12 * (1 + Y1));
+        EXPECT_EQ(BreakDepth, 1.25);
+    }
 }
 
 TEST(FindMinimum, MonotoneAndConstantObjectives) {
@@ -100,12 +135,12 @@ TEST(FindMinimum, MonotoneAndConstantObjectives) {
         RealFunction F;
         double Min, Max;
     } Cases[] = {
-        {"increasing", Rising, 1e-7, 1e-7},
-        {"decreasing", Falling, 10 - 1e-6, 10},
-        {"constant", Flat, 1e-7, 1e-7},
+        {"increasing", Rising, BreakDepthFloor, BreakDepthFloor},
+        {"decreasing", Falling, 10 - MinimumTolerance, 10},
+        {"constant", Flat, BreakDepthFloor, BreakDepthFloor},
     };
     for (const auto& Case : Cases) {
-        double p = FindMinimum(1e-7, 10, Case.F);
+        double p = FindMinimum(BreakDepthFloor, 10, Case.F);
         EXPECT_GE(p, Case.Min) << Case.What;
         EXPECT_LE(p, Case.Max) << Case.What;
     }

@@ -3,6 +3,7 @@
 #include "support/session.h"
 
 #include "physics/physics.h"
+#include "physics/tolerances.h"
 #include "screen/screen.h"
 #include "ui/ui.h"
 
@@ -229,10 +230,9 @@ TEST(LargestTypedValues, DrawSolvesDrawsAndRaces) {
         for (double State : {SpeedHeight, CycloidRadius, CycloidShiftX, ThetaStart, ThetaEnd})
             EXPECT_TRUE(std::isfinite(State)) << C.Keys;
         EXPECT_LT(ThetaStart, ThetaEnd) << C.Keys;
-        EXPECT_GE(BreakDepth, 1e-7) << C.Keys;
+        EXPECT_GE(BreakDepth, BreakDepthFloor) << C.Keys;
         EXPECT_LE(BreakDepth, PlotRange) << C.Keys;
-        const double Time = CycloidDescentTime(ThetaStart, ThetaEnd);
-        EXPECT_TRUE(std::isfinite(Time) && Time > 0) << C.Keys;
+        EXPECT_TRUE(std::isfinite(CycloidTime) && CycloidTime > 0) << C.Keys;
         EXPECT_EQ(CellText(ScaleY(169), 1, 7, Black), FormatNumber(C.X1, 7, 3).substr(0, 7))
             << C.Keys;
         EXPECT_EQ(CellText(ScaleY(184), 1, 7, Black), FormatNumber(C.Y1, 7, 3).substr(0, 7))
