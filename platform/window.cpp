@@ -2,6 +2,7 @@
 #include "graph/device.h"
 #include "graph/graph.h"
 #include "platform/platform.h"
+#include "platform/x11_watch.h"
 
 #include <SDL.h>
 
@@ -72,6 +73,8 @@ bool RefitToFrame() {
 }
 
 void HandleEvent(const SDL_Event& Event) {
+    // Another client destroying the window is the same as closing it.
+    if (WindowWasDestroyed(Event)) EndProgram(0);
     switch (Event.type) {
     case SDL_QUIT:
         EndProgram(0);
@@ -169,6 +172,7 @@ bool WindowOpen(std::string& Reason) {
     Window = SDL_CreateWindow(Title.c_str(), Fitted.x, Fitted.y, Fitted.w, Fitted.h,
                               SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE);
     if (!Window) return Fail(Reason);
+    WatchWindowSystem(Window);
     SDL_SetWindowMinimumSize(Window, ScreenWidth / 2, MaxScreenHeight / 2);
     OwnFullScreen = false;
     if (!StartPresenting()) return Fail(Reason);
@@ -189,7 +193,7 @@ bool WindowOpen(std::string& Reason) {
 void ReportPacedPresents() {
 #ifdef BRACHISTOCHRONE_COUNT_PRESENTS
     if (PacedPresents == 0) return;
-    std::fprintf(stderr, "race presents: %ld over %.3f s at %.3f Hz\n", PacedPresents,
+    std::fprintf(stderr, "race presents: frames=%ld seconds=%.3f refresh_hz=%.3f\n", PacedPresents,
                  LastPacedPresent - FirstPacedPresent, 1 / PresentInterval);
     PacedPresents = 0;
 #endif

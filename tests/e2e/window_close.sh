@@ -65,4 +65,28 @@ xs_check "closing the window during the race ended the program with exit code 0 
     test "$XS_RC" = 0
 xs_check "it ended before the race would have" test $((SECONDS - start)) -lt 22
 xs_check "no X error" test -z "$(grep -i 'x error' "$XS_WORK"/app-*.err || true)"
+
+# Another client destroying the window (as xdotool windowclose does) is a close too: idle, and
+# during a race.
+start_program
+xdotool windowclose "$XS_WINDOW"
+xs_wait_exit "$XS_APP" 10
+xs_check "a window destroyed while waiting ended the program with exit code 0 (rc $XS_RC)" \
+    test "$XS_RC" = 0
+start_program
+xs_type "$XS_WINDOW" Tab 9 9 9 Return
+sleep 2
+xdotool windowclose "$XS_WINDOW"
+xs_wait_exit "$XS_APP" 10
+xs_check "a window destroyed during a race ended the program with exit code 0 (rc $XS_RC)" \
+    test "$XS_RC" = 0
+xs_check "no X error dump" test -z "$(grep -il 'badwindow\|x error' "$XS_WORK"/app-*.err || true)"
+
+# The display going away ends the program with one line and exit code 1.
+start_program
+kill -KILL "${XS_PIDS[0]}"
+xs_wait_exit "$XS_APP" 10
+lines=$(wc -l <"$XS_APP_ERR")
+xs_check "a lost display ended the program with exit code 1 (rc $XS_RC)" test "$XS_RC" = 1
+xs_check "and said so in one line ($lines: $(head -c 300 "$XS_APP_ERR"))" test "$lines" = 1
 echo "window_close: all checks passed"

@@ -1,0 +1,54 @@
+#include "platform/x11_watch.h"
+
+#include <SDL_syswm.h>
+#include <X11/Xlib.h>
+
+#include <cstdio>
+#include <unistd.h>
+
+namespace {
+
+unsigned long WatchedWindow = 0;
+bool WindowGone = false;
+bool ErrorReported = false;
+
+// Errors about the window after another client destroyed it mean it is gone; other errors are
+// not fatal to the picture, so they are said once and the window goes on.
+int OnXError(Display*, XErrorEvent* Error) {
+    if ((Error->error_code == BadWindow || Error->error_code == BadDrawable) &&
+        Error->resourceid == WatchedWindow) {
+        WindowGone = true;
+    } else if (!ErrorReported) {
+        ErrorReported = true;
+        std::fprintf(stderr, "Graphics warning: X error %d (request %d) ignored\n",
+                     Error->error_code, Error->request_code);
+    }
+    return 0;
+}
+
+// Xlib ends the process once this returns; the one line is said first.
+int OnXIoError(Display*) {
+    std::fputs("Graphics error: the connection to the display was lost\n", stderr);
+    std::fflush(stderr);
+    _exit(1);
+}
+
+} // namespace
+
+void WatchWindowSystem(SDL_Window* Window) {
+    SDL_SysWMinfo Info;
+    SDL_VERSION(&Info.version);
+    if (!SDL_GetWindowWMInfo(Window, &Info) || Info.subsystem != SDL_SYSWM_X11) return;
+    WatchedWindow = Info.info.x11.window;
+    XSetErrorHandler(OnXError);
+    XSetIOErrorHandler(OnXIoError);
+    SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
+}
+
+bool WindowWasDestroyed(const SDL_Event& Event) {
+    if (Event.type == SDL_SYSWMEVENT && Event.syswm.msg->subsystem == SDL_SYSWM_X11) {
+        const XEvent& X = Event.syswm.msg->msg.x11.event;
+        if (X.type == DestroyNotify && X.xdestroywindow.window == WatchedWindow) WindowGone = true;
+    }
+    return WindowGone;
+}
