@@ -147,6 +147,15 @@ void CyclePace() {
 
 } // namespace
 
+namespace {
+
+// A coordinate raised by a move key, held where its line can still show it.
+double Raised(double Value, double Step) {
+    return std::min(Value + Step, LargestLineValue);
+}
+
+} // namespace
+
 void InputLoop() {
     bool AfterExtended = false;
     for (;;) {
@@ -172,10 +181,10 @@ void InputLoop() {
             if (Y1 > Coarse) Y1 -= Coarse;
             break;
         case KeyDown:
-            if (Y1 < PlotRange) Y1 += Fine;
+            if (Y1 < PlotRange) Y1 = Raised(Y1, Fine);
             break;
         case '2':
-            if (Y1 < 0.95 * PlotRange) Y1 += Coarse;
+            if (Y1 < 0.95 * PlotRange) Y1 = Raised(Y1, Coarse);
             break;
         case KeyLeft:
             if (X1 > 0) X1 -= Fine;
@@ -184,10 +193,10 @@ void InputLoop() {
             if (X1 > Coarse) X1 -= Coarse;
             break;
         case KeyRight:
-            if (X1 < PlotRange) X1 += Fine;
+            if (X1 < PlotRange) X1 = Raised(X1, Fine);
             break;
         case '6':
-            if (X1 < 0.95 * PlotRange) X1 += Coarse;
+            if (X1 < 0.95 * PlotRange) X1 = Raised(X1, Coarse);
             break;
         case KeyEsc:
             EndProgram(0);

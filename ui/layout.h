@@ -31,6 +31,9 @@ constexpr ValueLine CycloidTimeLine{88, 12, 8, TimesPanel.Colour};
 constexpr ValueLine X1Line{169, 7, 3, CoordinatesPanel.Colour};
 constexpr ValueLine Y1Line{184, 7, 3, CoordinatesPanel.Colour};
 constexpr ValueLine V0Line{218, 7, 3, CoordinatesPanel.Colour};
+// The largest value these 7-place lines of 3 decimals show with the point in place 4, which their
+// field skips; a coordinate moved by a key or the pointer stays at or below it.
+constexpr double LargestLineValue = 999.999;
 
 // The panels' fixed texts, in the order they are drawn.
 enum PanelText {

@@ -2,6 +2,7 @@
 #include "graph/graph.h"
 #include "physics/physics.h"
 #include "screen/screen.h"
+#include "support/panel_cells.h"
 #include "support/session.h"
 #include "support/test_screen.h"
 #include "ui/ui.h"
@@ -101,6 +102,41 @@ TEST(InputLoop, FineStepsMayOvershootABoundByOneStep) {
     const double Beyond = Y1;
     ASSERT_EQ(RunSession("2*13 Down*20 Enter"), 0);
     EXPECT_EQ(PlotRange, Beyond);
+}
+
+// A line's seven places show no more than 999.999: a move that would go past it stops there, and
+// the plot, which grows to hold B, stays within it too.
+TEST(InputLoop, MovesStopAtTheLargestValueALineShows) {
+    const std::string AtBound = "Tab Tab 9 9 9 9 9 9 Enter "; // Y1 = 999.999, its plot too
+    const double Fine = LargestLineValue / 200;
+    struct Case {
+        std::string Keys;
+        double X, Y;
+    };
+    const Case Cases[] = {
+        {AtBound + "Down", 3, LargestLineValue},
+        {AtBound + "Up Down", 3, std::min(LargestLineValue - Fine + Fine, LargestLineValue)},
+        {AtBound + "Tab 9 9 8 Enter Right", LargestLineValue, LargestLineValue},
+        {AtBound + "Tab 9 9 8 Enter Right Right Right", LargestLineValue, LargestLineValue},
+        {AtBound + "Tab 9 9 8 Enter Right Left", LargestLineValue - Fine, LargestLineValue},
+        {AtBound + "Tab 9 4 9 Enter 6", 949 + LargestLineValue / 20, LargestLineValue},
+        {AtBound + "Right*200 Enter", LargestLineValue, LargestLineValue},
+        {"Tab 9 9 5 5 0 0 Tab 9 9 6 Enter Right Enter", LargestLineValue, 996},
+        {AtBound + "Press@400,400 Move@639,479 Release@639,479", LargestLineValue,
+         LargestLineValue},
+        // Typing over the held value means what it says: 001.000 is 1.
+        {AtBound + "Right*200 Enter Tab 0 0 1 0 0 0 Enter", 1, LargestLineValue},
+    };
+    for (const Case& C : Cases) {
+        ASSERT_EQ(RunSession(C.Keys), 0) << C.Keys;
+        EXPECT_EQ(X1, C.X) << C.Keys;
+        EXPECT_EQ(Y1, C.Y) << C.Keys;
+        EXPECT_EQ(PlotRange, LargestLineValue) << C.Keys;
+        EXPECT_EQ(CellText(ScaleY(X1Line.Baseline), 1, 7, Black), FormatNumber(C.X, 7, 3))
+            << C.Keys;
+        EXPECT_EQ(CellText(ScaleY(Y1Line.Baseline), 1, 7, Black), FormatNumber(C.Y, 7, 3))
+            << C.Keys;
+    }
 }
 
 TEST(InputLoop, MovesShowAtOnceButRedrawNothing) {

@@ -18,9 +18,9 @@ namespace {
 
 // X1 = 0.01 accepted (the plot grows back to 3), then Left: X1 = -0.005, shown as " -0.005".
 const std::string NegativeX1 = "Tab 0 0 0 0 1 0 Enter Left ";
-// Y1 = 999.999 accepted with X1 = 999.998, then Right: X1 = 1004.998 (rounded), whose template
-// has eight characters.
-const std::string EightCharacterX1 = "Tab 9 9 9 9 9 8 Tab 9 9 9 9 9 9 Enter Right ";
+// Y1 = 999.999 accepted with X1 = 999.998, then Right: X1 is held at 999.999, the largest value
+// its seven-place template shows (one fine step more would be 1004.998).
+const std::string LargestX1 = "Tab 9 9 9 9 9 8 Tab 9 9 9 9 9 9 Enter Right ";
 
 int FieldTop(int Y) {
     return ScaleY(Y - 10);
@@ -61,11 +61,10 @@ TEST(EditField, StoresTheTypedText) {
         {NegativeX1 + "Tab 5 Tab", &X1, 0.01 - 3.0 / 200}, // a digit in front of the sign: kept
         {NegativeX1 + "Tab Right 7 Tab", &X1, 70.005},
         {NegativeX1 + "Tab Right Right 4 Tab", &X1, -4.005},
-        {EightCharacterX1 + "Tab Tab", &X1, 1004.998},
-        // Cell 4 (a digit now) is skipped, the point in cell 5 is overwritten, cell 8 is out of
-        // reach.
-        {EightCharacterX1 + "Tab 1 2 3 5 6 7 Tab", &X1, 12345678},
-        {EightCharacterX1 + "Tab 1 2 3 5 6 7 9 Tab", &X1, 92345678},
+        {LargestX1 + "Tab Tab", &X1, 999.999},
+        // The point stays in cell 4, which the cursor skips.
+        {LargestX1 + "Tab 1 2 3 5 6 7 Tab", &X1, 123.567},
+        {LargestX1 + "Tab 1 2 3 5 6 7 9 Tab", &X1, 923.567},
     };
     for (const StoredCase& C : Cases) {
         EXPECT_EQ(RunSession(C.Keys), 0) << C.Keys;
@@ -207,17 +206,15 @@ int CountPixels(const std::set<int>& Colours, int X1, int Y1, int X2, int Y2) {
     return N;
 }
 
-// The largest values a few edits give: a digit typed over the point of an eight-character
-// template makes an eight-digit number of metres.
+// The largest values a few edits and moves give: 999.999 m, the most a template shows.
 TEST(LargestTypedValues, DrawSolvesDrawsAndRaces) {
     const LargeCase Cases[] = {
-        {EightCharacterX1 + "Tab 9 9 9 9 9 9 Enter", 99949998, 999.999, 0, 99949998, 5},
-        {"Tab 9 9 9 9 9 9 Tab 9 9 9 9 9 8 Enter Down Tab Tab 9 9 9 9 9 9 Enter", 999.999, 99949998,
-         0, 99949998, 5},
-        {EightCharacterX1 + "Tab Tab 0 0 0 0 0 0 Tab Tab 9 9 9 9 9 9 Enter", 99949998, 0, 0,
-         99949998, 5},
-        {EightCharacterX1 + "Tab 9 9 9 9 9 9 Tab Tab 9 9 9 9 9 9 Enter", 99949998, 999.999, 999.999,
-         99949998, 5},
+        {LargestX1 + "Tab 9 9 9 9 9 9 Enter", 999.999, 999.999, 0, 999.999, 1000},
+        {"Tab 9 9 9 9 9 9 Tab 9 9 9 9 9 8 Enter Down Tab Tab 9 9 9 9 9 9 Enter", 999.999, 999.999,
+         0, 999.999, 1000},
+        {LargestX1 + "Tab Tab 0 0 0 0 0 0 Tab Tab 9 9 9 9 9 9 Enter", 999.999, 0, 0, 999.999, 1000},
+        {LargestX1 + "Tab 9 9 9 9 9 9 Tab Tab 9 9 9 9 9 9 Enter", 999.999, 999.999, 999.999,
+         999.999, 1000},
         {"Tab Tab Tab 9 9 9 9 9 9 Enter", 3, 3, 999.999, 10, 10000},
         {"Tab 0 0 0 0 0 1 Tab 9 9 9 9 9 9 Enter", 0.001, 999.999, 0, 999.999, 1000},
     };
