@@ -151,24 +151,27 @@ void HandleText(const char* Text) {
 }
 
 // A pointer position as SDL reports it to this window, as a framebuffer pixel held to the screen:
-// mouse positions arrive in window pixels, fingers as fractions of the window.
-void FramePixel(float X, float Y, bool Fraction, int& Px, int& Py) {
+// mouse positions arrive in window pixels, fingers as fractions of the window. False in the black
+// border around the picture.
+bool FramePixel(float X, float Y, bool Fraction, int& Px, int& Py) {
     const float Wx = Fraction ? X * static_cast<float>(Layout.WindowWidth) : X;
     const float Wy = Fraction ? Y * static_cast<float>(Layout.WindowHeight) : Y;
     const int Rows = ScreenHeight() > 0 ? ScreenHeight() : MaxScreenHeight;
-    WindowToScreen(Layout, static_cast<int>(std::floor(Wx)), static_cast<int>(std::floor(Wy)), Rows,
-                   Px, Py);
+    return WindowToScreen(Layout, static_cast<int>(std::floor(Wx)),
+                          static_cast<int>(std::floor(Wy)), Rows, Px, Py);
 }
 
-// Mouse and finger alike: a press, a drag or a release of the pointer that is down.
-void PushPointer(int Kind, float X, float Y, bool Fraction) {
+// Mouse and finger alike: a press, a drag or a release of the pointer that is down. A press
+// beside the picture is not queued and leaves the pointer up; false then.
+bool PushPointer(int Kind, float X, float Y, bool Fraction) {
     InputEvent Event{Kind, 0, 0, 0};
-    FramePixel(X, Y, Fraction, Event.X, Event.Y);
+    if (!FramePixel(X, Y, Fraction, Event.X, Event.Y) && Kind == PointerPress) return false;
     // A drag only needs its latest place: a move waiting behind a move replaces it.
     if (Kind == PointerMove && !InputQueue.empty() && InputQueue.back().Kind == PointerMove)
         InputQueue.back() = Event;
     else
         InputQueue.push_back(Event);
+    return true;
 }
 
 void HandlePointer(const SDL_Event& Event) {
@@ -177,10 +180,9 @@ void HandlePointer(const SDL_Event& Event) {
         if (Event.button.which == SDL_TOUCH_MOUSEID || Event.button.button != SDL_BUTTON_LEFT ||
             PointerDown)
             break;
-        PointerDown = true;
+        PointerDown = PushPointer(PointerPress, static_cast<float>(Event.button.x),
+                                  static_cast<float>(Event.button.y), false);
         PointerIsFinger = false;
-        PushPointer(PointerPress, static_cast<float>(Event.button.x),
-                    static_cast<float>(Event.button.y), false);
         break;
     case SDL_MOUSEMOTION:
         if (Event.motion.which == SDL_TOUCH_MOUSEID || !PointerDown || PointerIsFinger) break;
@@ -199,10 +201,9 @@ void HandlePointer(const SDL_Event& Event) {
         break;
     case SDL_FINGERDOWN:
         if (PointerDown || Event.tfinger.touchId == SDL_MOUSE_TOUCHID) break;
-        PointerDown = true;
+        PointerDown = PushPointer(PointerPress, Event.tfinger.x, Event.tfinger.y, true);
         PointerIsFinger = true;
         HeldFinger = Event.tfinger.fingerId;
-        PushPointer(PointerPress, Event.tfinger.x, Event.tfinger.y, true);
         break;
     case SDL_FINGERMOTION:
     case SDL_FINGERUP:

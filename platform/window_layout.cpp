@@ -32,12 +32,15 @@ PictureLayout LayOut(int Width, int Height) {
     return Layout;
 }
 
-void WindowToScreen(const PictureLayout& Layout, int X, int Y, int Rows, int& ScreenX,
+bool WindowToScreen(const PictureLayout& Layout, int X, int Y, int Rows, int& ScreenX,
                     int& ScreenY) {
     const int* Column = std::upper_bound(Layout.Column, Layout.Column + ScreenWidth + 1, X);
     const int* Row = std::upper_bound(Layout.Row, Layout.Row + MaxScreenHeight + 1, Y);
-    ScreenX = std::clamp(static_cast<int>(Column - Layout.Column) - 1, 0, ScreenWidth - 1);
-    ScreenY = std::clamp(static_cast<int>(Row - Layout.Row) - 1, 0, Rows - 1);
+    const int Across = static_cast<int>(Column - Layout.Column) - 1;
+    const int Down = static_cast<int>(Row - Layout.Row) - 1;
+    ScreenX = std::clamp(Across, 0, ScreenWidth - 1);
+    ScreenY = std::clamp(Down, 0, Rows - 1);
+    return Across == ScreenX && Down == ScreenY;
 }
 
 ScreenRect WindowRect(const PictureLayout& Layout, const ScreenRect& Part) {

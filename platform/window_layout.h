@@ -19,8 +19,8 @@ struct PictureLayout {
 PictureLayout LayOut(int Width, int Height);
 
 // The screen pixel shown at window pixel (X, Y), on a screen of Rows rows; in the black border, or
-// beyond the window, the nearest one at the edge.
-void WindowToScreen(const PictureLayout& Layout, int X, int Y, int Rows, int& ScreenX,
+// beyond the window, the nearest one at the edge. True when (X, Y) shows the screen itself.
+bool WindowToScreen(const PictureLayout& Layout, int X, int Y, int Rows, int& ScreenX,
                     int& ScreenY);
 
 // The window pixels that show screen rectangle Part; empty where the screen is shrunk and Part

@@ -91,9 +91,11 @@ act() {
 }
 
 xs_start_server
-# Width, height, and how the 640 x 480 screen lies in it: scale, left and top of the letterbox.
-for size in "1280x1024 2 0 32" "900x480 1 130 0"; do
-    read -r size scale left top <<<"$size"
+# Width, height, and how the 640 x 480 screen lies in it: scale, left and top of the letterbox;
+# then a window pixel in the black border beside the value column, level with [Esc] where the
+# border is at the side.
+for size in "1280x1024 2 0 32 1120 1014" "900x480 1 130 0 860 342"; do
+    read -r size scale left top border_x border_y <<<"$size"
     xs_launch "$program"
     app=$XS_APP
     xs_find_window "$app"
@@ -110,6 +112,16 @@ for size in "1280x1024 2 0 32" "900x480 1 130 0"; do
         await "$name" 60 $balls
         echo "ok: $size, step $name matches the headless picture"
     done
+    # The field opened by the Tab legend would take a press beside its line as Enter, and the
+    # border's nearest edge pixel may be the Esc legend: a click in the border does neither.
+    xdotool mousemove --window "$XS_WINDOW" "$border_x" "$border_y"
+    sleep 0.1
+    xdotool mousedown 1 && sleep 0.05 && xdotool mouseup 1
+    sleep 1
+    xs_check "$size: a click in the border did not end the program" xs_alive "$app"
+    shoot border
+    matches tab "$W/border.ppm" 220 460 || xs_fail "$size: a click in the border acted: $XS_REASON"
+    echo "ok: $size, a click in the border left the open field as it was"
     act Click@560,342
     xs_wait_exit "$app" 10
     xs_check "$size: the Esc legend ended the program with exit code 0 (rc $XS_RC)" test "$XS_RC" = 0

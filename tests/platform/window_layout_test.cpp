@@ -41,22 +41,33 @@ TEST(WindowLayout, WholeScalesFromTwiceTheSizeOtherwiseStretchedAndAlwaysCentred
     }
 }
 
+// The black border is held to the nearest edge pixel for a drag, and is off the screen for a press.
 TEST(WindowLayout, AWindowPixelShowsOneScreenPixelAndTheBorderTheNearestEdge) {
-    const PictureLayout Layout = LayOut(1300, 1000); // the screen at (10, 20), twice its size
     struct Case {
-        int X, Y, Rows, ScreenX, ScreenY;
+        int Width, Height, X, Y, Rows, ScreenX, ScreenY;
+        bool Shown;
     };
+    // 1300 x 1000 shows the screen at (10, 20), twice its size; 800 x 480 between bars 80 wide.
     const Case Cases[] = {
-        {10, 20, 480, 0, 0},        {11, 21, 480, 0, 0},       {12, 22, 480, 1, 1},
-        {1289, 979, 480, 639, 479}, {0, 0, 480, 0, 0},         {-5, -5, 480, 0, 0},
-        {1299, 999, 480, 639, 479}, {700, 719, 350, 345, 349}, {700, 720, 350, 345, 349},
-        {700, 718, 350, 345, 349},  {700, 716, 350, 345, 348},
+        {1300, 1000, 10, 20, 480, 0, 0, true},         {1300, 1000, 11, 21, 480, 0, 0, true},
+        {1300, 1000, 12, 22, 480, 1, 1, true},         {1300, 1000, 1289, 979, 480, 639, 479, true},
+        {1300, 1000, 0, 0, 480, 0, 0, false},          {1300, 1000, -5, -5, 480, 0, 0, false},
+        {1300, 1000, 1299, 999, 480, 639, 479, false}, {1300, 1000, 9, 500, 480, 0, 240, false},
+        {1300, 1000, 1290, 700, 480, 639, 340, false}, {1300, 1000, 600, 19, 480, 295, 0, false},
+        {1300, 1000, 600, 980, 480, 295, 479, false},  {1300, 1000, 700, 719, 350, 345, 349, true},
+        {1300, 1000, 700, 720, 350, 345, 349, false},  {1300, 1000, 700, 718, 350, 345, 349, true},
+        {1300, 1000, 700, 716, 350, 345, 348, true},   {800, 480, 79, 100, 480, 0, 100, false},
+        {800, 480, 80, 100, 480, 0, 100, true},        {800, 480, 719, 100, 480, 639, 100, true},
+        {800, 480, 720, 100, 480, 639, 100, false},    {1024, 768, 1023, 767, 480, 639, 479, true},
+        {1024, 768, 1024, 767, 480, 639, 479, false},
     };
     for (const Case& C : Cases) {
+        const PictureLayout Layout = LayOut(C.Width, C.Height);
         int X = -1, Y = -1;
-        WindowToScreen(Layout, C.X, C.Y, C.Rows, X, Y);
-        EXPECT_EQ(X, C.ScreenX) << C.X << "," << C.Y;
-        EXPECT_EQ(Y, C.ScreenY) << C.X << "," << C.Y;
+        const bool Shown = WindowToScreen(Layout, C.X, C.Y, C.Rows, X, Y);
+        EXPECT_EQ(X, C.ScreenX) << C.Width << "x" << C.Height << " at " << C.X << "," << C.Y;
+        EXPECT_EQ(Y, C.ScreenY) << C.Width << "x" << C.Height << " at " << C.X << "," << C.Y;
+        EXPECT_EQ(Shown, C.Shown) << C.Width << "x" << C.Height << " at " << C.X << "," << C.Y;
     }
 }
 
