@@ -17,8 +17,9 @@ extern std::vector<std::uint8_t> BallSpriteB;
 void MakeBallSprites();
 
 // Races both balls from A until the cycloid's ball reaches B; both stay on the screen. Space
-// pressed meanwhile jumps to the last frame; other keys wait.
-void DescentRace();
+// pressed meanwhile jumps to the last frame; other keys wait, but not a held key's repeats. False
+// when there was nothing to race.
+bool DescentRace();
 
 // The state of a fresh start: not calibrated, at true time, no ball images.
 void ResetAnim();

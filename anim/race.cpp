@@ -121,12 +121,13 @@ void AddBallast(Ballast& S) {
 // Frames fall due by the clock, so the race keeps true time on any machine. The start-up
 // calibration still sets how many frames there are (SpeedFactor), and the ballast keeps each
 // frame's work close to what it timed, so a machine is given about as many frames as it can draw.
-void DescentRace() {
+bool DescentRace() {
     const RacePlan Plan = PlanRace();
     Ballast Work;
-    if (Plan.LastFrame < 0) return;
+    if (Plan.LastFrame < 0) return false;
     // Frames per second of the wall clock.
     const double WallRate = Plan.Rate / (RaceSlowdown > 1 ? RaceSlowdown : 1);
+    MarkRace(true);
     const double Start = ClockSeconds();
     BallPixels Shown = PixelsAt(Plan, 0);
     PutBalls(Shown);
@@ -149,5 +150,7 @@ void DescentRace() {
         AddBallast(Work);
         Drawn = Next;
     }
+    MarkRace(false);
     BallastSink = Work.B;
+    return true;
 }

@@ -41,7 +41,8 @@ inline constexpr int RaceSlowdowns[] = {1, 2, 5, 10};
 
 // The three side panels with their fixed texts.
 void DrawPanels();
-// Computes and shows the complete answer for the current X1, Y1, V0.
+// Computes and shows the complete answer for the current X1, Y1, V0; an Esc that waited through
+// its race then ends the program.
 void Draw();
 // Reads and handles key codes and pointer events until Esc; never returns.
 [[noreturn]] void InputLoop();

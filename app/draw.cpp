@@ -6,18 +6,21 @@
 #include "screen/screen.h"
 #include "ui/ui.h"
 
+// The Esc is taken once the picture is complete, from anywhere in the queue: what was queued
+// before it is not run.
 void Draw() {
     // The corner search spans the plot that DrawFrame grows to hold B: its result moves with its
     // bound, within MinimumTolerance, and so would the broken line's pixels.
     SolveProblem(PlotRange);
     DrawFrame();
+    bool Raced = false;
     if (X1 == 0) {
         SetColor(LightGreen);
         Line(ToScreen(0), ScaleY(ToScreen(0)), ToScreen(0), ScaleY(ToScreen(Y1)));
     } else {
         TraceCurve(ThetaStart, ThetaEnd, CycloidX, CycloidY, LightCyan);
         TraceCurve(0, X1, BrokenLineX, BrokenLineY, LightGreen);
-        DescentRace();
+        Raced = DescentRace();
     }
     ShowCoordinates();
     ShowSpeed();
@@ -25,4 +28,5 @@ void Draw() {
     MarkerX = X1;
     MarkerY = Y1;
     PutMarker(X1, Y1);
+    if (Raced && TakeKey(KeyEsc)) EndProgram(0);
 }

@@ -34,6 +34,10 @@ bool TakeKey(int Code) {
     return Bound.TakeKey && Bound.TakeKey(Code);
 }
 
+void MarkRace(bool Running) {
+    if (Bound.Racing) Bound.Racing(Running);
+}
+
 double ClockSeconds() {
     return Bound.Clock ? Bound.Clock() : 0.0;
 }

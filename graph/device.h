@@ -56,6 +56,9 @@ struct GraphDevice {
     // Removes the first queued key Code, if any, without blocking; true when there was one. Other
     // input stays queued in its order.
     bool (*TakeKey)(int Code) = nullptr;
+    // A race begins (true) or is over (false). Meanwhile the auto-repeats of a held key are not
+    // queued; a real press still is.
+    void (*Racing)(bool Running) = nullptr;
     // Seconds on a monotonic clock.
     double (*Clock)() = nullptr;
     // The frame just drawn may be shown; returns no earlier than Due on the device's Clock.
@@ -74,6 +77,8 @@ const GraphDevice& BoundDevice();
 InputEvent ReadInput();
 // See GraphDevice::TakeKey; false without a device.
 bool TakeKey(int Code);
+// See GraphDevice::Racing.
+void MarkRace(bool Running);
 double ClockSeconds();
 void PaceFrame(double Due);
 // Closes graphics and ends the program with Code.

@@ -249,6 +249,10 @@ void WindowPace(double Due) {
     WaitUntil(std::max(Due, NextPresent));
 }
 
+void WindowRacing(bool Running) {
+    DropKeyRepeats = Running;
+}
+
 void WindowExit(int Code) {
     std::exit(Code);
 }
@@ -289,6 +293,7 @@ void BindWindowDevice(const std::string& WindowTitle) {
     Device.Close = WindowClose;
     Device.ReadInput = WindowReadInput;
     Device.TakeKey = WindowTakeKey;
+    Device.Racing = WindowRacing;
     Device.Clock = WindowClock;
     Device.Pace = WindowPace;
     Device.Exit = WindowExit;

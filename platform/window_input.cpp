@@ -9,9 +9,12 @@
 #include <string>
 
 std::deque<InputEvent> InputQueue;
+bool DropKeyRepeats = false;
 
 namespace {
 
+// The last key event was a repeat that was dropped: the text it types goes too.
+bool DroppedRepeat = false;
 // A keypad digit already delivered from its key event, whose text event (NumLock on) is dropped.
 char DeliveredKeypadDigit = 0;
 // The S key was delivered as 's' from its key event: the text it types in any layout is dropped.
@@ -61,6 +64,8 @@ int KeypadDigit(SDL_Scancode Code) {
 void HandleKeyDown(const SDL_Keysym& Key, bool Repeat) {
     DeliveredKeypadDigit = 0;
     DeliveredPaceKey = false;
+    DroppedRepeat = Repeat && DropKeyRepeats;
+    if (DroppedRepeat) return;
     // The pace key by its place on the keyboard, so that it works in a Russian layout too.
     if (Key.scancode == SDL_SCANCODE_S && (Key.mod & (KMOD_CTRL | KMOD_ALT | KMOD_GUI)) == 0) {
         PushKey('s');
@@ -132,6 +137,10 @@ void HandleKeyDown(const SDL_Keysym& Key, bool Repeat) {
 // UTF-8 text as code page 866 codes; a character outside the code page gives nothing.
 void HandleText(const char* Text) {
     const std::string Utf8 = Text;
+    if (DroppedRepeat) {
+        DroppedRepeat = false;
+        return;
+    }
     if (DeliveredPaceKey) {
         DeliveredPaceKey = false;
         return;
@@ -221,6 +230,8 @@ void HandlePointer(const SDL_Event& Event) {
 
 void ResetInput() {
     InputQueue.clear();
+    DropKeyRepeats = false;
+    DroppedRepeat = false;
     DeliveredKeypadDigit = 0;
     DeliveredPaceKey = false;
     PointerDown = false;

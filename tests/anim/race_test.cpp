@@ -212,6 +212,32 @@ TEST(DescentRace, ShortOrNegativeRaces) {
     }
 }
 
+// The device hears of the race before its first frame is shown and after its last, so that keys
+// held meanwhile do not repeat into the queue; a race with nothing to draw says nothing.
+TEST(DescentRace, TellsTheDeviceWhileItRuns) {
+    struct Case {
+        double Factor;
+        bool SpaceWaiting;
+        bool Drawn;
+        std::size_t Paces;
+    };
+    const Case Cases[] = {{500, false, true, 504},
+                          {500, true, true, 1},
+                          {0.5, false, true, 0},
+                          {-3, false, false, 0}};
+    for (const Case& C : Cases) {
+        SCOPED_TRACE(C.Factor);
+        SetUpPlot(3, 3, 0, C.Factor);
+        if (C.SpaceWaiting) Fake.Keys = {{Start, KeySpace}};
+        EXPECT_EQ(DescentRace(), C.Drawn);
+        ASSERT_EQ(Fake.Paces.size(), C.Paces);
+        using Mark = FakeClockState::RaceMark;
+        const std::vector<Mark> Expected =
+            C.Drawn ? std::vector<Mark>{{true, 0}, {false, C.Paces}} : std::vector<Mark>{};
+        EXPECT_EQ(Fake.Marks, Expected);
+    }
+}
+
 // Races at 1/Slowdown of true time while it lives.
 struct SlowedRaces {
     explicit SlowedRaces(int Slowdown) { RaceSlowdown = Slowdown; }

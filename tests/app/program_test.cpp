@@ -11,6 +11,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <deque>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -168,6 +171,77 @@ TEST(InputLoop, EscEndsWithZeroAndEnterTwiceDrawsTheSamePicture) {
     const auto Once = ScreenSnapshot();
     ASSERT_EQ(RunSession("Up Enter Enter"), 0);
     EXPECT_EQ(ScreenSnapshot(), Once);
+}
+
+// Input queued as the window and the page queue it: a race takes a key from anywhere in it.
+std::deque<InputEvent> Waiting;
+std::vector<bool> RaceMarks;
+
+InputEvent ReadWaiting() {
+    if (Waiting.empty()) EndProgram(0);
+    const InputEvent Event = Waiting.front();
+    Waiting.pop_front();
+    return Event;
+}
+
+bool TakeWaiting(int Code) {
+    const auto Found = std::find_if(Waiting.begin(), Waiting.end(), [Code](const InputEvent& E) {
+        return E.Kind == KeyInput && E.Code == Code;
+    });
+    if (Found == Waiting.end()) return false;
+    Waiting.erase(Found);
+    return true;
+}
+
+// Runs the program with Keys already waiting when it starts, as if typed during the start-up
+// race; returns the exit code.
+int RunQueued(const std::string& Keys) {
+    std::vector<InputEvent> Events;
+    std::string Error;
+    EXPECT_TRUE(ParseKeyScript(Keys, Events, Error)) << Error;
+    Waiting.assign(Events.begin(), Events.end());
+    RaceMarks.clear();
+    GraphDevice Device = ScreenDevice(480);
+    Device.Open = TestScreenOpen;
+    Device.Close = [] {};
+    Device.ReadInput = ReadWaiting;
+    Device.TakeKey = TakeWaiting;
+    Device.Racing = [](bool Running) { RaceMarks.push_back(Running); };
+    Device.Clock = [] {
+        static double Now = 0;
+        return Now += 0.001;
+    };
+    Device.Exit = ThrowProgramExit;
+    BindDevice(Device);
+    SpeedFactorOverride = 0.5;
+    try {
+        RunProgram();
+    } catch (const ProgramExit& Exit) {
+        return Exit.Code;
+    }
+    return -1;
+}
+
+// An Esc that waits through a race ends the program when the race is over: the races, moves and
+// presses queued before it are not run. A key script is typed as it is read, so there an Esc ends
+// the program where it stands.
+TEST(InputLoop, AnEscWaitingThroughARaceEndsTheProgramWhenTheRaceIsOver) {
+    ASSERT_EQ(RunQueued("Enter 6 Enter Click@300,300 Tab Esc Enter"), 0);
+    EXPECT_EQ(RaceMarks, (std::vector<bool>{true, false})); // the start-up race alone
+    EXPECT_EQ(X1, 3);
+    ASSERT_EQ(Waiting.size(), 7u); // all but the Esc still waiting, in their order
+    EXPECT_EQ(Waiting.front().Code, KeyEnter);
+    EXPECT_EQ(Waiting.back().Code, KeyEnter);
+    const auto StartUp = ScreenSnapshot();
+    ASSERT_EQ(RunSession(""), 0);
+    EXPECT_EQ(ScreenSnapshot(), StartUp);
+
+    ASSERT_EQ(RunQueued("6 Enter Tab 0 0 5 Enter"), 0); // no Esc: everything runs in order
+    EXPECT_EQ(RaceMarks, (std::vector<bool>{true, false, true, false, true, false}));
+    EXPECT_EQ(X1, 5.5);
+
+    ASSERT_EQ(RunSession("6 Enter Esc 6"), 0);
+    EXPECT_EQ(X1, 3.5);
 }
 
 // What a session leaves behind (a pace, another language, a grown plot) is gone after the resets:

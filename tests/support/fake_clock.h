@@ -33,6 +33,14 @@ struct FakeClockState {
         int Code;
     };
     std::vector<Arrival> Keys; // in the order they arrive
+    struct RaceMark {
+        bool Running;
+        std::size_t PacesBefore;
+        bool operator==(const RaceMark& O) const {
+            return Running == O.Running && PacesBefore == O.PacesBefore;
+        }
+    };
+    std::vector<RaceMark> Marks; // what the race told the device, in order
 };
 
 inline FakeClockState Fake;
@@ -65,6 +73,10 @@ inline bool FakeTakeKey(int Code) {
     return false;
 }
 
+inline void FakeRacing(bool Running) {
+    Fake.Marks.push_back({Running, Fake.Paces.size()});
+}
+
 // Opens a clear screen of Height lines on the fake device; the clock starts at Now.
 inline void OpenFakeScreen(int Height, double Now = 1000) {
     Fake = FakeClockState{};
@@ -73,5 +85,6 @@ inline void OpenFakeScreen(int Height, double Now = 1000) {
     Device.Clock = FakeClock;
     Device.Pace = FakePace;
     Device.TakeKey = FakeTakeKey;
+    Device.Racing = FakeRacing;
     OpenTestScreen(Device);
 }

@@ -1,0 +1,133 @@
+// The window's events as input, without a display: held keys while a race runs, and presses in
+// the black border around the picture.
+#include "graph/device.h"
+#include "platform/window.h"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <vector>
+
+namespace {
+
+SDL_Event Key(SDL_Keycode Sym, SDL_Scancode Scan, bool Repeat) {
+    SDL_Event Event{};
+    Event.type = SDL_KEYDOWN;
+    Event.key.keysym.sym = Sym;
+    Event.key.keysym.scancode = Scan;
+    Event.key.repeat = Repeat ? 1 : 0;
+    return Event;
+}
+
+SDL_Event Text(const char* Typed) {
+    SDL_Event Event{};
+    Event.type = SDL_TEXTINPUT;
+    std::strncpy(Event.text.text, Typed, sizeof Event.text.text - 1);
+    return Event;
+}
+
+SDL_Event Mouse(Uint32 Type, int X, int Y) {
+    SDL_Event Event{};
+    Event.type = Type;
+    if (Type == SDL_MOUSEMOTION) {
+        Event.motion.x = X;
+        Event.motion.y = Y;
+        Event.motion.state = SDL_BUTTON_LMASK;
+    } else {
+        Event.button.button = SDL_BUTTON_LEFT;
+        Event.button.x = X;
+        Event.button.y = Y;
+    }
+    return Event;
+}
+
+SDL_Event Finger(Uint32 Type, float X, float Y) {
+    SDL_Event Event{};
+    Event.type = Type;
+    Event.tfinger.touchId = 1;
+    Event.tfinger.fingerId = 7;
+    Event.tfinger.x = X;
+    Event.tfinger.y = Y;
+    return Event;
+}
+
+std::vector<int> QueuedCodes() {
+    std::vector<int> Codes;
+    for (const InputEvent& E : InputQueue) Codes.push_back(E.Kind == KeyInput ? E.Code : -1);
+    return Codes;
+}
+
+const SDL_Event Enter = Key(SDLK_RETURN, SDL_SCANCODE_RETURN, false);
+const SDL_Event EnterHeld = Key(SDLK_RETURN, SDL_SCANCODE_RETURN, true);
+const SDL_Event Six = Key(SDLK_6, SDL_SCANCODE_6, false);
+const SDL_Event SixHeld = Key(SDLK_6, SDL_SCANCODE_6, true);
+const SDL_Event Four = Key(SDLK_4, SDL_SCANCODE_4, false);
+const SDL_Event RightHeld = Key(SDLK_RIGHT, SDL_SCANCODE_RIGHT, true);
+const SDL_Event PaceHeld = Key(SDLK_s, SDL_SCANCODE_S, true);
+const SDL_Event PadHeld = Key(SDLK_KP_8, SDL_SCANCODE_KP_8, true);
+
+TEST(WindowInput, AHeldKeyRepeatsIntoTheQueueOnlyWhileNoRaceRuns) {
+    struct Case {
+        const char* What;
+        bool Racing;
+        std::vector<SDL_Event> Events;
+        std::vector<int> Codes;
+    };
+    const Case Cases[] = {
+        {"Enter held through a race", true, {Enter, EnterHeld, EnterHeld}, {KeyEnter}},
+        {"a digit held, with the text each repeat types",
+         true,
+         {Six, Text("6"), SixHeld, Text("6"), SixHeld, Text("6")},
+         {'6'}},
+        {"an arrow, the pace key and a keypad digit held",
+         true,
+         {RightHeld, PaceHeld, PadHeld, Text("8")},
+         {}},
+        {"a real press after a dropped repeat keeps its text",
+         true,
+         {SixHeld, Text("6"), Four, Text("4"), EnterHeld, Four, Text("4")},
+         {'4', '4'}},
+        {"held while no race runs: B moves on",
+         false,
+         {RightHeld, RightHeld, SixHeld, Text("6")},
+         {KeyExtended, KeyRight, KeyExtended, KeyRight, '6'}},
+    };
+    for (const Case& C : Cases) {
+        ResetInput();
+        DropKeyRepeats = C.Racing;
+        for (const SDL_Event& E : C.Events) TranslateInput(E);
+        EXPECT_EQ(QueuedCodes(), C.Codes) << C.What;
+    }
+    ResetInput();
+}
+
+TEST(WindowInput, APressInTheBorderDoesNothingAndADragMayLeaveThePicture) {
+    Layout = LayOut(900, 480); // the screen at x = 130, bars 130 wide either side
+    ResetInput();
+    // Level with the [Esc] legend, right of the picture and left of it; a finger too.
+    for (const SDL_Event& E :
+         {Mouse(SDL_MOUSEBUTTONDOWN, 860, 342), Mouse(SDL_MOUSEMOTION, 700, 342),
+          Mouse(SDL_MOUSEBUTTONUP, 700, 342), Mouse(SDL_MOUSEBUTTONDOWN, 129, 342),
+          Mouse(SDL_MOUSEBUTTONUP, 129, 342), Finger(SDL_FINGERDOWN, 0.05f, 0.5f),
+          Finger(SDL_FINGERMOTION, 0.5f, 0.5f), Finger(SDL_FINGERUP, 0.5f, 0.5f)})
+        TranslateInput(E);
+    EXPECT_TRUE(InputQueue.empty());
+    // Pressed on the plot, dragged into the border and released there: held to the edge.
+    for (const SDL_Event& E :
+         {Mouse(SDL_MOUSEBUTTONDOWN, 430, 300), Mouse(SDL_MOUSEMOTION, 860, 300),
+          Mouse(SDL_MOUSEBUTTONUP, 860, 300)})
+        TranslateInput(E);
+    ASSERT_EQ(InputQueue.size(), 3u);
+    const int Kinds[] = {PointerPress, PointerMove, PointerRelease};
+    const int Xs[] = {300, 639, 639};
+    for (int I = 0; I < 3; ++I) {
+        EXPECT_EQ(InputQueue[static_cast<std::size_t>(I)].Kind, Kinds[I]);
+        EXPECT_EQ(InputQueue[static_cast<std::size_t>(I)].X, Xs[I]);
+        EXPECT_EQ(InputQueue[static_cast<std::size_t>(I)].Y, 300);
+    }
+    ResetInput();
+    Layout = PictureLayout{};
+}
+
+} // namespace
