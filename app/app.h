@@ -65,6 +65,8 @@ enum PointerTarget {
     OnV0Line,
 };
 PointerTarget TargetAt(int X, int Y);
+// Removes a press on the [Esc] legend waiting in the device's queue; true when there was one.
+bool TakeEscPress();
 // The line of the Tab input cycle that a press on Target opens, or -1.
 int FieldOf(PointerTarget Target);
 // Moves B to the world point under framebuffer pixel (X, Y), held to the plot's edges; within the

@@ -6,8 +6,8 @@
 #include "screen/screen.h"
 #include "ui/ui.h"
 
-// The Esc is taken once the picture is complete, from anywhere in the queue: what was queued
-// before it is not run.
+// The Esc, or a press on its legend, is taken once the picture is complete, from anywhere in the
+// queue: what was queued before it is not run.
 void Draw() {
     // The corner search spans the plot that DrawFrame grows to hold B: its result moves with its
     // bound, within MinimumTolerance, and so would the broken line's pixels.
@@ -28,5 +28,5 @@ void Draw() {
     MarkerX = X1;
     MarkerY = Y1;
     PutMarker(X1, Y1);
-    if (Raced && TakeKey(KeyEsc)) EndProgram(0);
+    if (Raced && (TakeKey(KeyEsc) || TakeEscPress())) EndProgram(0);
 }

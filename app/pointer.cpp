@@ -72,6 +72,11 @@ PointerTarget TargetAt(int X, int Y) {
     return OnNothing;
 }
 
+bool TakeEscPress() {
+    const int Top = ScaleY(PanelTextPlaces[EscLegend].Y);
+    return TakePress(PanelLeft, Top, PanelRight, Top + GlyphHeight - 1);
+}
+
 void PlaceB(int X, int Y) {
     X1 = WorldAt(HoldX(X));
     Y1 = WorldAt(DesignRow(HoldY(Y)));

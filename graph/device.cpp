@@ -38,6 +38,10 @@ void MarkRace(bool Running) {
     if (Bound.Racing) Bound.Racing(Running);
 }
 
+bool TakePress(int Left, int Top, int Right, int Bottom) {
+    return Bound.TakePress && Bound.TakePress(Left, Top, Right, Bottom);
+}
+
 double ClockSeconds() {
     return Bound.Clock ? Bound.Clock() : 0.0;
 }

@@ -56,6 +56,9 @@ struct GraphDevice {
     // Removes the first queued key Code, if any, without blocking; true when there was one. Other
     // input stays queued in its order.
     bool (*TakeKey)(int Code) = nullptr;
+    // Removes the first queued pointer press on a pixel from (Left, Top) to (Right, Bottom), if
+    // any, the same way.
+    bool (*TakePress)(int Left, int Top, int Right, int Bottom) = nullptr;
     // A race begins (true) or is over (false). Meanwhile the auto-repeats of a held key are not
     // queued; a real press still is.
     void (*Racing)(bool Running) = nullptr;
@@ -77,6 +80,8 @@ const GraphDevice& BoundDevice();
 InputEvent ReadInput();
 // See GraphDevice::TakeKey; false without a device.
 bool TakeKey(int Code);
+// See GraphDevice::TakePress; false without a device.
+bool TakePress(int Left, int Top, int Right, int Bottom);
 // See GraphDevice::Racing.
 void MarkRace(bool Running);
 double ClockSeconds();

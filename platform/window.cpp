@@ -233,6 +233,11 @@ bool WindowTakeKey(int Code) {
     return TakeQueuedKey(Code);
 }
 
+bool WindowTakePress(int Left, int Top, int Right, int Bottom) {
+    PumpEvents();
+    return TakeQueuedPress(Left, Top, Right, Bottom);
+}
+
 // Shows the frame at the next display refresh, then returns at Due or at the refresh after that,
 // whichever is later; input that arrives meanwhile is kept for ReadInput.
 void WindowPace(double Due) {
@@ -293,6 +298,7 @@ void BindWindowDevice(const std::string& WindowTitle) {
     Device.Close = WindowClose;
     Device.ReadInput = WindowReadInput;
     Device.TakeKey = WindowTakeKey;
+    Device.TakePress = WindowTakePress;
     Device.Racing = WindowRacing;
     Device.Clock = WindowClock;
     Device.Pace = WindowPace;

@@ -39,3 +39,6 @@ void TranslateInput(const SDL_Event& Event);
 // Removes the first queued key Code that is not the second half of an extended key; true when
 // there was one.
 bool TakeQueuedKey(int Code);
+// Removes the first queued pointer press from (Left, Top) to (Right, Bottom); true when there was
+// one.
+bool TakeQueuedPress(int Left, int Top, int Right, int Bottom);

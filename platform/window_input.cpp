@@ -4,6 +4,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cmath>
 #include <iterator>
 #include <string>
@@ -262,4 +263,13 @@ bool TakeQueuedKey(int Code) {
         return true;
     }
     return false;
+}
+
+bool TakeQueuedPress(int Left, int Top, int Right, int Bottom) {
+    const auto Found = std::find_if(InputQueue.begin(), InputQueue.end(), [&](const InputEvent& E) {
+        return E.Kind == PointerPress && E.X >= Left && E.X <= Right && E.Y >= Top && E.Y <= Bottom;
+    });
+    if (Found == InputQueue.end()) return false;
+    InputQueue.erase(Found);
+    return true;
 }

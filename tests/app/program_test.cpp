@@ -206,6 +206,15 @@ int RunQueued(const std::string& Keys) {
     Device.Close = [] {};
     Device.ReadInput = ReadWaiting;
     Device.TakeKey = TakeWaiting;
+    Device.TakePress = [](int Left, int Top, int Right, int Bottom) {
+        const auto Found = std::find_if(Waiting.begin(), Waiting.end(), [&](const InputEvent& E) {
+            return E.Kind == PointerPress && E.X >= Left && E.X <= Right && E.Y >= Top &&
+                   E.Y <= Bottom;
+        });
+        if (Found == Waiting.end()) return false;
+        Waiting.erase(Found);
+        return true;
+    };
     Device.Racing = [](bool Running) { RaceMarks.push_back(Running); };
     Device.Clock = [] {
         static double Now = 0;
@@ -241,6 +250,27 @@ TEST(InputLoop, AnEscWaitingThroughARaceEndsTheProgramWhenTheRaceIsOver) {
     EXPECT_EQ(X1, 5.5);
 
     ASSERT_EQ(RunSession("6 Enter Esc 6"), 0);
+    EXPECT_EQ(X1, 3.5);
+}
+
+// A press on the [Esc] legend is an Esc: one waiting through a race ends the program the same way.
+// Presses beside the legend's rows stay queued and are run in turn.
+TEST(InputLoop, APressOnTheEscLegendWaitingThroughARaceEndsTheProgramToo) {
+    struct Case {
+        const char* Keys;
+        bool EndsAfterStartUp;
+    };
+    const Case Cases[] = {
+        {"6 Enter Click@500,340 Enter", true},  {"6 Enter Click@639,347 Enter", true},
+        {"6 Enter Click@560,339 Enter", false}, {"6 Enter Click@560,348 Enter", false},
+        {"6 Enter Click@499,342 Enter", false},
+    };
+    for (const Case& C : Cases) {
+        ASSERT_EQ(RunQueued(C.Keys), 0) << C.Keys;
+        EXPECT_EQ(X1, C.EndsAfterStartUp ? 3 : 3.5) << C.Keys;
+        EXPECT_EQ(RaceMarks.size(), C.EndsAfterStartUp ? 2u : 6u) << C.Keys;
+    }
+    ASSERT_EQ(RunSession("6 Enter Click@560,342 6"), 0);
     EXPECT_EQ(X1, 3.5);
 }
 

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Input that piles up during a race in the window: Enter held down through a race runs one race,
-# not one per auto-repeat (the next key is handled at once after it), and an Esc typed behind a
-# row of Enters ends the program when the running race is over, without the races queued before it.
+# not one per auto-repeat (the next key is handled at once after it), and an Esc typed, or the
+# [Esc] legend clicked, behind a row of Enters ends the program when the running race is over,
+# without the races queued before it.
 # Usage: window_queue.sh PROGRAM WINDOW_PROBE
 set -euo pipefail
 program=$1
@@ -40,5 +41,18 @@ xs_check "after Enter held for 0.7 s, Up was handled once one race was over ($((
 xs_type "$XS_WINDOW" Return Return Return Return Return Return Return Return Return Return Escape
 xs_wait_exit "$app" 6
 xs_check "Esc behind ten Enters ended the program after ${XS_TOOK} s with exit code 0 (rc $XS_RC)" \
+    xs_equals "$XS_RC" 0
+
+# The same with a click on the [Esc] legend (design pixel 560, 342) behind the Enters.
+xs_launch "$program" --slow 2
+app=$XS_APP
+xs_find_window "$app"
+xs_await_first_picture
+scale=$(($(xdotool getwindowgeometry --shell "$XS_WINDOW" | sed -n 's/^WIDTH=//p') / 640))
+xs_type "$XS_WINDOW" Return Return Return Return Return
+xdotool mousemove --window "$XS_WINDOW" $((560 * scale)) $((342 * scale))
+xdotool mousedown 1 && sleep 0.05 && xdotool mouseup 1
+xs_wait_exit "$app" 6
+xs_check "a click on [Esc] behind five Enters ended the program after ${XS_TOOK} s (rc $XS_RC)" \
     xs_equals "$XS_RC" 0
 echo "window_queue: all checks passed"
