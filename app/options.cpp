@@ -30,7 +30,8 @@ const char UsageText[] =
     "                         is two codes)\n"
     "  --screen-height H      480 (VGA, the default) or 350 (EGA)\n"
     "  --speed-factor SF      race frames per second instead of the measured value, at least\n"
-    "                         0.1 (below that the longest race, 25 s, gets under 3 frames)\n"
+    "                         0.1, so that the longest race typed values allow (25 s) still\n"
+    "                         moves in a few frames\n"
     "  -h, --help             show this help and exit\n"
     "  --version              show the version and exit\n";
 
