@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test: the plain build, the house rules of
-# scripts/tidy.sh, the web page in headless Chromium against it, then the unit tests and a short key-stream fuzz run under AddressSanitizer
-# and UndefinedBehaviorSanitizer.
+# scripts/tidy.sh, the web page in headless Chromium against it, then the unit tests and a short
+# key-stream fuzz run under AddressSanitizer and UndefinedBehaviorSanitizer.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh test
