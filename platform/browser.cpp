@@ -97,6 +97,7 @@ EM_JS(void, OpenPage, (int Rows, const std::uint32_t* Unicode, const PageKey* Ke
     Module.wake = null;
     Module.hiddenTime = 0;
     Module.hiddenSince = null;
+    Module.racing = false;
     document.getElementById("loading").hidden = true;
     Canvas.width = 640;
     Canvas.height = Rows;
@@ -121,6 +122,10 @@ EM_JS(void, OpenPage, (int Rows, const std::uint32_t* Unicode, const PageKey* Ke
         Module.wake = null;
         if (Wake) Wake();
     };
+    // A held key's auto-repeats that come while a race runs are dropped.
+    const PushKey = function(Event, Code) {
+        if (!Event.repeat || !Module.racing) Push(Key, Code, 0, 0);
+    };
     const OnKey = function(Event) {
         if (Event.isComposing) return;
         // In a frame that may not go full screen the key stays the browser's, and asks nothing.
@@ -137,7 +142,7 @@ EM_JS(void, OpenPage, (int Rows, const std::uint32_t* Unicode, const PageKey* Ke
         if (Event.code == "KeyS" && !Event.ctrlKey && !Event.metaKey && !Event.altKey &&
             !Event.getModifierState("AltGraph")) {
             Event.preventDefault();
-            Push(Key, "s".codePointAt(0), 0, 0);
+            PushKey(Event, "s".codePointAt(0));
             return;
         }
         // Shortcuts stay the browser's; AltGr types characters.
@@ -147,16 +152,16 @@ EM_JS(void, OpenPage, (int Rows, const std::uint32_t* Unicode, const PageKey* Ke
         const Pad = /^Numpad([0-9])$/.exec(Event.code);
         if (Pad) {
             Event.preventDefault();
-            Push(Key, Pad[1].codePointAt(0), 0, 0);
+            PushKey(Event, Pad[1].codePointAt(0));
         } else if (Named.has(Event.key)) {
             Event.preventDefault();
-            Named.get(Event.key).forEach(Code => { if (Code >= 0) Push(Key, Code, 0, 0); });
+            Named.get(Event.key).forEach(Code => { if (Code >= 0) PushKey(Event, Code); });
         } else if ([...Event.key].length == 1) {
             const Point = Event.key.codePointAt(0);
             const Code = Point >= 32 && Point < 127 ? Point : Codes.get(Point);
             if (Code === undefined) return;
             Event.preventDefault();
-            Push(Key, Code, 0, 0);
+            PushKey(Event, Code);
         }
     };
     // CSS pixels of the scaled canvas as framebuffer pixels, held to the screen during a drag.
@@ -254,6 +259,20 @@ EM_JS(int, TakeWaitingKey, (int Code, int Key, int Extended), {
     }
     return 0;
 });
+
+// The first waiting press of kind Press within (Left, Top) to (Right, Bottom) is removed.
+EM_JS(int, TakeWaitingPress, (int Left, int Top, int Right, int Bottom, int Press), {
+    const Queue = Module.input;
+    for (let I = Module.inputHead; I < Queue.length; ++I) {
+        const [Kind, , X, Y] = Queue[I];
+        if (Kind != Press || X < Left || X > Right || Y < Top || Y > Bottom) continue;
+        Queue.splice(I, 1);
+        return 1;
+    }
+    return 0;
+});
+
+EM_JS(void, PageRacing, (int Running), { Module.racing = Running != 0; });
 
 // No frame is requested and no timer runs until the page delivers input.
 EM_ASYNC_JS(void, AwaitInput, (), {
@@ -413,18 +432,36 @@ static InputEvent BrowserReadInput() {
     return {Fields[0], Fields[1], Fields[2], Fields[3]};
 }
 
-// As the page's queue does: the first waiting key Code that is not the second half of an
-// extended key.
+// The address's keys are a script, typed as they are read, as in the headless mode: a race takes
+// one only when it is the next. The page's own input may be taken from anywhere in its queue.
+static const InputEvent* NextReplayed() {
+    return ReplayNext < Replay.size() ? &Replay[ReplayNext] : nullptr;
+}
+
+// The first waiting key Code that is not the second half of an extended key.
 static bool BrowserTakeKey(int Code) {
     if (!Opened) return false;
-    for (std::size_t I = ReplayNext; I < Replay.size(); ++I) {
-        if (Replay[I].Kind != KeyInput || Replay[I].Code != Code) continue;
-        if (I > ReplayNext && Replay[I - 1].Kind == KeyInput && Replay[I - 1].Code == KeyExtended)
-            continue;
-        Replay.erase(Replay.begin() + static_cast<std::ptrdiff_t>(I));
+    const InputEvent* Next = NextReplayed();
+    if (Next && Next->Kind == KeyInput && Next->Code == Code) {
+        ++ReplayNext;
         return true;
     }
     return TakeWaitingKey(Code, KeyInput, KeyExtended) != 0;
+}
+
+static bool BrowserTakePress(int Left, int Top, int Right, int Bottom) {
+    if (!Opened) return false;
+    const InputEvent* Next = NextReplayed();
+    if (Next && Next->Kind == PointerPress && Next->X >= Left && Next->X <= Right &&
+        Next->Y >= Top && Next->Y <= Bottom) {
+        ++ReplayNext;
+        return true;
+    }
+    return TakeWaitingPress(Left, Top, Right, Bottom, PointerPress) != 0;
+}
+
+static void BrowserRacing(bool Running) {
+    if (Opened) PageRacing(Running ? 1 : 0);
 }
 
 static double BrowserClock() {
@@ -456,6 +493,8 @@ void BindBrowserDevice(std::vector<InputEvent> Events, int Height, const std::st
     Device.Close = BrowserClose;
     Device.ReadInput = BrowserReadInput;
     Device.TakeKey = BrowserTakeKey;
+    Device.TakePress = BrowserTakePress;
+    Device.Racing = BrowserRacing;
     Device.Clock = BrowserClock;
     Device.Pace = BrowserPace;
     Device.Exit = BrowserExit;

@@ -297,6 +297,28 @@ test("mouse and finger on the scaled canvas act as the headless pointer scripts"
     }
 });
 
+test("a press beside the canvas does nothing, level with [Esc] or with a value line", async () => {
+  // A wide window: the canvas, 1200 x 900, stands between black bars 200 pixels wide.
+  const Opened = await OpenPage(Browser, Server.Base, { "speed-factor": SpeedFactor }, undefined,
+    { width: 1600, height: 900 });
+  const { Page } = Opened;
+  await WaitForState(Page, "waiting");
+  const Box = await Page.$eval("#screen", (Canvas) => {
+    const R = Canvas.getBoundingClientRect();
+    return [R.x, R.y, R.width, R.height];
+  });
+  assert.deepEqual(Box, [200, 0, 1200, 900]);
+  const Row = (Y) => (Y + 0.5) * 900 / 480;
+  for (const Y of [342, 169])
+    for (const X of [1500, 100]) await Page.mouse.click(X, Row(Y));
+  await Wait(300);
+  assert.equal(await Page.$eval("#screen", (E) => E.dataset.state), "waiting");
+  assert.equal(await CanvasMismatch(Page, NativePicture("", 480)), "", "a press beside acted");
+  await Page.mouse.click(200 + 560.5 * 1200 / 640, Row(342)); // [Esc] itself
+  await WaitForState(Page, "ended");
+  await Close(Opened);
+});
+
 test("lang gives the screen, the title, the document's language and the end notice", async () => {
   const Languages = [
     { Lang: "en", Height: 480, Title: "Brachistochrone", Ended: /^The program has ended/ },
@@ -348,6 +370,47 @@ test("slow=5 labels the screen and slows the race, and Space ends it at its last
     // The start-up race lasts 1.047 s in true time, five times as long slowed.
     const [[Start, End]] = await Races(Page);
     assert.ok(End - Start < 2500, `the race went on for ${End - Start} ms`);
+    await Close(Opened);
+  });
+
+test("a key held through a race runs it once, and Esc behind queued races ends after the race",
+  async () => {
+    // Each race lasts 2.02 s.
+    const Opened = await OpenPage(Browser, Server.Base, { slow: 2, "speed-factor": SpeedFactor });
+    const { Page } = Opened;
+    await WaitForState(Page, "waiting");
+    // Enter held: the press, then the repeats a held key sends, all during the race it started.
+    await Page.keyboard.down("Enter");
+    await WaitForState(Page, "racing");
+    for (let I = 0; I < 20; ++I) {
+      await Page.keyboard.down("Enter");
+      await Wait(20);
+    }
+    await Page.keyboard.up("Enter");
+    await WaitForState(Page, "waiting", 10000);
+    assert.equal((await Races(Page)).length, 2, "the start-up race and the one of the held Enter");
+    // Held while no race runs, an arrow repeats: B moves on.
+    for (let I = 0; I < 5; ++I) await Page.keyboard.down("ArrowRight");
+    await Page.keyboard.up("ArrowRight");
+    await WaitForState(Page, "waiting");
+    const Slow = ["--slow", "2"];
+    assert.equal(await CanvasMismatch(Page, NativePicture("Enter Right*5", 480, Slow)), "");
+    // Five Enters and Esc within the first of their races: it alone runs.
+    for (let I = 0; I < 5; ++I) await Page.keyboard.press("Enter");
+    await Page.keyboard.press("Escape");
+    await WaitForState(Page, "ended", 10000);
+    assert.equal((await Races(Page)).length, 3, "races after the Esc");
+    assert.equal(await CanvasMismatch(Page, NativePicture("Enter Right*5 Enter", 480, Slow)), "");
+    await Close(Opened);
+  });
+
+test("the address's keys are a script: an Esc in them ends the program where it stands",
+  async () => {
+    const Keys = "6*6 Enter Esc";
+    const Opened = await OpenPage(Browser, Server.Base, { keys: Keys, "speed-factor": SpeedFactor });
+    await WaitForState(Opened.Page, "ended");
+    assert.equal((await Races(Opened.Page)).length, 2);
+    assert.equal(await CanvasMismatch(Opened.Page, NativePicture(Keys, 480)), "");
     await Close(Opened);
   });
 
