@@ -36,6 +36,14 @@ const char* WindowTitle(Language Lang);
 // UTF-8 text that says the race runs at 1/Slowdown of true time; empty at true time.
 std::string PaceLabel(Language Lang, int Slowdown);
 
+// UTF-8 label of the chord's time, and the text that stands for the time when the body never
+// leaves A along the chord: it never arrives.
+const char* ChordLabel(Language Lang);
+const char* ChordStillText(Language Lang);
+
+// The straight chord from A to B drawn, timed and raced as a third path (C, --chord).
+extern bool ChordShown;
+
 // The paces the race offers, as RaceSlowdown values, in the order the pace key cycles them.
 inline constexpr int RaceSlowdowns[] = {1, 2, 5, 10};
 
@@ -84,6 +92,7 @@ struct ProgramOptions {
     double SpeedFactor = 0; // 0: measured at start-up
     Language Lang = Russian;
     int Slowdown = 1; // one of RaceSlowdowns
+    bool Chord = false;
 };
 
 enum OptionsOutcome { OptionsRun, OptionsHelp, OptionsVersion, OptionsError };
@@ -96,8 +105,9 @@ extern const char UsageText[];
 // OptionsError, Message is one line naming what is wrong.
 OptionsOutcome ParseOptions(const std::vector<std::string>& Arguments, bool Page,
                             ProgramOptions& Options, std::string& Message);
-// Sets what the program reads of Options at start-up: the speed factor, the language, the pace.
+// Sets what the program reads of Options at start-up: the speed factor, the language, the pace,
+// the chord.
 void ApplyOptions(const ProgramOptions& Options);
 
-// The state of a fresh start: the speed factor measured, the Russian screen.
+// The state of a fresh start: the speed factor measured, the Russian screen, no chord.
 void ResetApp();

@@ -6,16 +6,19 @@
 #include <cstdlib>
 
 const char UsageText[] =
-    "Usage: brachistochrone [--lang ru|en] [--slow 1|2|5|10]\n"
+    "Usage: brachistochrone [--lang ru|en] [--slow 1|2|5|10] [--chord]\n"
     "                       [--screenshot FILE.png [--keys KEYS] [--screen-height 350|480]\n"
     "                        [--speed-factor SF]]\n"
     "\n"
     "Without options the demonstration opens in a window (F11 toggles full screen, Esc quits).\n"
     "During a race Space jumps to its end. S (the same key in any layout) slows the races to\n"
     "1/2, 1/5, 1/10 of true time and back; the descent times shown stay the true ones.\n"
+    "C shows the straight chord from A to B as a third path, with its time and its ball, and\n"
+    "hides it again; it also works by its place in any layout.\n"
     "\n"
     "  --lang ru|en           the screen's texts in Russian (the default) or English\n"
     "  --slow N               start with races at 1/N of true time, N = 1, 2, 5 or 10\n"
+    "  --chord                start with the straight chord shown (as the key C)\n"
     "  --screenshot FILE.png  run without a window: read the keys of KEYS, then write the screen\n"
     "                         as it stands to FILE.png and exit\n"
     "  --keys KEYS            key names or single characters separated by blanks, each optionally\n"
@@ -34,8 +37,9 @@ namespace {
 
 struct Given {
     bool Screenshot = false, Keys = false, ScreenHeight = false, SpeedFactor = false, Lang = false,
-         Slow = false;
-    std::string ScreenshotPath, KeyScript, ScreenHeightText, SpeedFactorText, LangText, SlowText;
+         Slow = false, Chord = false;
+    std::string ScreenshotPath, KeyScript, ScreenHeightText, SpeedFactorText, LangText, SlowText,
+        ChordText;
 };
 
 struct OptionError {
@@ -85,6 +89,12 @@ OptionsOutcome Collect(const std::vector<std::string>& Arguments, Given& Parsed)
         } else if (Name == "--slow") {
             Seen = &Parsed.Slow;
             Value = &Parsed.SlowText;
+        } else if (Name == "--chord") {
+            // A switch: on by itself, or "=1" on and "=0" off, as the page's query gives it.
+            if (Parsed.Chord) Refuse("option " + Name + " given twice");
+            Parsed.Chord = true;
+            Parsed.ChordText = HasInline ? Inline : "1";
+            continue;
         } else if (Argument.rfind("-", 0) == 0) {
             Refuse("unknown option '" + Argument + "'");
         } else {
@@ -141,6 +151,19 @@ void Check(const Given& Parsed, bool Page, ProgramOptions& Options) {
             }
         if (!Known) Refuse("bad --slow '" + Parsed.SlowText + "' (want 1, 2, 5 or 10)");
     }
+    const struct {
+        bool Given;
+        const std::string& Text;
+        const char* Name;
+        bool& On;
+    } Switches[] = {{Parsed.Chord, Parsed.ChordText, "--chord", Options.Chord}};
+    for (const auto& S : Switches) {
+        if (!S.Given) continue;
+        // A bare page parameter ("?chord") comes as an empty value.
+        if (S.Text != "1" && S.Text != "0" && !S.Text.empty())
+            Refuse(std::string("bad ") + S.Name + " '" + S.Text + "' (want 1 or 0, or no value)");
+        S.On = S.Text != "0";
+    }
     std::string Error;
     // Pointer points are checked against the screen height chosen above.
     if (!ParseKeyScript(Parsed.KeyScript, Options.Script, Error, Options.ScreenHeight))
@@ -170,4 +193,5 @@ void ApplyOptions(const ProgramOptions& Options) {
     SpeedFactorOverride = Options.SpeedFactor;
     ScreenLanguage = Options.Lang;
     RaceSlowdown = Options.Slowdown;
+    ChordShown = Options.Chord;
 }

@@ -14,8 +14,9 @@ namespace {
 
 // A keypad digit already delivered from its key event, whose text event (NumLock on) is dropped.
 char DeliveredKeypadDigit = 0;
-// The S key was delivered as 's' from its key event: the text it types in any layout is dropped.
-bool DeliveredPaceKey = false;
+// A letter key that acts by its place was delivered from its key event: the text it types in any
+// layout is dropped.
+bool DeliveredPlacedKey = false;
 // The pointer that is down: the left mouse button or one finger; others are ignored meanwhile.
 bool PointerDown = false;
 bool PointerIsFinger = false;
@@ -29,6 +30,14 @@ void PushExtended(int Scan) {
     PushKey(KeyExtended);
     PushKey(Scan);
 }
+
+// The keys of the pace and the chord, by their place on the keyboard, so that they work
+// in a Russian layout too; each is delivered as its lower-case Latin letter, whatever the case.
+struct PlacedKey {
+    SDL_Scancode Scan;
+    char Letter;
+};
+constexpr PlacedKey PlacedKeys[] = {{SDL_SCANCODE_S, 's'}, {SDL_SCANCODE_C, 'c'}};
 
 int KeypadDigit(SDL_Scancode Code) {
     switch (Code) {
@@ -60,13 +69,13 @@ int KeypadDigit(SDL_Scancode Code) {
 // Keys that type no text; printable characters come from their text events.
 void HandleKeyDown(const SDL_Keysym& Key, bool Repeat) {
     DeliveredKeypadDigit = 0;
-    DeliveredPaceKey = false;
-    // The pace key by its place on the keyboard, so that it works in a Russian layout too.
-    if (Key.scancode == SDL_SCANCODE_S && (Key.mod & (KMOD_CTRL | KMOD_ALT | KMOD_GUI)) == 0) {
-        PushKey('s');
-        DeliveredPaceKey = true;
-        return;
-    }
+    DeliveredPlacedKey = false;
+    for (const PlacedKey& Placed : PlacedKeys)
+        if (Key.scancode == Placed.Scan && (Key.mod & (KMOD_CTRL | KMOD_ALT | KMOD_GUI)) == 0) {
+            PushKey(Placed.Letter);
+            DeliveredPlacedKey = true;
+            return;
+        }
     // The keypad by its physical keys: with NumLock off SDL may report them as arrows.
     if (const int Digit = KeypadDigit(Key.scancode)) {
         PushKey(Digit);
@@ -132,8 +141,8 @@ void HandleKeyDown(const SDL_Keysym& Key, bool Repeat) {
 // UTF-8 text as code page 866 codes; a character outside the code page gives nothing.
 void HandleText(const char* Text) {
     const std::string Utf8 = Text;
-    if (DeliveredPaceKey) {
-        DeliveredPaceKey = false;
+    if (DeliveredPlacedKey) {
+        DeliveredPlacedKey = false;
         return;
     }
     if (DeliveredKeypadDigit && Utf8.size() == 1 && Utf8[0] == DeliveredKeypadDigit) {
@@ -221,7 +230,7 @@ void HandlePointer(const SDL_Event& Event) {
 void ResetInput() {
     InputQueue.clear();
     DeliveredKeypadDigit = 0;
-    DeliveredPaceKey = false;
+    DeliveredPlacedKey = false;
     PointerDown = false;
 }
 

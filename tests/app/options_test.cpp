@@ -65,12 +65,44 @@ TEST(Options, BadLanguagesAndPacesAreRefusedNamingTheOption) {
         }
 }
 
+// A switch alone, or with 1 or 0 as the page's query gives it; a bare page parameter is on.
+TEST(Options, TheChordIsASwitch) {
+    struct Case {
+        std::vector<std::string> Arguments;
+        bool Chord;
+    };
+    const Case Cases[] = {
+        {{}, false},           {{"--chord"}, true},    {{"--lang", "en", "--chord"}, true},
+        {{"--chord=1"}, true}, {{"--chord=0"}, false}, {{"--chord="}, true},
+    };
+    for (const Case& C : Cases)
+        for (const bool Page : {false, true}) {
+            ProgramOptions Options;
+            std::string Message;
+            ASSERT_EQ(ParseOptions(C.Arguments, Page, Options, Message), OptionsRun) << Message;
+            EXPECT_EQ(Options.Chord, C.Chord) << Page;
+        }
+    const std::vector<std::vector<std::string>> Refused = {
+        {"--chord=yes"}, {"--chord=2"}, {"--chord", "1"}, {"--chord", "--chord=0"}};
+    for (const std::vector<std::string>& Arguments : Refused)
+        for (const bool Page : {false, true}) {
+            ProgramOptions Options;
+            std::string Message;
+            ASSERT_EQ(ParseOptions(Arguments, Page, Options, Message), OptionsError)
+                << Arguments[0];
+            EXPECT_NE(Message.find(Arguments.back().substr(0, 4)), std::string::npos) << Message;
+            EXPECT_FALSE(Options.Chord) << Arguments[0];
+        }
+}
+
 TEST(Options, ApplyingThemSetsTheLanguageAndThePace) {
     ProgramOptions Options;
     Options.Lang = English;
     Options.Slowdown = 5;
     Options.SpeedFactor = 250;
+    Options.Chord = true;
     ApplyOptions(Options);
+    EXPECT_TRUE(ChordShown);
     EXPECT_EQ(ScreenLanguage, English);
     EXPECT_EQ(RaceSlowdown, 5);
     EXPECT_EQ(SpeedFactorOverride, 250);
@@ -78,6 +110,7 @@ TEST(Options, ApplyingThemSetsTheLanguageAndThePace) {
     EXPECT_EQ(ScreenLanguage, Russian);
     EXPECT_EQ(RaceSlowdown, 1);
     EXPECT_EQ(SpeedFactorOverride, 0);
+    EXPECT_FALSE(ChordShown);
 }
 
 } // namespace
