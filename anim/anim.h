@@ -21,6 +21,10 @@ void MakeBallSprites();
 // Races the balls from A, the chord's too when WithChord, until the cycloid's ball reaches B; they
 // stay on the screen. Space pressed meanwhile jumps to the last frame; other keys wait.
 void DescentRace(bool WithChord);
+// Marks each ball's place at every tenth of the cycloid's descent time, the last one on the
+// cycloid at B: in the ball's colour, ringed in black so that they show on their own path, and
+// never on the marker's square at B.
+void DrawTimeMarks(bool WithChord);
 
 // The state of a fresh start: not calibrated, at true time, no ball images.
 void ResetAnim();

@@ -166,3 +166,28 @@ void DescentRace(bool WithChord) {
     }
     BallastSink = Work.B;
 }
+
+void DrawTimeMarks(bool WithChord) {
+    const RacePlan Plan = PlanRace();
+    if (Plan.LastFrame < 0) return;
+    // The marker's square at B, which it is put on with XOR after the marks.
+    const int MarkerLeft = ToScreen(X1) - 3, MarkerTop = ScaleY(ToScreen(Y1) - 3);
+    const auto Mark = [&](double X, double Y, int Colour) {
+        const int Cx = ToScreen(X), Cy = ScaleY(ToScreen(Y));
+        for (int Dy = -2; Dy <= 2; ++Dy)
+            for (int Dx = -2; Dx <= 2; ++Dx) {
+                const int Px = Cx + Dx, Py = Cy + Dy;
+                if (Px >= MarkerLeft && Px < MarkerLeft + 7 && Py >= MarkerTop &&
+                    Py < MarkerTop + 7)
+                    continue;
+                const bool Ring = Dx == -2 || Dx == 2 || Dy == -2 || Dy == 2;
+                PutPixel(Px, Py, Ring ? Black : Colour);
+            }
+    };
+    for (int K = 1; K <= 10; ++K) {
+        const BallPlaces P = PlacesAt(Plan, Plan.Tc * K / 10);
+        Mark(P.WhiteX, P.WhiteY, White);
+        Mark(P.YellowX, P.YellowY, Yellow);
+        if (WithChord) Mark(P.ChordX, P.ChordY, ChordColour);
+    }
+}

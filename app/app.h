@@ -43,6 +43,8 @@ const char* ChordStillText(Language Lang);
 
 // The straight chord from A to B drawn, timed and raced as a third path (C, --chord).
 extern bool ChordShown;
+// After each race, marks where each ball was at every tenth of the cycloid's time (M, --marks).
+extern bool MarksShown;
 
 // The paces the race offers, as RaceSlowdown values, in the order the pace key cycles them.
 inline constexpr int RaceSlowdowns[] = {1, 2, 5, 10};
@@ -92,7 +94,7 @@ struct ProgramOptions {
     double SpeedFactor = 0; // 0: measured at start-up
     Language Lang = Russian;
     int Slowdown = 1; // one of RaceSlowdowns
-    bool Chord = false;
+    bool Chord = false, Marks = false;
 };
 
 enum OptionsOutcome { OptionsRun, OptionsHelp, OptionsVersion, OptionsError };
@@ -106,8 +108,9 @@ extern const char UsageText[];
 OptionsOutcome ParseOptions(const std::vector<std::string>& Arguments, bool Page,
                             ProgramOptions& Options, std::string& Message);
 // Sets what the program reads of Options at start-up: the speed factor, the language, the pace,
-// the chord.
+// the chord and the marks.
 void ApplyOptions(const ProgramOptions& Options);
 
-// The state of a fresh start: the speed factor measured, the Russian screen, no chord.
+// The state of a fresh start: the speed factor measured, the Russian screen, neither the chord
+// nor the marks.
 void ResetApp();

@@ -39,6 +39,7 @@ void Draw() {
         TraceCurve(ThetaStart, ThetaEnd, CycloidX, CycloidY, LightCyan);
         TraceCurve(0, X1, BrokenLineX, BrokenLineY, LightGreen);
         DescentRace(ChordShown);
+        if (MarksShown) DrawTimeMarks(ChordShown);
     }
     ShowCoordinates();
     ShowSpeed();

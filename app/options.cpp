@@ -6,7 +6,7 @@
 #include <cstdlib>
 
 const char UsageText[] =
-    "Usage: brachistochrone [--lang ru|en] [--slow 1|2|5|10] [--chord]\n"
+    "Usage: brachistochrone [--lang ru|en] [--slow 1|2|5|10] [--chord] [--marks]\n"
     "                       [--screenshot FILE.png [--keys KEYS] [--screen-height 350|480]\n"
     "                        [--speed-factor SF]]\n"
     "\n"
@@ -14,11 +14,13 @@ const char UsageText[] =
     "During a race Space jumps to its end. S (the same key in any layout) slows the races to\n"
     "1/2, 1/5, 1/10 of true time and back; the descent times shown stay the true ones.\n"
     "C shows the straight chord from A to B as a third path, with its time and its ball, and\n"
-    "hides it again; it also works by its place in any layout.\n"
+    "hides it again; M marks where each ball was at every tenth of the cycloid's time, after\n"
+    "each race. Both keys also work by their place in any layout.\n"
     "\n"
     "  --lang ru|en           the screen's texts in Russian (the default) or English\n"
     "  --slow N               start with races at 1/N of true time, N = 1, 2, 5 or 10\n"
     "  --chord                start with the straight chord shown (as the key C)\n"
+    "  --marks                start with the equal-time marks shown (as the key M)\n"
     "  --screenshot FILE.png  run without a window: read the keys of KEYS, then write the screen\n"
     "                         as it stands to FILE.png and exit\n"
     "  --keys KEYS            key names or single characters separated by blanks, each optionally\n"
@@ -37,9 +39,9 @@ namespace {
 
 struct Given {
     bool Screenshot = false, Keys = false, ScreenHeight = false, SpeedFactor = false, Lang = false,
-         Slow = false, Chord = false;
+         Slow = false, Chord = false, Marks = false;
     std::string ScreenshotPath, KeyScript, ScreenHeightText, SpeedFactorText, LangText, SlowText,
-        ChordText;
+        ChordText, MarksText;
 };
 
 struct OptionError {
@@ -89,11 +91,12 @@ OptionsOutcome Collect(const std::vector<std::string>& Arguments, Given& Parsed)
         } else if (Name == "--slow") {
             Seen = &Parsed.Slow;
             Value = &Parsed.SlowText;
-        } else if (Name == "--chord") {
+        } else if (Name == "--chord" || Name == "--marks") {
             // A switch: on by itself, or "=1" on and "=0" off, as the page's query gives it.
-            if (Parsed.Chord) Refuse("option " + Name + " given twice");
-            Parsed.Chord = true;
-            Parsed.ChordText = HasInline ? Inline : "1";
+            bool& Switch = Name == "--chord" ? Parsed.Chord : Parsed.Marks;
+            if (Switch) Refuse("option " + Name + " given twice");
+            Switch = true;
+            (Name == "--chord" ? Parsed.ChordText : Parsed.MarksText) = HasInline ? Inline : "1";
             continue;
         } else if (Argument.rfind("-", 0) == 0) {
             Refuse("unknown option '" + Argument + "'");
@@ -156,7 +159,8 @@ void Check(const Given& Parsed, bool Page, ProgramOptions& Options) {
         const std::string& Text;
         const char* Name;
         bool& On;
-    } Switches[] = {{Parsed.Chord, Parsed.ChordText, "--chord", Options.Chord}};
+    } Switches[] = {{Parsed.Chord, Parsed.ChordText, "--chord", Options.Chord},
+                    {Parsed.Marks, Parsed.MarksText, "--marks", Options.Marks}};
     for (const auto& S : Switches) {
         if (!S.Given) continue;
         // A bare page parameter ("?chord") comes as an empty value.
@@ -194,4 +198,5 @@ void ApplyOptions(const ProgramOptions& Options) {
     ScreenLanguage = Options.Lang;
     RaceSlowdown = Options.Slowdown;
     ChordShown = Options.Chord;
+    MarksShown = Options.Marks;
 }

@@ -14,11 +14,12 @@
 
 double SpeedFactorOverride = 0;
 bool ChordShown = false;
+bool MarksShown = false;
 
 void ResetApp() {
     SpeedFactorOverride = 0;
     ScreenLanguage = Russian;
-    ChordShown = false;
+    ChordShown = MarksShown = false;
 }
 
 namespace {
@@ -135,12 +136,13 @@ namespace {
 
 // The letter keys that act by their place on the keyboard: the letter in either case and the
 // Cyrillic letter of the same key. The codes after KeyExtended are scan codes, of which 'S' is
-// Del's and 'C' F9's.
+// Del's and 'C' F9's; a capital M is the Right arrow's scan code typed on its own, which moves B.
 struct PlacedKey {
-    int Lower, Upper;                 // Latin
+    int Lower, Upper;                 // Latin, Upper 0 when it means something else
     int CyrillicLower, CyrillicUpper; // in code page 866
 };
-constexpr PlacedKey PaceKey{'s', 'S', 0xEB, 0x9B}, ChordKey{'c', 'C', 0xE1, 0x91};
+constexpr PlacedKey PaceKey{'s', 'S', 0xEB, 0x9B}, ChordKey{'c', 'C', 0xE1, 0x91},
+    MarksKey{'m', 0, 0xEC, 0x9C};
 
 bool IsKey(const PlacedKey& Placed, int Key, bool AfterExtended) {
     return !AfterExtended && Key != 0 &&
@@ -185,6 +187,11 @@ void InputLoop() {
         }
         if (IsKey(ChordKey, Key, Extended)) {
             ToggleChord();
+            continue;
+        }
+        if (IsKey(MarksKey, Key, Extended)) {
+            MarksShown = !MarksShown;
+            Draw();
             continue;
         }
         const double Fine = PlotRange / 200, Coarse = PlotRange / 20;

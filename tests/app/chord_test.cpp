@@ -27,19 +27,33 @@ class Chord : public ::testing::Test {
     }
 };
 
-TEST_F(Chord, KeyTogglesByItsPlaceButNotAsAScanCode) {
+TEST_F(Chord, KeysToggleByTheirPlaceButNotAsScanCodes) {
     struct Case {
         const char* Keys;
-        bool Chord;
+        bool Chord, Marks;
+        double X; // a capital M is the Right arrow's scan code
     };
     const Case Cases[] = {
-        {"c", true},    {"C", true},   {"с", true},   {"С", true},
-        {"c С", false}, {"F9", false}, {"c S", true}, {"Tab c Enter", false}, // a field ignores it
+        {"c", true, false, 3},
+        {"C", true, false, 3},
+        {"с", true, false, 3},
+        {"С", true, false, 3},
+        {"c С", false, false, 3},
+        {"F9", false, false, 3},
+        {"m", false, true, 3},
+        {"ь", false, true, 3},
+        {"Ь", false, true, 3},
+        {"m Ь", false, false, 3},
+        {"M", false, false, 3.05},
+        {"c m S", true, true, 3},
+        {"Tab c m Enter", false, false, 3}, // a field ignores them
     };
     for (const Case& C : Cases) {
         ResetApp();
         ASSERT_EQ(RunSession(C.Keys), 0) << C.Keys;
         EXPECT_EQ(ChordShown, C.Chord) << C.Keys;
+        EXPECT_EQ(MarksShown, C.Marks) << C.Keys;
+        EXPECT_NEAR(X1, C.X, 1e-12) << C.Keys;
     }
 }
 

@@ -66,14 +66,19 @@ TEST(Options, BadLanguagesAndPacesAreRefusedNamingTheOption) {
 }
 
 // A switch alone, or with 1 or 0 as the page's query gives it; a bare page parameter is on.
-TEST(Options, TheChordIsASwitch) {
+TEST(Options, TheChordAndTheMarksAreSwitches) {
     struct Case {
         std::vector<std::string> Arguments;
-        bool Chord;
+        bool Chord, Marks;
     };
     const Case Cases[] = {
-        {{}, false},           {{"--chord"}, true},    {{"--lang", "en", "--chord"}, true},
-        {{"--chord=1"}, true}, {{"--chord=0"}, false}, {{"--chord="}, true},
+        {{}, false, false},
+        {{"--chord"}, true, false},
+        {{"--marks"}, false, true},
+        {{"--marks", "--lang", "en", "--chord"}, true, true},
+        {{"--chord=1", "--marks=0"}, true, false},
+        {{"--chord=0", "--marks=1"}, false, true},
+        {{"--chord=", "--marks="}, true, true},
     };
     for (const Case& C : Cases)
         for (const bool Page : {false, true}) {
@@ -81,9 +86,10 @@ TEST(Options, TheChordIsASwitch) {
             std::string Message;
             ASSERT_EQ(ParseOptions(C.Arguments, Page, Options, Message), OptionsRun) << Message;
             EXPECT_EQ(Options.Chord, C.Chord) << Page;
+            EXPECT_EQ(Options.Marks, C.Marks) << Page;
         }
     const std::vector<std::vector<std::string>> Refused = {
-        {"--chord=yes"}, {"--chord=2"}, {"--chord", "1"}, {"--chord", "--chord=0"}};
+        {"--chord=yes"}, {"--marks=2"}, {"--chord", "1"}, {"--chord", "--chord=0"}, {"--marks=on"}};
     for (const std::vector<std::string>& Arguments : Refused)
         for (const bool Page : {false, true}) {
             ProgramOptions Options;
@@ -91,7 +97,7 @@ TEST(Options, TheChordIsASwitch) {
             ASSERT_EQ(ParseOptions(Arguments, Page, Options, Message), OptionsError)
                 << Arguments[0];
             EXPECT_NE(Message.find(Arguments.back().substr(0, 4)), std::string::npos) << Message;
-            EXPECT_FALSE(Options.Chord) << Arguments[0];
+            EXPECT_FALSE(Options.Chord || Options.Marks) << Arguments[0];
         }
 }
 
@@ -100,9 +106,9 @@ TEST(Options, ApplyingThemSetsTheLanguageAndThePace) {
     Options.Lang = English;
     Options.Slowdown = 5;
     Options.SpeedFactor = 250;
-    Options.Chord = true;
+    Options.Chord = Options.Marks = true;
     ApplyOptions(Options);
-    EXPECT_TRUE(ChordShown);
+    EXPECT_TRUE(ChordShown && MarksShown);
     EXPECT_EQ(ScreenLanguage, English);
     EXPECT_EQ(RaceSlowdown, 5);
     EXPECT_EQ(SpeedFactorOverride, 250);
@@ -110,7 +116,7 @@ TEST(Options, ApplyingThemSetsTheLanguageAndThePace) {
     EXPECT_EQ(ScreenLanguage, Russian);
     EXPECT_EQ(RaceSlowdown, 1);
     EXPECT_EQ(SpeedFactorOverride, 0);
-    EXPECT_FALSE(ChordShown);
+    EXPECT_FALSE(ChordShown || MarksShown);
 }
 
 } // namespace
