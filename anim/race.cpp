@@ -169,7 +169,8 @@ void DescentRace(bool WithChord) {
 
 void DrawTimeMarks(bool WithChord) {
     const RacePlan Plan = PlanRace();
-    if (Plan.LastFrame < 0) return;
+    // Whatever the frame rate drew: the marks come from the motion alone.
+    if (!std::isfinite(Plan.Tc) || !(Plan.Tc >= 0)) return;
     // The marker's square at B, which it is put on with XOR after the marks.
     const int MarkerLeft = ToScreen(X1) - 3, MarkerTop = ScaleY(ToScreen(Y1) - 3);
     const auto Mark = [&](double X, double Y, int Colour) {

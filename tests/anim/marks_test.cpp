@@ -69,7 +69,7 @@ TEST_P(TimeMarks, StandWhereTheClosedFormsPutTheBodies) {
     V0 = C.V;
     PlotRange = 10;
     SolveProblem(PlotRange);
-    SpeedFactor = 500;
+    SpeedFactor = -1; // a race that draws no frame
     DrawTimeMarks(true);
 
     const double Tc = std::sqrt(CycloidRadius / 9.81) * (ThetaEnd - ThetaStart);
