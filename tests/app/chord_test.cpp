@@ -153,6 +153,33 @@ TEST_P(ChordScreen, TimeAndPaceLabelShareTheStrip) {
     }
 }
 
+// Dragging, the pointer's buttons, typing and the pace act as they do without the chord: the same
+// problem, and the same screen beyond the plot and the free strip.
+TEST_P(ChordScreen, LeavesEveryOtherActionAsItWas) {
+    const int Bottom = GetParam().Height - 1;
+    // A design row on this screen.
+    const auto Row = [&](int Y) { return std::to_string(Y * Bottom / 479); };
+    for (const std::string& Keys :
+         {"Press@180," + Row(180) + " Move@300," + Row(100) + " Release@300," + Row(100),
+          "Click@600," + Row(216) + " 0 0 4 Enter",
+          std::string("Tab 0 0 7 Tab 0 0 2 Click@100,100"), "Click@580," + Row(377) + " S 6*3",
+          std::string("Up*20 Right*7 Enter")}) {
+        SCOPED_TRACE(Keys);
+        const std::vector<std::uint8_t> Plain = Picture(Keys);
+        const double Plainly[] = {X1, Y1, V0, PlotRange};
+        const std::vector<std::uint8_t> Chord = Picture(Keys, true);
+        EXPECT_EQ(X1, Plainly[0]);
+        EXPECT_EQ(Y1, Plainly[1]);
+        EXPECT_EQ(V0, Plainly[2]);
+        EXPECT_EQ(PlotRange, Plainly[3]);
+        for (int Y = 0; Y <= Bottom; ++Y)
+            for (int X = 471; X < ScreenWidth; ++X) {
+                if (Y >= ScaleY(PaceStrip.Top) && Y <= ScaleY(PaceStrip.Bottom)) continue;
+                ASSERT_EQ(Chord[Y * ScreenWidth + X], Plain[Y * ScreenWidth + X]) << X << "," << Y;
+            }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(HeightsAndLanguages, ChordScreen,
                          ::testing::Values(ScreenCase{480, Russian}, ScreenCase{350, Russian},
                                            ScreenCase{480, English}, ScreenCase{350, English}));
