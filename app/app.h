@@ -36,6 +36,16 @@ const char* WindowTitle(Language Lang);
 // UTF-8 text that says the race runs at 1/Slowdown of true time; empty at true time.
 std::string PaceLabel(Language Lang, int Slowdown);
 
+// UTF-8 label of the chord's time, and the text that stands for the time when the body never
+// leaves A along the chord: it never arrives.
+const char* ChordLabel(Language Lang);
+const char* ChordStillText(Language Lang);
+
+// The straight chord from A to B drawn, timed and raced as a third path (C, --chord).
+extern bool ChordShown;
+// After each race, marks where each ball was at every tenth of the cycloid's time (M, --marks).
+extern bool MarksShown;
+
 // The paces the race offers, as RaceSlowdown values, in the order the pace key cycles them.
 inline constexpr int RaceSlowdowns[] = {1, 2, 5, 10};
 
@@ -86,7 +96,8 @@ struct ProgramOptions {
     int ScreenHeight = MaxScreenHeight;
     double SpeedFactor = 0; // 0: measured at start-up
     Language Lang = Russian;
-    int Slowdown = 1;                 // one of RaceSlowdowns
+    int Slowdown = 1; // one of RaceSlowdowns
+    bool Chord = false, Marks = false;
     std::vector<std::string> Ignored; // the page's parameters that are no options, by name
 };
 
@@ -101,8 +112,10 @@ extern const char UsageText[];
 // links a page is opened through). On OptionsError, Message is one line naming what is wrong.
 OptionsOutcome ParseOptions(const std::vector<std::string>& Arguments, bool Page,
                             ProgramOptions& Options, std::string& Message);
-// Sets what the program reads of Options at start-up: the speed factor, the language, the pace.
+// Sets what the program reads of Options at start-up: the speed factor, the language, the pace,
+// the chord and the marks.
 void ApplyOptions(const ProgramOptions& Options);
 
-// The state of a fresh start: the speed factor measured, the Russian screen.
+// The state of a fresh start: the speed factor measured, the Russian screen, neither the chord
+// nor the marks.
 void ResetApp();

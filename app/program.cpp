@@ -13,10 +13,13 @@
 #include <string>
 
 double SpeedFactorOverride = 0;
+bool ChordShown = false;
+bool MarksShown = false;
 
 void ResetApp() {
     SpeedFactorOverride = 0;
     ScreenLanguage = Russian;
+    ChordShown = MarksShown = false;
 }
 
 namespace {
@@ -35,14 +38,17 @@ void DrawPanels() {
     for (const ScreenText& T : PanelTexts()) OutTextXY(T.X, ScaleY(T.Y), Cp866(T.Utf8));
 }
 
-// The pace label in the free strip under the descent times, or the strip cleared at true time.
+// The pace label in the free strip under the descent times, under the chord's time while that is
+// shown, or its place cleared at true time.
 static void ShowPace() {
-    SetFillStyle(SolidFill, PaceStrip.Colour);
-    Bar(PanelLeft, ScaleY(PaceStrip.Top), PanelRight, ScaleY(PaceStrip.Bottom));
+    const PanelBox& Band = ChordShown ? ChordPaceBand : PaceStrip;
+    SetFillStyle(SolidFill, Band.Colour);
+    Bar(PanelLeft, ScaleY(Band.Top), PanelRight, ScaleY(Band.Bottom));
     const std::string Label = Cp866(PaceLabel(ScreenLanguage, RaceSlowdown));
     if (Label.empty()) return;
     SetPanelText(Yellow, BottomText);
-    OutTextXY(PanelLeft + (PanelWidth - TextWidth(Label)) / 2, ScaleY(PaceBaseline), Label);
+    OutTextXY(PanelLeft + (PanelWidth - TextWidth(Label)) / 2,
+              ScaleY(ChordShown ? ChordPaceBaseline : PaceBaseline), Label);
 }
 
 void RunProgram() {
@@ -128,12 +134,20 @@ void TabInputCycle(int First) {
 
 namespace {
 
-// 's', 'S' and the Cyrillic letter of the same key in either case; 'S' after KeyExtended is the
-// scan code of Del.
-bool IsPaceKey(int Key, bool AfterExtended) {
-    constexpr int CyrillicYeruUpper = 0x9B, CyrillicYeruLower = 0xEB; // in code page 866
-    return Key == 's' || Key == CyrillicYeruLower || Key == CyrillicYeruUpper ||
-           (Key == 'S' && !AfterExtended);
+// The letter keys that act by their place on the keyboard: the letter in either case and the
+// Cyrillic letter of the same key. The codes after KeyExtended are scan codes, of which 'S' is
+// Del's and 'C' F9's; a capital M is the Right arrow's scan code typed on its own, which moves B.
+struct PlacedKey {
+    int Lower, Upper;                 // Latin, Upper 0 when it means something else
+    int CyrillicLower, CyrillicUpper; // in code page 866
+};
+constexpr PlacedKey PaceKey{'s', 'S', 0xEB, 0x9B}, ChordKey{'c', 'C', 0xE1, 0x91},
+    MarksKey{'m', 0, 0xEC, 0x9C};
+
+bool IsKey(const PlacedKey& Placed, int Key, bool AfterExtended) {
+    return !AfterExtended && Key != 0 &&
+           (Key == Placed.Lower || Key == Placed.Upper || Key == Placed.CyrillicLower ||
+            Key == Placed.CyrillicUpper);
 }
 
 // The next of RaceSlowdowns after the current one, round and round.
@@ -143,6 +157,15 @@ void CyclePace() {
     while (At < Count && RaceSlowdowns[At] != RaceSlowdown) ++At;
     RaceSlowdown = RaceSlowdowns[(At + 1) % Count];
     ShowPace();
+}
+
+// The free strip is arranged anew for the chord's time, which the Draw then shows.
+void ToggleChord() {
+    ChordShown = !ChordShown;
+    SetFillStyle(SolidFill, PaceStrip.Colour);
+    Bar(PanelLeft, ScaleY(PaceStrip.Top), PanelRight, ScaleY(PaceStrip.Bottom));
+    ShowPace();
+    Draw();
 }
 
 } // namespace
@@ -167,8 +190,17 @@ void InputLoop() {
         const int Key = Input.Code;
         const bool Extended = AfterExtended;
         AfterExtended = Key == KeyExtended;
-        if (IsPaceKey(Key, Extended)) {
+        if (IsKey(PaceKey, Key, Extended)) {
             CyclePace();
+            continue;
+        }
+        if (IsKey(ChordKey, Key, Extended)) {
+            ToggleChord();
+            continue;
+        }
+        if (IsKey(MarksKey, Key, Extended)) {
+            MarksShown = !MarksShown;
+            Draw();
             continue;
         }
         const double Fine = PlotRange / 200, Coarse = PlotRange / 20;

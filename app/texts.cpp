@@ -64,3 +64,11 @@ std::string PaceLabel(Language Lang, int Slowdown) {
     if (Slowdown <= 1) return "";
     return (Lang == English ? "slow motion 1:" : "замедление 1:") + std::to_string(Slowdown);
 }
+
+const char* ChordLabel(Language Lang) {
+    return Lang == English ? "chord" : "прямая";
+}
+
+const char* ChordStillText(Language Lang) {
+    return Lang == English ? "never" : "никогда";
+}

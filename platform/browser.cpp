@@ -138,11 +138,13 @@ EM_JS(void, OpenPage, (int Rows, const std::uint32_t* Unicode, const PageKey* Ke
                 document.documentElement.requestFullscreen().catch(() => {});
             return;
         }
-        // The pace key by its place, whatever the layout types there; nothing else is sent for it.
-        if (Event.code == "KeyS" && !Event.ctrlKey && !Event.metaKey && !Event.altKey &&
+        // The keys of the pace, the chord and the marks by their place, whatever the layout types
+        // there and whatever the case; nothing else is sent for them.
+        const Placed = { KeyS: "s", KeyC: "c", KeyM: "m" }[Event.code];
+        if (Placed !== undefined && !Event.ctrlKey && !Event.metaKey && !Event.altKey &&
             !Event.getModifierState("AltGraph")) {
             Event.preventDefault();
-            PushKey(Event, "s".codePointAt(0));
+            PushKey(Event, Placed.codePointAt(0));
             return;
         }
         // Shortcuts stay the browser's; AltGr types characters.

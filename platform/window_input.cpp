@@ -18,8 +18,9 @@ namespace {
 bool DroppedRepeat = false;
 // A keypad digit already delivered from its key event, whose text event (NumLock on) is dropped.
 char DeliveredKeypadDigit = 0;
-// The S key was delivered as 's' from its key event: the text it types in any layout is dropped.
-bool DeliveredPaceKey = false;
+// A letter key that acts by its place was delivered from its key event: the text it types in any
+// layout is dropped.
+bool DeliveredPlacedKey = false;
 // The pointer that is down: the left mouse button or one finger; others are ignored meanwhile.
 bool PointerDown = false;
 bool PointerIsFinger = false;
@@ -33,6 +34,15 @@ void PushExtended(int Scan) {
     PushKey(KeyExtended);
     PushKey(Scan);
 }
+
+// The keys of the pace, the chord and the marks, by their place on the keyboard, so that they work
+// in a Russian layout too; each is delivered as its lower-case Latin letter, whatever the case.
+struct PlacedKey {
+    SDL_Scancode Scan;
+    char Letter;
+};
+constexpr PlacedKey PlacedKeys[] = {
+    {SDL_SCANCODE_S, 's'}, {SDL_SCANCODE_C, 'c'}, {SDL_SCANCODE_M, 'm'}};
 
 int KeypadDigit(SDL_Scancode Code) {
     switch (Code) {
@@ -64,15 +74,15 @@ int KeypadDigit(SDL_Scancode Code) {
 // Keys that type no text; printable characters come from their text events.
 void HandleKeyDown(const SDL_Keysym& Key, bool Repeat) {
     DeliveredKeypadDigit = 0;
-    DeliveredPaceKey = false;
+    DeliveredPlacedKey = false;
     DroppedRepeat = Repeat && DropKeyRepeats;
     if (DroppedRepeat) return;
-    // The pace key by its place on the keyboard, so that it works in a Russian layout too.
-    if (Key.scancode == SDL_SCANCODE_S && (Key.mod & (KMOD_CTRL | KMOD_ALT | KMOD_GUI)) == 0) {
-        PushKey('s');
-        DeliveredPaceKey = true;
-        return;
-    }
+    for (const PlacedKey& Placed : PlacedKeys)
+        if (Key.scancode == Placed.Scan && (Key.mod & (KMOD_CTRL | KMOD_ALT | KMOD_GUI)) == 0) {
+            PushKey(Placed.Letter);
+            DeliveredPlacedKey = true;
+            return;
+        }
     // The keypad by its physical keys: with NumLock off SDL may report them as arrows.
     if (const int Digit = KeypadDigit(Key.scancode)) {
         PushKey(Digit);
@@ -142,8 +152,8 @@ void HandleText(const char* Text) {
         DroppedRepeat = false;
         return;
     }
-    if (DeliveredPaceKey) {
-        DeliveredPaceKey = false;
+    if (DeliveredPlacedKey) {
+        DeliveredPlacedKey = false;
         return;
     }
     if (DeliveredKeypadDigit && Utf8.size() == 1 && Utf8[0] == DeliveredKeypadDigit) {
@@ -234,7 +244,7 @@ void ResetInput() {
     DropKeyRepeats = false;
     DroppedRepeat = false;
     DeliveredKeypadDigit = 0;
-    DeliveredPaceKey = false;
+    DeliveredPlacedKey = false;
     PointerDown = false;
 }
 

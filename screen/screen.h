@@ -2,6 +2,8 @@
 // frame, the curve tracer and the marker at B.
 #pragma once
 
+#include "graph/graph.h"
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -29,6 +31,12 @@ std::string FormatNumber(double X, int Width, int Decimals);
 void DrawFrame();
 // Traces the curve (FX(t), FY(t)) in metres, t from TFrom to TTo, as 199 segments 3 pixels thick.
 void TraceCurve(double TFrom, double TTo, double (*FX)(double), double (*FY)(double), int Colour);
+
+// The straight chord from A to B, its time and its ball: a colour no other path, ball, axis or
+// label of the plot uses.
+constexpr int ChordColour = LightMagenta;
+// The chord from A to B, 3 pixels thick like the other paths.
+void DrawChord();
 
 // The marker at B: where it stands (metres) and its 7 x 7 image, always put with XOR.
 extern double MarkerX;

@@ -34,6 +34,12 @@ for b in data["benchmarks"]:
                                  "per_family_instance_index", "repetition_index")
                     and isinstance(v, (int, float)))
     print(f"  {name:70s} {b['real_time']:10.3f} {b['time_unit']}{extra}")
+draw = {b["run_name"]: b["real_time"] for b in data["benchmarks"]
+        if b.get("aggregate_name") == "median" and b["run_name"].startswith("BM_DrawWithoutRace/")}
+if len(draw) == 2:
+    shown, plain = draw["BM_DrawWithoutRace/1"], draw["BM_DrawWithoutRace/0"]
+    print(f"  One Draw with the chord and the marks shown: {shown:.1f} us against {plain:.1f} us"
+          f" without them ({(shown / plain - 1) * 100:+.0f} %)")
 PY
 
 echo

@@ -13,9 +13,15 @@ struct PanelBox {
 constexpr PanelBox TimesPanel{0, 100, LightGreen};
 constexpr PanelBox CoordinatesPanel{130, 230, LightMagenta};
 constexpr PanelBox KeysPanel{260, 470, LightBlue};
-// The free strip between the first two panels, where the pace label stands on PaceBaseline.
+// The free strip between the first two panels, where the pace label stands on PaceBaseline. With
+// the chord shown it holds two lines, which stay apart on 350 lines too: the chord's time on
+// ChordBaseline in ChordBand, and the pace label under it on ChordPaceBaseline in ChordPaceBand.
 constexpr PanelBox PaceStrip{101, 129, Black};
 constexpr int PaceBaseline = 119;
+constexpr PanelBox ChordBand{PaceStrip.Top, 113, Black};
+constexpr int ChordBaseline = 112;
+constexpr PanelBox ChordPaceBand{ChordBand.Bottom + 1, PaceStrip.Bottom, Black};
+constexpr int ChordPaceBaseline = 125;
 
 // A line of the value column: the bottom row of its text stands at Baseline, and the line takes
 // the rows from Baseline - ValueLineAbove to Baseline + ValueLineBelow, which its read-out clears

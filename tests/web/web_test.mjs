@@ -359,6 +359,29 @@ test("the S key by its place sets the pace once per press, in any layout", async
   await Close(Opened);
 });
 
+test("chord and marks in the address start with them, and the C and M keys act by their place",
+  async () => {
+    const Keys = "6*12 8*4 Enter";
+    const Started = await OpenPage(Browser, Server.Base,
+      { keys: Keys, chord: 1, marks: "", "screen-height": 350, "speed-factor": SpeedFactor });
+    await WaitForState(Started.Page, "waiting");
+    assert.equal(await CanvasMismatch(Started.Page,
+      NativePicture(Keys, 350, ["--chord", "--marks"])), "");
+    await Close(Started);
+
+    const Opened = await OpenPage(Browser, Server.Base, { "speed-factor": SpeedFactor });
+    const { Page } = Opened;
+    await WaitForState(Page, "waiting");
+    // Russian, Russian with Shift, Dvorak (whose C key types "j"); then a shortcut, which is no key.
+    const Presses = [{ key: "с", code: "KeyC" }, { key: "Ь", code: "KeyM", shiftKey: true },
+      { key: "j", code: "KeyC" }, { key: "m", code: "KeyM", ctrlKey: true }];
+    await Page.evaluate((All) => All.forEach((Press) => document.getElementById("screen")
+      .dispatchEvent(new KeyboardEvent("keydown", { ...Press, bubbles: true }))), Presses);
+    await WaitForState(Page, "waiting");
+    assert.equal(await CanvasMismatch(Page, NativePicture("c m c", 480)), "");
+    await Close(Opened);
+  });
+
 test("slow=5 labels the screen and slows the race, and Space ends it at its last frame",
   async () => {
     const Opened = await OpenPage(Browser, Server.Base, { slow: 5, "speed-factor": SpeedFactor });
