@@ -48,7 +48,9 @@ void Draw();
 // Edits X1, Y1, V0 in turn from line First (0, 1, 2), round and round, until one of them is left
 // with Enter, or by a press off the lines and legends; then Draw. Opening line First is as if Tab
 // had been pressed until that line; a press on another value line goes on to it the same way.
-void TabInputCycle(int First);
+// The number pad shows WithPad, or from the first press on a value line or the Tab legend; its
+// close button ends the cycle with nothing drawn.
+void TabInputCycle(int First, bool WithPad);
 
 // What a pointer press at a framebuffer pixel is on: the plot square, a key legend of the blue
 // panel, a value line of the magenta panel, or nothing that acts.

@@ -109,7 +109,7 @@ void HandlePointer(const InputEvent& Event) {
         FollowPointer(Event);
         break;
     case OnTabLegend:
-        TabInputCycle(0);
+        TabInputCycle(0, true);
         break;
     case OnEscLegend:
         EndProgram(0);
@@ -119,7 +119,7 @@ void HandlePointer(const InputEvent& Event) {
     case OnX1Line:
     case OnY1Line:
     case OnV0Line:
-        TabInputCycle(FieldOf(Target));
+        TabInputCycle(FieldOf(Target), true);
         break;
     case OnArrowsLegend:
     case OnNothing:
