@@ -1,6 +1,8 @@
 // The descent race: two balls sliding down the two paths in true time.
 #pragma once
 
+#include "graph/device.h"
+
 #include <cstdint>
 #include <vector>
 
@@ -17,8 +19,12 @@ extern std::vector<std::uint8_t> BallSpriteB;
 void MakeBallSprites();
 
 // Races both balls from A until the cycloid's ball reaches B; both stay on the screen. Space
-// pressed meanwhile jumps to the last frame; other keys wait.
+// pressed meanwhile, or a pointer press on the plot, jumps to the last frame; other input waits.
 void DescentRace();
+// Whether a pointer press ended the last race, and that press: its release and moves are still
+// queued.
+extern bool PressEndedRace;
+extern InputEvent RaceEndingPress;
 
 // The state of a fresh start: not calibrated, at true time, no ball images.
 void ResetAnim();

@@ -12,6 +12,8 @@ double SpeedFactor = 0;
 int RaceSlowdown = 1;
 std::vector<std::uint8_t> BallSpriteA;
 std::vector<std::uint8_t> BallSpriteB;
+bool PressEndedRace = false;
+InputEvent RaceEndingPress;
 
 // Captures the 21 x 21 square centred on (X, Y) into Image.
 static void CaptureBall(int X, int Y, std::vector<std::uint8_t>& Image) {
@@ -39,6 +41,7 @@ void ResetAnim() {
     RaceSlowdown = 1;
     BallSpriteA.clear();
     BallSpriteB.clear();
+    PressEndedRace = false;
 }
 
 // Keeps the per-frame ballast from being optimised away.
@@ -124,6 +127,7 @@ void AddBallast(Ballast& S) {
 void DescentRace() {
     const RacePlan Plan = PlanRace();
     Ballast Work;
+    PressEndedRace = false;
     if (Plan.LastFrame < 0) return;
     // Frames per second of the wall clock.
     const double WallRate = Plan.Rate / (RaceSlowdown > 1 ? RaceSlowdown : 1);
@@ -138,10 +142,14 @@ void DescentRace() {
         // skipped, but never the last one.
         const double Due = std::floor((ClockSeconds() - Start) * WallRate);
         std::int64_t Next = Drawn + 1;
-        if (Due >= Last || TakeKey(KeySpace))
+        if (Due >= Last || TakeKey(KeySpace)) {
             Next = Plan.LastFrame;
-        else if (Due > static_cast<double>(Next))
+        } else if (TakePress(PlotArea(), RaceEndingPress)) {
+            PressEndedRace = true;
+            Next = Plan.LastFrame;
+        } else if (Due > static_cast<double>(Next)) {
             Next = static_cast<std::int64_t>(Due);
+        }
         const BallPixels Now = PixelsAt(Plan, FrameTime(Plan, Next));
         PutBalls(Now);
         PutBalls(Shown);

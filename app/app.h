@@ -39,6 +39,8 @@ std::string PaceLabel(Language Lang, int Slowdown);
 // The paces the race offers, as RaceSlowdown values, in the order the pace key cycles them.
 inline constexpr int RaceSlowdowns[] = {1, 2, 5, 10};
 
+// Goes on to the next of RaceSlowdowns, round and round, and shows its label.
+void CyclePace();
 // The three side panels with their fixed texts.
 void DrawPanels();
 // Computes and shows the complete answer for the current X1, Y1, V0.
@@ -53,7 +55,7 @@ void Draw();
 void TabInputCycle(int First, bool WithPad);
 
 // What a pointer press at a framebuffer pixel is on: the plot square, a key legend of the blue
-// panel, a value line of the magenta panel, or nothing that acts.
+// panel, the pace strip, a value line of the magenta panel, or nothing that acts.
 enum PointerTarget {
     OnNothing,
     OnPlot,
@@ -61,6 +63,7 @@ enum PointerTarget {
     OnEscLegend,
     OnEnterLegend,
     OnArrowsLegend,
+    OnPaceStrip,
     OnX1Line,
     OnY1Line,
     OnV0Line,
@@ -74,7 +77,9 @@ void PlaceB(int X, int Y);
 // A press on the plot that has not been released yet: B follows the pointer.
 extern bool Dragging;
 // A pointer event of the input loop: a press on the plot drags B until the release draws; a press
-// on a legend acts as its key, on a value line opens its field.
+// on a legend or the pace strip acts as its key, on a value line opens its field. A press that
+// ended a race was a tap, unless the pointer moves or is released more than 8 pixels away from it:
+// then it is a drag from there on.
 void HandlePointer(const InputEvent& Event);
 
 // What the command line, or the query of the web page, asks for.

@@ -148,7 +148,8 @@ bool IsPaceKey(int Key, bool AfterExtended) {
            (Key == 'S' && !AfterExtended);
 }
 
-// The next of RaceSlowdowns after the current one, round and round.
+} // namespace
+
 void CyclePace() {
     const int Count = static_cast<int>(std::size(RaceSlowdowns));
     int At = 0;
@@ -156,8 +157,6 @@ void CyclePace() {
     RaceSlowdown = RaceSlowdowns[(At + 1) % Count];
     ShowPace();
 }
-
-} // namespace
 
 void InputLoop() {
     bool AfterExtended = false;

@@ -34,6 +34,10 @@ bool TakeKey(int Code) {
     return Bound.TakeKey && Bound.TakeKey(Code);
 }
 
+bool TakePress(const ScreenArea& Area, InputEvent& Press) {
+    return Bound.TakePress && Bound.TakePress(Area, Press);
+}
+
 double ClockSeconds() {
     return Bound.Clock ? Bound.Clock() : 0.0;
 }
