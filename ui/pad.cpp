@@ -14,15 +14,12 @@ namespace {
 // What the pad covers while it is shown.
 std::vector<std::uint8_t> PadUnder;
 
-int PadScreenTop() {
-    return ScaleY(PadTop);
-}
-
-int PadScreenBottom() {
-    return ScaleY(PadBottom);
-}
-
 } // namespace
+
+ScreenRect PadRect() {
+    const int Top = ScaleY(PadTop);
+    return {PadLeft, Top, PadRight - PadLeft + 1, ScaleY(PadBottom) - Top + 1};
+}
 
 ScreenRect PadButtonRect(const PadButton& Button) {
     const int Left = PadLeft + PadGap + Button.Column * (PadButtonWidth + PadGap);
@@ -86,7 +83,8 @@ void DrawLabel(const PadButton& Button, const ScreenRect& R) {
 
 void ShowPad() {
     if (PadShown) return;
-    const int Top = PadScreenTop(), Bottom = PadScreenBottom();
+    const ScreenRect Pad = PadRect();
+    const int Top = Pad.Y, Bottom = Pad.Y + Pad.Height - 1;
     PadUnder.resize(static_cast<std::size_t>(ImageSize(PadLeft, Top, PadRight, Bottom)));
     GetImage(PadLeft, Top, PadRight, Bottom, PadUnder.data());
     PadShown = true;
@@ -106,13 +104,14 @@ void ShowPad() {
 
 void HidePad() {
     if (!PadShown) return;
-    PutImage(PadLeft, PadScreenTop(), PadUnder, CopyPut);
+    PutImage(PadLeft, PadRect().Y, PadUnder, CopyPut);
     PadShown = false;
 }
 
 bool OnPad(int X, int Y) {
-    return PadShown && X >= PadLeft && X <= PadRight && Y >= PadScreenTop() &&
-           Y <= PadScreenBottom();
+    const ScreenRect Pad = PadRect();
+    return PadShown && X >= Pad.X && X < Pad.X + Pad.Width && Y >= Pad.Y &&
+           Y < Pad.Y + Pad.Height;
 }
 
 int PadButtonAt(int X, int Y) {
