@@ -33,6 +33,10 @@ const std::vector<ScreenText>& PanelTexts();
 const std::vector<ScreenText>& PanelTexts(Language Lang);
 // UTF-8, for the window.
 const char* WindowTitle(Language Lang);
+// What a screen reader hears, in ScreenLanguage: after a Draw, B, V0 and the times as their
+// read-outs show them; after B moves, its coordinates.
+std::string DrawAnnouncement();
+std::string CoordinatesAnnouncement();
 // UTF-8 text that says the race runs at 1/Slowdown of true time; empty at true time.
 std::string PaceLabel(Language Lang, int Slowdown);
 

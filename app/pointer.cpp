@@ -94,6 +94,7 @@ void FollowPointer(const InputEvent& Event) {
     PlaceB(Event.X, Event.Y);
     MoveMarker();
     ShowCoordinates();
+    if (CanAnnounce()) Announce(CoordinatesAnnouncement(), true);
 }
 
 } // namespace

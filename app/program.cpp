@@ -109,6 +109,7 @@ void TabInputCycle(int First, bool WithPad) {
             HidePad();
             MoveMarker();
             ShowCoordinates();
+            if (CanAnnounce()) Announce(CoordinatesAnnouncement(), true);
             return;
         }
         if (Exit == FieldLeftWithPress) {
@@ -218,6 +219,7 @@ void InputLoop() {
         if (Move) {
             MoveMarker();
             ShowCoordinates();
+            if (CanAnnounce()) Announce(CoordinatesAnnouncement(), true);
         }
     }
 }

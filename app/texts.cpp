@@ -1,6 +1,8 @@
 #include "app/app.h"
 
+#include "physics/physics.h"
 #include "ui/layout.h"
+#include "ui/ui.h"
 
 #include <iterator>
 #include <string>
@@ -63,4 +65,37 @@ const char* WindowTitle(Language Lang) {
 std::string PaceLabel(Language Lang, int Slowdown) {
     if (Slowdown <= 1) return "";
     return (Lang == English ? "slow motion 1:" : "замедление 1:") + std::to_string(Slowdown);
+}
+
+namespace {
+
+// The times the announcement after a Draw reads, in order: each with the panel text that names
+// it (its colon left out) and the read-out that shows it.
+struct AnnouncedTime {
+    PanelText Title;
+    const ValueLine& Line;
+    const double& Value;
+};
+
+const AnnouncedTime AnnouncedTimes[] = {
+    {BrokenLineTitle, BrokenTimeLine, BrokenTime},
+    {CycloidTitle, CycloidTimeLine, CycloidTime},
+};
+
+} // namespace
+
+std::string CoordinatesAnnouncement() {
+    return "B = (" + ShownValue(X1Line, X1) + ", " + ShownValue(Y1Line, Y1) + ")";
+}
+
+std::string DrawAnnouncement() {
+    std::string Text = CoordinatesAnnouncement() + ", V0 = " + ShownValue(V0Line, V0) + ":";
+    const char* Seconds = ScreenLanguage == English ? " s" : " с";
+    for (const AnnouncedTime& T : AnnouncedTimes) {
+        std::string Title = PanelTexts()[T.Title].Utf8;
+        if (!Title.empty() && Title.back() == ':') Title.pop_back();
+        Text += (&T == AnnouncedTimes ? " " : ", ") + Title + " " + ShownValue(T.Line, T.Value) +
+                Seconds;
+    }
+    return Text;
 }

@@ -46,6 +46,14 @@ void PaceFrame(double Due) {
     if (Bound.Pace) Bound.Pace(Due);
 }
 
+bool CanAnnounce() {
+    return Bound.Announce != nullptr;
+}
+
+void Announce(const std::string& Text, bool Often) {
+    if (Bound.Announce) Bound.Announce(Text, Often);
+}
+
 void EndProgram(int Code) {
     CloseGraph();
     if (Bound.Exit) Bound.Exit(Code);

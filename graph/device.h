@@ -74,6 +74,9 @@ struct GraphDevice {
     void (*Pace)(double Due) = nullptr;
     // Ends the process with Code; must not return.
     void (*Exit)(int Code) = nullptr;
+    // Tells a screen reader Text (UTF-8); an Often text (B moving) may be held back so that the
+    // reader hears at most one a second, the latest. Left empty where nobody listens.
+    void (*Announce)(const std::string& Text, bool Often) = nullptr;
 };
 
 // The adapter, mode and rows of a screen Height rows high (480 VGA, 350 EGA), its functions
@@ -89,5 +92,8 @@ bool TakeKey(int Code);
 bool TakePress(const ScreenArea& Area, InputEvent& Press);
 double ClockSeconds();
 void PaceFrame(double Due);
+// Whether the device announces texts, and the announcement; nothing without one.
+bool CanAnnounce();
+void Announce(const std::string& Text, bool Often);
 // Closes graphics and ends the program with Code.
 [[noreturn]] void EndProgram(int Code);

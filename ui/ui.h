@@ -16,6 +16,9 @@ void ShowCoordinates();
 void ShowSpeed();
 // Both descent times; only after the Draw command has solved the current problem.
 void ShowTimes();
+// The text Line's read-out shows for Value: the characters that start on the screen, without the
+// blanks in front.
+std::string ShownValue(const ValueLine& Line, double Value);
 
 // The light red bar that highlights the panel line being edited, and the block cursor of the
 // field; both are put with XOR only.
