@@ -36,8 +36,10 @@ bool WritePng(const std::string& Path, const std::uint8_t* Pixels, int Width, in
 void BindWindowDevice(const std::string& Title);
 
 // Binds a device without a display: Events are read one by one, and when they run out the program
-// ends; a key waiting to be taken is the next event of the script. Closing graphics writes the
-// screen to ScreenshotPath (a failed write exits with 1). Height 480 is VGA, 350 EGA.
+// ends; a key waiting to be taken is the next event of the script. A press is never taken out
+// of turn: a script's pointer input acts once the race is over, where a click on the plot moves B.
+// Closing graphics writes the screen to ScreenshotPath (a failed write exits with 1). Height 480 is
+// VGA, 350 EGA.
 void BindHeadlessDevice(const std::vector<InputEvent>& Events, int Height,
                         const std::string& ScreenshotPath);
 

@@ -267,9 +267,56 @@ TEST(Pointer, APressOffThePlotDuringARaceWaitsForItsEnd) {
     EXPECT_EQ(MarkerY, Y1);
 }
 
+// Input as a live device delivers it: while a race runs, a key or a press arrives ahead of the
+// rest of the script.
+std::vector<InputEvent> LiveInput;
+std::size_t LiveNext = 0;
+
+InputEvent LiveRead() {
+    if (LiveNext >= LiveInput.size()) EndProgram(0);
+    return LiveInput[LiveNext++];
+}
+
+bool LiveTakeKey(int Code) {
+    if (LiveNext >= LiveInput.size() || LiveInput[LiveNext].Kind != KeyInput ||
+        LiveInput[LiveNext].Code != Code)
+        return false;
+    ++LiveNext;
+    return true;
+}
+
+bool LiveTakePress(const ScreenArea& Area, InputEvent& Press) {
+    if (LiveNext >= LiveInput.size() || LiveInput[LiveNext].Kind != PointerPress ||
+        !InArea(Area, LiveInput[LiveNext].X, LiveInput[LiveNext].Y))
+        return false;
+    Press = LiveInput[LiveNext++];
+    return true;
+}
+
+void RunLive(const std::string& Keys) {
+    std::string Error;
+    ASSERT_TRUE(ParseKeyScript(Keys, LiveInput, Error)) << Error;
+    LiveNext = 0;
+    const std::string Shot =
+        ::testing::TempDir() + "pointer-live-" + std::to_string(getpid()) + ".png";
+    BindTestHeadless({}, 480, Shot);
+    GraphDevice Device = BoundDevice();
+    Device.ReadInput = LiveRead;
+    Device.TakeKey = LiveTakeKey;
+    Device.TakePress = LiveTakePress;
+    BindDevice(Device);
+    SpeedFactorOverride = 60;
+    try {
+        RunProgram();
+    } catch (const ProgramExit& Exit) {
+        EXPECT_EQ(Exit.Code, 0) << Keys;
+    }
+    std::remove(Shot.c_str());
+}
+
 // A press on the plot during a race ends it as Space does. Released within 8 pixels it was only
 // that; moved or released farther it goes on as a drag of B. Only the press that comes first
-// counts.
+// counts, and a press off the plot waits.
 TEST(Pointer, APressOnThePlotEndsARaceAsSpaceDoes) {
     const PointerCase Cases[] = {
         {"Click@300,100", "Space"},
@@ -280,16 +327,21 @@ TEST(Pointer, APressOnThePlotEndsARaceAsSpaceDoes) {
         {"Press@180,180 Release@300,100", "Space Click@300,100"},
         {"Press@180,180 Move@189,180 Release@180,180", "Space Click@180,180"},
         {"Click@300,100 Click@300,100", "Space Click@300,100"},
+        {"Click@560,375", "Enter"},
     };
     for (const PointerCase& C : Cases) {
-        ASSERT_EQ(RunSession(C.Keys, 480, 60), 0) << C.Keys;
+        RunLive(C.Keys);
         const auto Expected = ScreenSnapshot();
         const double Want[] = {X1, Y1, MarkerX, MarkerY};
-        ASSERT_EQ(RunSession(C.Pointer, 480, 60), 0) << C.Pointer;
+        RunLive(C.Pointer);
         EXPECT_EQ(ScreenSnapshot(), Expected) << C.Pointer;
         const double Got[] = {X1, Y1, MarkerX, MarkerY};
         for (int I = 0; I < 4; ++I) EXPECT_EQ(Got[I], Want[I]) << C.Pointer << " value " << I;
     }
+    // In a key script the same click waits for the race and moves B.
+    ASSERT_EQ(RunSession("Click@300,100", 480, 60), 0);
+    EXPECT_EQ(X1, 6);
+    EXPECT_EQ(Y1, 1);
 }
 
 // The page takes the same tokens, checked against the height it asks for.
