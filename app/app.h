@@ -37,6 +37,9 @@ const char* WindowTitle(Language Lang);
 // read-outs show them; after B moves, its coordinates.
 std::string DrawAnnouncement();
 std::string CoordinatesAnnouncement();
+// UTF-8, for readers of the page: the name of the screen as an image, and what the keys do.
+const char* ScreenName(Language Lang);
+const char* KeysHelp(Language Lang);
 // UTF-8 text that says the race runs at 1/Slowdown of true time; empty at true time.
 std::string PaceLabel(Language Lang, int Slowdown);
 
