@@ -110,8 +110,7 @@ void HidePad() {
 
 bool OnPad(int X, int Y) {
     const ScreenRect Pad = PadRect();
-    return PadShown && X >= Pad.X && X < Pad.X + Pad.Width && Y >= Pad.Y &&
-           Y < Pad.Y + Pad.Height;
+    return PadShown && X >= Pad.X && X < Pad.X + Pad.Width && Y >= Pad.Y && Y < Pad.Y + Pad.Height;
 }
 
 int PadButtonAt(int X, int Y) {

@@ -152,7 +152,8 @@ TEST_P(Pad, TypedByThePadAsByTheKeys) {
         {OnLine(X1Line) + PadPresses("7E"), "Tab 7 Enter"}, // no number: kept
         {OnLine(X1Line) + PadPresses("< 1>2E"), "Tab Left Space 1 Right 2 Enter"},
         {OnLine(X1Line) + PadPresses("999>999E"), "Tab 9 9 9 Right 9 9 9 Enter"},
-        {OnLine(V0Line) + PadPresses("TT") + ClickAt(100, ScaleY(400)), "Tab Tab Tab Tab Tab Enter"},
+        {OnLine(V0Line) + PadPresses("TT") + ClickAt(100, ScaleY(400)),
+         "Tab Tab Tab Tab Tab Enter"},
     };
     for (const auto& C : Cases) {
         const Outcome ByKey = Session(C.Keys, Height);
