@@ -52,6 +52,9 @@ void ShowPageMessage(const std::string& Message);
 void LogPageNote(const std::string& Note);
 // Binds the page's canvas, 640 x Height (480 VGA, 350 EGA): Events come first, as if typed, then
 // the page's keys and pointer. Exit shows that the program ended; the page starts it again. Title
-// (UTF-8) and Lang (an HTML language tag, such as "ru") become the document's.
+// (UTF-8) and Lang (an HTML language tag, such as "ru") become the document's; ScreenName (UTF-8)
+// names the canvas for screen readers, KeysHelp is the hidden text beside it, and announcements go
+// to a polite live region.
 void BindBrowserDevice(std::vector<InputEvent> Events, int Height, const std::string& Title,
-                       const std::string& Lang);
+                       const std::string& Lang, const std::string& ScreenName,
+                       const std::string& KeysHelp);
