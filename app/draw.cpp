@@ -1,6 +1,7 @@
 #include "app/app.h"
 
 #include "anim/anim.h"
+#include "graph/device.h"
 #include "graph/graph.h"
 #include "physics/physics.h"
 #include "screen/screen.h"
@@ -48,4 +49,5 @@ void Draw() {
     MarkerX = X1;
     MarkerY = Y1;
     PutMarker(X1, Y1);
+    if (CanAnnounce()) Announce(DrawAnnouncement(), false);
 }

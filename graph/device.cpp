@@ -34,12 +34,24 @@ bool TakeKey(int Code) {
     return Bound.TakeKey && Bound.TakeKey(Code);
 }
 
+bool TakePress(const ScreenArea& Area, InputEvent& Press) {
+    return Bound.TakePress && Bound.TakePress(Area, Press);
+}
+
 double ClockSeconds() {
     return Bound.Clock ? Bound.Clock() : 0.0;
 }
 
 void PaceFrame(double Due) {
     if (Bound.Pace) Bound.Pace(Due);
+}
+
+bool CanAnnounce() {
+    return Bound.Announce != nullptr;
+}
+
+void Announce(const std::string& Text, bool Often) {
+    if (Bound.Announce) Bound.Announce(Text, Often);
 }
 
 void EndProgram(int Code) {

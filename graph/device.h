@@ -42,6 +42,15 @@ inline InputEvent KeyEvent(int Code) {
     return {KeyInput, Code, 0, 0};
 }
 
+// Framebuffer pixels from (Left, Top) to (Right, Bottom), corners included.
+struct ScreenArea {
+    int Left, Top, Right, Bottom;
+};
+
+inline bool InArea(const ScreenArea& Area, int X, int Y) {
+    return X >= Area.Left && X <= Area.Right && Y >= Area.Top && Y <= Area.Bottom;
+}
+
 struct GraphDevice {
     int Driver = 0; // what DetectGraph reports
     int Mode = 0;
@@ -56,12 +65,18 @@ struct GraphDevice {
     // Removes the first queued key Code, if any, without blocking; true when there was one. Other
     // input stays queued in its order.
     bool (*TakeKey)(int Code) = nullptr;
+    // Removes the oldest queued pointer press, without blocking, when it lies within Area; true
+    // with it in Press when there was one. Other input stays queued in its order.
+    bool (*TakePress)(const ScreenArea& Area, InputEvent& Press) = nullptr;
     // Seconds on a monotonic clock.
     double (*Clock)() = nullptr;
     // The frame just drawn may be shown; returns no earlier than Due on the device's Clock.
     void (*Pace)(double Due) = nullptr;
     // Ends the process with Code; must not return.
     void (*Exit)(int Code) = nullptr;
+    // Tells a screen reader Text (UTF-8); an Often text (B moving) may be held back so that the
+    // reader hears at most one a second, the latest. Left empty where nobody listens.
+    void (*Announce)(const std::string& Text, bool Often) = nullptr;
 };
 
 // The adapter, mode and rows of a screen Height rows high (480 VGA, 350 EGA), its functions
@@ -72,9 +87,13 @@ const GraphDevice& BoundDevice();
 
 // The next key code or pointer event; without a device, Esc.
 InputEvent ReadInput();
-// See GraphDevice::TakeKey; false without a device.
+// See GraphDevice::TakeKey and TakePress; false without a device.
 bool TakeKey(int Code);
+bool TakePress(const ScreenArea& Area, InputEvent& Press);
 double ClockSeconds();
 void PaceFrame(double Due);
+// Whether the device announces texts, and the announcement; nothing without one.
+bool CanAnnounce();
+void Announce(const std::string& Text, bool Often);
 // Closes graphics and ends the program with Code.
 [[noreturn]] void EndProgram(int Code);

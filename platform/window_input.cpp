@@ -261,3 +261,14 @@ bool TakeQueuedKey(int Code) {
     }
     return false;
 }
+
+bool TakeQueuedPress(const ScreenArea& Area, InputEvent& Press) {
+    for (auto I = InputQueue.begin(); I != InputQueue.end(); ++I) {
+        if (I->Kind != PointerPress) continue;
+        if (!InArea(Area, I->X, I->Y)) return false;
+        Press = *I;
+        InputQueue.erase(I);
+        return true;
+    }
+    return false;
+}
