@@ -1,6 +1,8 @@
 // The descent race: two balls sliding down the two paths in true time.
 #pragma once
 
+#include "graph/device.h"
+
 #include <cstdint>
 #include <vector>
 
@@ -19,13 +21,17 @@ extern std::vector<std::uint8_t> BallSpriteC;
 void MakeBallSprites();
 
 // Races the balls from A, the chord's too when WithChord, until the cycloid's ball reaches B; they
-// stay on the screen. Space pressed meanwhile jumps to the last frame; other keys wait, but not a
-// held key's repeats. False when there was nothing to race.
+// stay on the screen. Space pressed meanwhile, or a pointer press on the plot, jumps to the last
+// frame; other input waits, but not a held key's repeats. False when there was nothing to race.
 bool DescentRace(bool WithChord);
 // Marks each ball's place at every tenth of the cycloid's descent time, the last one on the
 // cycloid at B: in the ball's colour, ringed in black so that they show on their own path, and
 // never on the marker's square at B.
 void DrawTimeMarks(bool WithChord);
+// Whether a pointer press ended the last race, and that press: its release and moves are still
+// queued.
+extern bool PressEndedRace;
+extern InputEvent RaceEndingPress;
 
 // The state of a fresh start: not calibrated, at true time, no ball images.
 void ResetAnim();

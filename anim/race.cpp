@@ -14,6 +14,8 @@ int RaceSlowdown = 1;
 std::vector<std::uint8_t> BallSpriteA;
 std::vector<std::uint8_t> BallSpriteB;
 std::vector<std::uint8_t> BallSpriteC;
+bool PressEndedRace = false;
+InputEvent RaceEndingPress;
 
 // Captures the 21 x 21 square centred on (X, Y) into Image.
 static void CaptureBall(int X, int Y, std::vector<std::uint8_t>& Image) {
@@ -47,6 +49,7 @@ void ResetAnim() {
     BallSpriteA.clear();
     BallSpriteB.clear();
     BallSpriteC.clear();
+    PressEndedRace = false;
 }
 
 // Keeps the per-frame ballast from being optimised away.
@@ -139,6 +142,7 @@ void AddBallast(Ballast& S) {
 bool DescentRace(bool WithChord) {
     const RacePlan Plan = PlanRace();
     Ballast Work;
+    PressEndedRace = false;
     if (Plan.LastFrame < 0) return false;
     // Frames per second of the wall clock.
     const double WallRate = Plan.Rate / (RaceSlowdown > 1 ? RaceSlowdown : 1);
@@ -154,10 +158,14 @@ bool DescentRace(bool WithChord) {
         // skipped, but never the last one.
         const double Due = std::floor((ClockSeconds() - Start) * WallRate);
         std::int64_t Next = Drawn + 1;
-        if (Due >= Last || TakeKey(KeySpace))
+        if (Due >= Last || TakeKey(KeySpace)) {
             Next = Plan.LastFrame;
-        else if (Due > static_cast<double>(Next))
+        } else if (TakePress(PlotArea(), RaceEndingPress)) {
+            PressEndedRace = true;
+            Next = Plan.LastFrame;
+        } else if (Due > static_cast<double>(Next)) {
             Next = static_cast<std::int64_t>(Due);
+        }
         const BallPixels Now = PixelsAt(Plan, FrameTime(Plan, Next));
         PutBalls(Now, WithChord);
         PutBalls(Shown, WithChord);

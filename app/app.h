@@ -33,6 +33,13 @@ const std::vector<ScreenText>& PanelTexts();
 const std::vector<ScreenText>& PanelTexts(Language Lang);
 // UTF-8, for the window.
 const char* WindowTitle(Language Lang);
+// What a screen reader hears, in ScreenLanguage: after a Draw, B, V0 and the times as their
+// read-outs show them; after B moves, its coordinates.
+std::string DrawAnnouncement();
+std::string CoordinatesAnnouncement();
+// UTF-8, for readers of the page: the name of the screen as an image, and what the keys do.
+const char* ScreenName(Language Lang);
+const char* KeysHelp(Language Lang);
 // UTF-8 text that says the race runs at 1/Slowdown of true time; empty at true time.
 std::string PaceLabel(Language Lang, int Slowdown);
 
@@ -49,6 +56,8 @@ extern bool MarksShown;
 // The paces the race offers, as RaceSlowdown values, in the order the pace key cycles them.
 inline constexpr int RaceSlowdowns[] = {1, 2, 5, 10};
 
+// Goes on to the next of RaceSlowdowns, round and round, and shows its label.
+void CyclePace();
 // The three side panels with their fixed texts.
 void DrawPanels();
 // Computes and shows the complete answer for the current X1, Y1, V0; an Esc that waited through
@@ -59,10 +68,12 @@ void Draw();
 // Edits X1, Y1, V0 in turn from line First (0, 1, 2), round and round, until one of them is left
 // with Enter, or by a press off the lines and legends; then Draw. Opening line First is as if Tab
 // had been pressed until that line; a press on another value line goes on to it the same way.
-void TabInputCycle(int First);
+// The number pad shows WithPad, or from the first press on a value line or the Tab legend; its
+// close button ends the cycle with nothing drawn.
+void TabInputCycle(int First, bool WithPad);
 
 // What a pointer press at a framebuffer pixel is on: the plot square, a key legend of the blue
-// panel, a value line of the magenta panel, or nothing that acts.
+// panel, the pace strip, a value line of the magenta panel, or nothing that acts.
 enum PointerTarget {
     OnNothing,
     OnPlot,
@@ -70,12 +81,14 @@ enum PointerTarget {
     OnEscLegend,
     OnEnterLegend,
     OnArrowsLegend,
+    OnPaceStrip,
     OnX1Line,
     OnY1Line,
     OnV0Line,
 };
 PointerTarget TargetAt(int X, int Y);
-// Removes a press on the [Esc] legend waiting in the device's queue; true when there was one.
+// Removes the oldest press waiting in the device's queue when it is on the [Esc] legend; true when
+// it was.
 bool TakeEscPress();
 // The line of the Tab input cycle that a press on Target opens, or -1.
 int FieldOf(PointerTarget Target);
@@ -85,7 +98,9 @@ void PlaceB(int X, int Y);
 // A press on the plot that has not been released yet: B follows the pointer.
 extern bool Dragging;
 // A pointer event of the input loop: a press on the plot drags B until the release draws; a press
-// on a legend acts as its key, on a value line opens its field.
+// on a legend or the pace strip acts as its key, on a value line opens its field. A press that
+// ended a race was a tap, unless the pointer moves or is released more than 8 pixels away from it:
+// then it is a drag from there on.
 void HandlePointer(const InputEvent& Event);
 
 // What the command line, or the query of the web page, asks for.

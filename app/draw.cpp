@@ -1,6 +1,7 @@
 #include "app/app.h"
 
 #include "anim/anim.h"
+#include "graph/device.h"
 #include "graph/graph.h"
 #include "physics/physics.h"
 #include "screen/screen.h"
@@ -25,8 +26,8 @@ static void ShowChordTime() {
     }
 }
 
-// The Esc, or a press on its legend, is taken once the picture is complete, from anywhere in the
-// queue: what was queued before it is not run.
+// Once the picture is complete, an Esc from anywhere in the queue, or the oldest press waiting when
+// it is on the Esc legend, ends the program: what was queued before it is not run.
 void Draw() {
     // The corner search spans the plot that DrawFrame grows to hold B: its result moves with its
     // bound, within MinimumTolerance, and so would the broken line's pixels.
@@ -51,5 +52,6 @@ void Draw() {
     MarkerX = X1;
     MarkerY = Y1;
     PutMarker(X1, Y1);
+    if (CanAnnounce()) Announce(DrawAnnouncement(), false);
     if (Raced && (TakeKey(KeyEsc) || TakeEscPress())) EndProgram(0);
 }

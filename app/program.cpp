@@ -99,8 +99,9 @@ int FieldOf(PointerTarget Target) {
 }
 
 // A text that is no number stores nothing: its line shows the kept value again.
-void TabInputCycle(int First) {
+void TabInputCycle(int First, bool WithPad) {
     PassFields(FieldCount - 1, First);
+    if (WithPad) ShowPad();
     int Field = First;
     bool Readable = true;
     for (;;) {
@@ -108,6 +109,15 @@ void TabInputCycle(int First) {
         InputEvent Press;
         FieldExit Exit = EditField(Current.Line, *Current.Value, Readable, Press);
         int Next = (Field + 1) % FieldCount;
+        if (Exit == FieldClosed) {
+            // Nothing more is stored or drawn; values stored with Tab move B as the keys do.
+            Current.Show();
+            HidePad();
+            MoveMarker();
+            ShowCoordinates();
+            if (CanAnnounce()) Announce(CoordinatesAnnouncement(), true);
+            return;
+        }
         if (Exit == FieldLeftWithPress) {
             const PointerTarget Target = TargetAt(Press.X, Press.Y);
             if (Target == OnEscLegend) EndProgram(0);
@@ -115,12 +125,15 @@ void TabInputCycle(int First) {
                 Next = FieldOf(Target);
             else if (Target != OnTabLegend)
                 Exit = FieldLeftWithEnter;
+            // The pointer is in use now: the pad comes for the fields it goes on to.
+            if (Exit != FieldLeftWithEnter) ShowPad();
         }
         if (Exit == FieldLeftWithEnter) break;
         if (!Readable) Current.Show();
         PassFields(Field, Next);
         Field = Next;
     }
+    HidePad();
     // The plot fits B: the Draw grows the range to max(X1, Y1) with negatives raised to 0. With B
     // at A, or within rounding of it after fine steps, that leaves no plot that the world mapping,
     // the read-outs and the break-point search can take, so the previous range stays.
@@ -150,7 +163,8 @@ bool IsKey(const PlacedKey& Placed, int Key, bool AfterExtended) {
             Key == Placed.CyrillicUpper);
 }
 
-// The next of RaceSlowdowns after the current one, round and round.
+} // namespace
+
 void CyclePace() {
     const int Count = static_cast<int>(std::size(RaceSlowdowns));
     int At = 0;
@@ -158,6 +172,8 @@ void CyclePace() {
     RaceSlowdown = RaceSlowdowns[(At + 1) % Count];
     ShowPace();
 }
+
+namespace {
 
 // The free strip is arranged anew for the chord's time, which the Draw then shows.
 void ToggleChord() {
@@ -239,7 +255,7 @@ void InputLoop() {
         case KeyTab:
             Move = false;
             Dragging = false; // the field takes the pointer until the cycle ends
-            TabInputCycle(0);
+            TabInputCycle(0, false);
             break;
         default:
             Move = false;
@@ -248,6 +264,7 @@ void InputLoop() {
         if (Move) {
             MoveMarker();
             ShowCoordinates();
+            if (CanAnnounce()) Announce(CoordinatesAnnouncement(), true);
         }
     }
 }

@@ -38,8 +38,8 @@ void MarkRace(bool Running) {
     if (Bound.Racing) Bound.Racing(Running);
 }
 
-bool TakePress(int Left, int Top, int Right, int Bottom) {
-    return Bound.TakePress && Bound.TakePress(Left, Top, Right, Bottom);
+bool TakePress(const ScreenArea& Area, InputEvent& Press) {
+    return Bound.TakePress && Bound.TakePress(Area, Press);
 }
 
 double ClockSeconds() {
@@ -48,6 +48,14 @@ double ClockSeconds() {
 
 void PaceFrame(double Due) {
     if (Bound.Pace) Bound.Pace(Due);
+}
+
+bool CanAnnounce() {
+    return Bound.Announce != nullptr;
+}
+
+void Announce(const std::string& Text, bool Often) {
+    if (Bound.Announce) Bound.Announce(Text, Often);
 }
 
 void EndProgram(int Code) {

@@ -42,6 +42,15 @@ inline InputEvent KeyEvent(int Code) {
     return {KeyInput, Code, 0, 0};
 }
 
+// Framebuffer pixels from (Left, Top) to (Right, Bottom), corners included.
+struct ScreenArea {
+    int Left, Top, Right, Bottom;
+};
+
+inline bool InArea(const ScreenArea& Area, int X, int Y) {
+    return X >= Area.Left && X <= Area.Right && Y >= Area.Top && Y <= Area.Bottom;
+}
+
 struct GraphDevice {
     int Driver = 0; // what DetectGraph reports
     int Mode = 0;
@@ -56,9 +65,9 @@ struct GraphDevice {
     // Removes the first queued key Code, if any, without blocking; true when there was one. Other
     // input stays queued in its order.
     bool (*TakeKey)(int Code) = nullptr;
-    // Removes the first queued pointer press on a pixel from (Left, Top) to (Right, Bottom), if
-    // any, the same way.
-    bool (*TakePress)(int Left, int Top, int Right, int Bottom) = nullptr;
+    // Removes the oldest queued pointer press, without blocking, when it lies within Area; true
+    // with it in Press when there was one. Other input stays queued in its order.
+    bool (*TakePress)(const ScreenArea& Area, InputEvent& Press) = nullptr;
     // A race begins (true) or is over (false). Meanwhile the auto-repeats of a held key are not
     // queued; a real press still is.
     void (*Racing)(bool Running) = nullptr;
@@ -68,6 +77,9 @@ struct GraphDevice {
     void (*Pace)(double Due) = nullptr;
     // Ends the process with Code; must not return.
     void (*Exit)(int Code) = nullptr;
+    // Tells a screen reader Text (UTF-8); an Often text (B moving) may be held back so that the
+    // reader hears at most one a second, the latest. Left empty where nobody listens.
+    void (*Announce)(const std::string& Text, bool Often) = nullptr;
 };
 
 // The adapter, mode and rows of a screen Height rows high (480 VGA, 350 EGA), its functions
@@ -78,13 +90,15 @@ const GraphDevice& BoundDevice();
 
 // The next key code or pointer event; without a device, Esc.
 InputEvent ReadInput();
-// See GraphDevice::TakeKey; false without a device.
+// See GraphDevice::TakeKey and TakePress; false without a device.
 bool TakeKey(int Code);
-// See GraphDevice::TakePress; false without a device.
-bool TakePress(int Left, int Top, int Right, int Bottom);
+bool TakePress(const ScreenArea& Area, InputEvent& Press);
 // See GraphDevice::Racing.
 void MarkRace(bool Running);
 double ClockSeconds();
 void PaceFrame(double Due);
+// Whether the device announces texts, and the announcement; nothing without one.
+bool CanAnnounce();
+void Announce(const std::string& Text, bool Often);
 // Closes graphics and ends the program with Code.
 [[noreturn]] void EndProgram(int Code);

@@ -44,16 +44,6 @@ bool HeadlessTakeKey(int Code) {
     return true;
 }
 
-bool HeadlessTakePress(int Left, int Top, int Right, int Bottom) {
-    if (NextEvent >= InputQueue.size()) return false;
-    const InputEvent& Next = InputQueue[NextEvent];
-    if (Next.Kind != PointerPress || Next.X < Left || Next.X > Right || Next.Y < Top ||
-        Next.Y > Bottom)
-        return false;
-    ++NextEvent;
-    return true;
-}
-
 double HeadlessClock() {
     const auto Now = std::chrono::steady_clock::now().time_since_epoch();
     return std::chrono::duration<double>(Now).count() + ClockOffset;
@@ -82,7 +72,6 @@ void BindHeadlessDevice(const std::vector<InputEvent>& Events, int Height,
     Device.Close = HeadlessClose;
     Device.ReadInput = HeadlessReadInput;
     Device.TakeKey = HeadlessTakeKey;
-    Device.TakePress = HeadlessTakePress;
     Device.Clock = HeadlessClock;
     Device.Pace = HeadlessPace;
     Device.Exit = HeadlessExit;

@@ -233,9 +233,9 @@ bool WindowTakeKey(int Code) {
     return TakeQueuedKey(Code);
 }
 
-bool WindowTakePress(int Left, int Top, int Right, int Bottom) {
+bool WindowTakePress(const ScreenArea& Area, InputEvent& Press) {
     PumpEvents();
-    return TakeQueuedPress(Left, Top, Right, Bottom);
+    return TakeQueuedPress(Area, Press);
 }
 
 // Shows the frame at the next display refresh, then returns at Due or at the refresh after that,

@@ -275,11 +275,13 @@ bool TakeQueuedKey(int Code) {
     return false;
 }
 
-bool TakeQueuedPress(int Left, int Top, int Right, int Bottom) {
-    const auto Found = std::find_if(InputQueue.begin(), InputQueue.end(), [&](const InputEvent& E) {
-        return E.Kind == PointerPress && E.X >= Left && E.X <= Right && E.Y >= Top && E.Y <= Bottom;
-    });
-    if (Found == InputQueue.end()) return false;
-    InputQueue.erase(Found);
-    return true;
+bool TakeQueuedPress(const ScreenArea& Area, InputEvent& Press) {
+    for (auto I = InputQueue.begin(); I != InputQueue.end(); ++I) {
+        if (I->Kind != PointerPress) continue;
+        if (!InArea(Area, I->X, I->Y)) return false;
+        Press = *I;
+        InputQueue.erase(I);
+        return true;
+    }
+    return false;
 }

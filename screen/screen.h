@@ -2,6 +2,7 @@
 // frame, the curve tracer and the marker at B.
 #pragma once
 
+#include "graph/device.h"
 #include "graph/graph.h"
 
 #include <cstdint>
@@ -19,6 +20,9 @@ int ScaleY(int V);
 // World metres (x or y alike) to a design pixel: 0 -> 60, PlotRange -> 460, truncated toward
 // zero and held to the 16-bit range.
 int ToScreen(double V);
+// The framebuffer pixels of the plot square, from A's column and row to PlotRange's: design
+// pixels 60 to 460 on both axes, every row whose first design row lies within them.
+ScreenArea PlotArea();
 // Raises PlotRange to max(X1, Y1) when B lies beyond the plot; never shrinks it.
 void GrowPlotRange();
 

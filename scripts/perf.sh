@@ -69,6 +69,21 @@ done
 printf '  %s ns\n' "$(printf '%s\n' "${drag[@]}" | median)"
 
 echo
+echo "One press on a number pad button to the redrawn field (a digit typed), headless, median of 5"
+echo "runs of 8000 presses on the 5 less the same run without them:"
+digits=$(python3 -c 'print(" ".join(["Click@303,97"] * 8000))')
+pad=()
+for _ in $(seq 5); do
+  s=$(date +%s%N)
+  "$bin" --screenshot "$out/pad.png" --speed-factor 0.5 --keys "Click@600,165 $digits"
+  m=$(date +%s%N)
+  "$bin" --screenshot "$out/pad.png" --speed-factor 0.5 --keys "Click@600,165"
+  e=$(date +%s%N)
+  pad+=("$(( ((m - s) - (e - m)) / 8000 ))")
+done
+printf '  %s ns\n' "$(printf '%s\n' "${pad[@]}" | median)"
+
+echo
 echo "Peak memory (maximum resident set), headless start-up with a full race, median of 5:"
 mem=()
 for _ in $(seq 5); do

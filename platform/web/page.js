@@ -92,6 +92,7 @@
       ? "The program has ended. Press any key or click to start again."
       : "Программа завершена. Нажмите любую клавишу или щёлкните, чтобы начать сначала.";
     Ended.hidden = false;
+    document.getElementById("spoken").textContent = Ended.textContent;
     const Again = function (Event) {
       if (Event.timeStamp <= EndedAt) return;
       if (Event.type === "keydown" && (Event.repeat || Event.ctrlKey || Event.metaKey ||

@@ -173,7 +173,8 @@ TEST(InputLoop, EscEndsWithZeroAndEnterTwiceDrawsTheSamePicture) {
     EXPECT_EQ(ScreenSnapshot(), Once);
 }
 
-// Input queued as the window and the page queue it: a race takes a key from anywhere in it.
+// Input queued as the window and the page queue it: a race takes a key from anywhere in it, and the
+// oldest press when it lies in the area asked for.
 std::deque<InputEvent> Waiting;
 std::vector<bool> RaceMarks;
 
@@ -206,12 +207,11 @@ int RunQueued(const std::string& Keys) {
     Device.Close = [] {};
     Device.ReadInput = ReadWaiting;
     Device.TakeKey = TakeWaiting;
-    Device.TakePress = [](int Left, int Top, int Right, int Bottom) {
-        const auto Found = std::find_if(Waiting.begin(), Waiting.end(), [&](const InputEvent& E) {
-            return E.Kind == PointerPress && E.X >= Left && E.X <= Right && E.Y >= Top &&
-                   E.Y <= Bottom;
-        });
-        if (Found == Waiting.end()) return false;
+    Device.TakePress = [](const ScreenArea& Area, InputEvent& Press) {
+        const auto Found = std::find_if(Waiting.begin(), Waiting.end(),
+                                        [](const InputEvent& E) { return E.Kind == PointerPress; });
+        if (Found == Waiting.end() || !InArea(Area, Found->X, Found->Y)) return false;
+        Press = *Found;
         Waiting.erase(Found);
         return true;
     };
@@ -235,7 +235,7 @@ int RunQueued(const std::string& Keys) {
 // presses queued before it are not run. A key script is typed as it is read, so there an Esc ends
 // the program where it stands.
 TEST(InputLoop, AnEscWaitingThroughARaceEndsTheProgramWhenTheRaceIsOver) {
-    ASSERT_EQ(RunQueued("Enter 6 Enter Click@300,300 Tab Esc Enter"), 0);
+    ASSERT_EQ(RunQueued("Enter 6 Enter Click@580,420 Tab Esc Enter"), 0);
     EXPECT_EQ(RaceMarks, (std::vector<bool>{true, false})); // the start-up race alone
     EXPECT_EQ(X1, 3);
     ASSERT_EQ(Waiting.size(), 7u); // all but the Esc still waiting, in their order
@@ -253,8 +253,8 @@ TEST(InputLoop, AnEscWaitingThroughARaceEndsTheProgramWhenTheRaceIsOver) {
     EXPECT_EQ(X1, 3.5);
 }
 
-// A press on the [Esc] legend is an Esc: one waiting through a race ends the program the same way.
-// Presses beside the legend's rows stay queued and are run in turn.
+// A press on the [Esc] legend is an Esc: the first press waiting through a race ends the program
+// the same way when it is on the legend. Presses beside the legend's rows are run in turn.
 TEST(InputLoop, APressOnTheEscLegendWaitingThroughARaceEndsTheProgramToo) {
     struct Case {
         const char* Keys;
