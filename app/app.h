@@ -11,6 +11,9 @@
 // value, so that pictures of the race are reproducible.
 extern double SpeedFactorOverride;
 
+// The problem the start-up Draw shows, in a plot of 10 m grown to fit B.
+extern double StartX1, StartY1, StartV0;
+
 // Runs the program on the bound device until Esc; never returns.
 [[noreturn]] void RunProgram();
 
@@ -83,7 +86,8 @@ struct ProgramOptions {
     int ScreenHeight = MaxScreenHeight;
     double SpeedFactor = 0; // 0: measured at start-up
     Language Lang = Russian;
-    int Slowdown = 1; // one of RaceSlowdowns
+    int Slowdown = 1;              // one of RaceSlowdowns
+    double X1 = 3, Y1 = 3, V0 = 0; // the problem drawn at start-up
 };
 
 enum OptionsOutcome { OptionsRun, OptionsHelp, OptionsVersion, OptionsError };
@@ -96,8 +100,9 @@ extern const char UsageText[];
 // OptionsError, Message is one line naming what is wrong.
 OptionsOutcome ParseOptions(const std::vector<std::string>& Arguments, bool Page,
                             ProgramOptions& Options, std::string& Message);
-// Sets what the program reads of Options at start-up: the speed factor, the language, the pace.
+// Sets what the program reads of Options at start-up: the speed factor, the language, the pace,
+// the problem.
 void ApplyOptions(const ProgramOptions& Options);
 
-// The state of a fresh start: the speed factor measured, the Russian screen.
+// The state of a fresh start: the speed factor measured, the Russian screen, B = (3, 3) from rest.
 void ResetApp();

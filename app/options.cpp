@@ -1,12 +1,15 @@
 #include "anim/anim.h"
 #include "app/app.h"
 #include "platform/platform.h"
+#include "screen/screen.h"
+#include "ui/layout.h"
+#include "ui/ui.h"
 
 #include <cmath>
 #include <cstdlib>
 
 const char UsageText[] =
-    "Usage: brachistochrone [--lang ru|en] [--slow 1|2|5|10]\n"
+    "Usage: brachistochrone [--lang ru|en] [--slow 1|2|5|10] [--x1 X] [--y1 Y] [--v0 V]\n"
     "                       [--screenshot FILE.png [--keys KEYS] [--screen-height 350|480]\n"
     "                        [--speed-factor SF]]\n"
     "\n"
@@ -16,6 +19,8 @@ const char UsageText[] =
     "\n"
     "  --lang ru|en           the screen's texts in Russian (the default) or English\n"
     "  --slow N               start with races at 1/N of true time, N = 1, 2, 5 or 10\n"
+    "  --x1 X, --y1 Y, --v0 V start with this problem drawn, as if typed into the panel after\n"
+    "                         Tab (0 to 999.999, three decimals; by default 3, 3 and 0)\n"
     "  --screenshot FILE.png  run without a window: read the keys of KEYS, then write the screen\n"
     "                         as it stands to FILE.png and exit\n"
     "  --keys KEYS            key names or single characters separated by blanks, each optionally\n"
@@ -34,8 +39,9 @@ namespace {
 
 struct Given {
     bool Screenshot = false, Keys = false, ScreenHeight = false, SpeedFactor = false, Lang = false,
-         Slow = false;
-    std::string ScreenshotPath, KeyScript, ScreenHeightText, SpeedFactorText, LangText, SlowText;
+         Slow = false, X1 = false, Y1 = false, V0 = false;
+    std::string ScreenshotPath, KeyScript, ScreenHeightText, SpeedFactorText, LangText, SlowText,
+        X1Text, Y1Text, V0Text;
 };
 
 struct OptionError {
@@ -85,6 +91,15 @@ OptionsOutcome Collect(const std::vector<std::string>& Arguments, Given& Parsed)
         } else if (Name == "--slow") {
             Seen = &Parsed.Slow;
             Value = &Parsed.SlowText;
+        } else if (Name == "--x1") {
+            Seen = &Parsed.X1;
+            Value = &Parsed.X1Text;
+        } else if (Name == "--y1") {
+            Seen = &Parsed.Y1;
+            Value = &Parsed.Y1Text;
+        } else if (Name == "--v0") {
+            Seen = &Parsed.V0;
+            Value = &Parsed.V0Text;
         } else if (Argument.rfind("-", 0) == 0) {
             Refuse("unknown option '" + Argument + "'");
         } else {
@@ -95,6 +110,23 @@ OptionsOutcome Collect(const std::vector<std::string>& Arguments, Given& Parsed)
         *Value = OptionValue(Arguments, I, Name, Inline, HasInline);
     }
     return OptionsRun;
+}
+
+// The largest value whose template fills no more of Line's places than the field has.
+double LargestFieldValue(const ValueLine& Line) {
+    return std::pow(10.0, Line.Width - Line.Decimals - 1) - std::pow(10.0, -Line.Decimals);
+}
+
+// Text as the value line's field stores it when typed there from the start-up screen: a number from
+// 0 that fits the field's places, rounded to its decimals as its template shows it.
+double FieldValue(const std::string& Name, const std::string& Text, const ValueLine& Line) {
+    double Value = 0;
+    if (!ParseNumber(Text, Value) || Value < 0 ||
+        static_cast<int>(FormatNumber(Value, Line.Width, Line.Decimals).size()) > Line.Width)
+        Refuse("bad " + Name + " '" + QuotedForMessage(Text) + "' (want a number from 0 to " +
+               FormatNumber(LargestFieldValue(Line), 0, Line.Decimals) + ")");
+    ParseNumber(FormatNumber(Value, Line.Width, Line.Decimals), Value);
+    return Value;
 }
 
 void Check(const Given& Parsed, bool Page, ProgramOptions& Options) {
@@ -141,6 +173,9 @@ void Check(const Given& Parsed, bool Page, ProgramOptions& Options) {
             }
         if (!Known) Refuse("bad --slow '" + Parsed.SlowText + "' (want 1, 2, 5 or 10)");
     }
+    if (Parsed.X1) Options.X1 = FieldValue("--x1", Parsed.X1Text, X1Line);
+    if (Parsed.Y1) Options.Y1 = FieldValue("--y1", Parsed.Y1Text, Y1Line);
+    if (Parsed.V0) Options.V0 = FieldValue("--v0", Parsed.V0Text, V0Line);
     std::string Error;
     // Pointer points are checked against the screen height chosen above.
     if (!ParseKeyScript(Parsed.KeyScript, Options.Script, Error, Options.ScreenHeight))
@@ -170,4 +205,7 @@ void ApplyOptions(const ProgramOptions& Options) {
     SpeedFactorOverride = Options.SpeedFactor;
     ScreenLanguage = Options.Lang;
     RaceSlowdown = Options.Slowdown;
+    StartX1 = Options.X1;
+    StartY1 = Options.Y1;
+    StartV0 = Options.V0;
 }

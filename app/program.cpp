@@ -13,10 +13,14 @@
 #include <string>
 
 double SpeedFactorOverride = 0;
+double StartX1 = 3, StartY1 = 3, StartV0 = 0;
 
 void ResetApp() {
     SpeedFactorOverride = 0;
     ScreenLanguage = Russian;
+    StartX1 = 3;
+    StartY1 = 3;
+    StartV0 = 0;
 }
 
 namespace {
@@ -50,9 +54,9 @@ void RunProgram() {
     CalibrateSpeed();
     MakeSprites();
     PlotRange = 10;
-    X1 = 3;
-    Y1 = 3;
-    V0 = 0;
+    X1 = StartX1;
+    Y1 = StartY1;
+    V0 = StartV0;
     GrowPlotRange();
     DrawPanels();
     ShowPace();
