@@ -36,6 +36,8 @@ const std::vector<ScreenText>& PanelTexts();
 const std::vector<ScreenText>& PanelTexts(Language Lang);
 // UTF-8, for the window.
 const char* WindowTitle(Language Lang);
+// UTF-8 text that tells the user the picture was saved at Where, or was not, for Where's reason.
+std::string SavedNotice(Language Lang, bool Saved, const std::string& Where);
 // UTF-8 text that says the race runs at 1/Slowdown of true time; empty at true time.
 std::string PaceLabel(Language Lang, int Slowdown);
 

@@ -9,6 +9,7 @@
 #include "ui/ui.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <iterator>
 #include <string>
 
@@ -151,6 +152,39 @@ void CyclePace() {
 
 } // namespace
 
+namespace {
+
+// 'p' and the Cyrillic letter of the same key in either case; a 'P' of its own is Down's scan code.
+bool IsSaveKey(int Key, bool AfterExtended) {
+    constexpr int CyrillicZeUpper = 0x87, CyrillicZeLower = 0xA7; // in code page 866
+    return !AfterExtended && (Key == 'p' || Key == CyrillicZeLower || Key == CyrillicZeUpper);
+}
+
+// A value as its read-out shows it, in characters every file system takes.
+std::string NameOf(double Value, const ValueLine& Line) {
+    std::string Text = FormatNumber(Value, 0, Line.Decimals);
+    if (Text.size() > 12) {
+        char Short[32];
+        std::snprintf(Short, sizeof Short, "%.3e", Value);
+        Text = Short;
+    }
+    Text.erase(std::remove(Text.begin(), Text.end(), '+'), Text.end());
+    return Text;
+}
+
+// The screen as it is, kept by the device under the problem the read-outs show; where it went, or
+// why it did not, is told beside the screen.
+void KeepPicture() {
+    if (!KeepsPictures()) return;
+    const std::string Stem = "brachistochrone-x" + NameOf(X1, X1Line) + "-y" + NameOf(Y1, Y1Line) +
+                             "-v" + NameOf(V0, V0Line);
+    std::string Where;
+    const bool Saved = SavePicture(Stem, Where);
+    Notify(SavedNotice(ScreenLanguage, Saved, Where));
+}
+
+} // namespace
+
 void InputLoop() {
     bool AfterExtended = false;
     for (;;) {
@@ -164,6 +198,10 @@ void InputLoop() {
         AfterExtended = Key == KeyExtended;
         if (IsPaceKey(Key, Extended)) {
             CyclePace();
+            continue;
+        }
+        if (IsSaveKey(Key, Extended)) {
+            KeepPicture();
             continue;
         }
         const double Fine = PlotRange / 200, Coarse = PlotRange / 20;

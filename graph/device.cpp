@@ -42,6 +42,19 @@ void PaceFrame(double Due) {
     if (Bound.Pace) Bound.Pace(Due);
 }
 
+bool KeepsPictures() {
+    return Bound.SavePicture != nullptr;
+}
+
+bool SavePicture(const std::string& Stem, std::string& Where) {
+    Where = "pictures are not kept here";
+    return Bound.SavePicture && Bound.SavePicture(Stem, Where);
+}
+
+void Notify(const std::string& Text) {
+    if (Bound.Notify) Bound.Notify(Text);
+}
+
 void EndProgram(int Code) {
     CloseGraph();
     if (Bound.Exit) Bound.Exit(Code);

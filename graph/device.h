@@ -62,6 +62,11 @@ struct GraphDevice {
     void (*Pace)(double Due) = nullptr;
     // Ends the process with Code; must not return.
     void (*Exit)(int Code) = nullptr;
+    // Keeps the screen as it is for the user, as a picture named Stem, the time and ".png": true
+    // with where it went in Where, else false with a one-line reason. Null: it keeps none.
+    bool (*SavePicture)(const std::string& Stem, std::string& Where) = nullptr;
+    // Tells the user Text (UTF-8) for a few seconds, leaving the screen alone; null: nowhere to.
+    void (*Notify)(const std::string& Text) = nullptr;
 };
 
 // The adapter, mode and rows of a screen Height rows high (480 VGA, 350 EGA), its functions
@@ -76,5 +81,9 @@ InputEvent ReadInput();
 bool TakeKey(int Code);
 double ClockSeconds();
 void PaceFrame(double Due);
+// Whether the device keeps pictures; see GraphDevice::SavePicture.
+bool KeepsPictures();
+bool SavePicture(const std::string& Stem, std::string& Where);
+void Notify(const std::string& Text);
 // Closes graphics and ends the program with Code.
 [[noreturn]] void EndProgram(int Code);

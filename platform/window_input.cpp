@@ -14,8 +14,9 @@ namespace {
 
 // A keypad digit already delivered from its key event, whose text event (NumLock on) is dropped.
 char DeliveredKeypadDigit = 0;
-// The S key was delivered as 's' from its key event: the text it types in any layout is dropped.
-bool DeliveredPaceKey = false;
+// The S or P key was delivered as 's' or 'p' from its key event: the text it types in any layout
+// is dropped.
+bool DeliveredLetterKey = false;
 // The pointer that is down: the left mouse button or one finger; others are ignored meanwhile.
 bool PointerDown = false;
 bool PointerIsFinger = false;
@@ -60,11 +61,13 @@ int KeypadDigit(SDL_Scancode Code) {
 // Keys that type no text; printable characters come from their text events.
 void HandleKeyDown(const SDL_Keysym& Key, bool Repeat) {
     DeliveredKeypadDigit = 0;
-    DeliveredPaceKey = false;
-    // The pace key by its place on the keyboard, so that it works in a Russian layout too.
-    if (Key.scancode == SDL_SCANCODE_S && (Key.mod & (KMOD_CTRL | KMOD_ALT | KMOD_GUI)) == 0) {
-        PushKey('s');
-        DeliveredPaceKey = true;
+    DeliveredLetterKey = false;
+    // The pace and save keys by their places on the keyboard, so that they work in a Russian
+    // layout too, and whatever Shift or Caps Lock say: a 'P' would be Down's scan code.
+    if ((Key.scancode == SDL_SCANCODE_S || Key.scancode == SDL_SCANCODE_P) &&
+        (Key.mod & (KMOD_CTRL | KMOD_ALT | KMOD_GUI)) == 0) {
+        PushKey(Key.scancode == SDL_SCANCODE_S ? 's' : 'p');
+        DeliveredLetterKey = true;
         return;
     }
     // The keypad by its physical keys: with NumLock off SDL may report them as arrows.
@@ -132,8 +135,8 @@ void HandleKeyDown(const SDL_Keysym& Key, bool Repeat) {
 // UTF-8 text as code page 866 codes; a character outside the code page gives nothing.
 void HandleText(const char* Text) {
     const std::string Utf8 = Text;
-    if (DeliveredPaceKey) {
-        DeliveredPaceKey = false;
+    if (DeliveredLetterKey) {
+        DeliveredLetterKey = false;
         return;
     }
     if (DeliveredKeypadDigit && Utf8.size() == 1 && Utf8[0] == DeliveredKeypadDigit) {
@@ -221,7 +224,7 @@ void HandlePointer(const SDL_Event& Event) {
 void ResetInput() {
     InputQueue.clear();
     DeliveredKeypadDigit = 0;
-    DeliveredPaceKey = false;
+    DeliveredLetterKey = false;
     PointerDown = false;
 }
 
