@@ -4,6 +4,7 @@
 #include "graph/graph.h"
 #include "physics/physics.h"
 #include "screen/screen.h"
+#include "ui/layout.h"
 #include "ui/ui.h"
 
 void Draw() {
@@ -25,4 +26,6 @@ void Draw() {
     MarkerX = X1;
     MarkerY = Y1;
     PutMarker(X1, Y1);
+    ReportDrawn(FormatNumber(X1, 0, X1Line.Decimals), FormatNumber(Y1, 0, Y1Line.Decimals),
+                FormatNumber(V0, 0, V0Line.Decimals));
 }

@@ -55,6 +55,10 @@ void Notify(const std::string& Text) {
     if (Bound.Notify) Bound.Notify(Text);
 }
 
+void ReportDrawn(const std::string& X1, const std::string& Y1, const std::string& V0) {
+    if (Bound.Drawn) Bound.Drawn(X1, Y1, V0);
+}
+
 void EndProgram(int Code) {
     CloseGraph();
     if (Bound.Exit) Bound.Exit(Code);

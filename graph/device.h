@@ -67,6 +67,8 @@ struct GraphDevice {
     bool (*SavePicture)(const std::string& Stem, std::string& Where) = nullptr;
     // Tells the user Text (UTF-8) for a few seconds, leaving the screen alone; null: nowhere to.
     void (*Notify)(const std::string& Text) = nullptr;
+    // A Draw has shown its problem: X1, Y1 and V0 as the read-outs show them, without blanks.
+    void (*Drawn)(const std::string& X1, const std::string& Y1, const std::string& V0) = nullptr;
 };
 
 // The adapter, mode and rows of a screen Height rows high (480 VGA, 350 EGA), its functions
@@ -85,5 +87,6 @@ void PaceFrame(double Due);
 bool KeepsPictures();
 bool SavePicture(const std::string& Stem, std::string& Where);
 void Notify(const std::string& Text);
+void ReportDrawn(const std::string& X1, const std::string& Y1, const std::string& V0);
 // Closes graphics and ends the program with Code.
 [[noreturn]] void EndProgram(int Code);

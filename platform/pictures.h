@@ -1,4 +1,5 @@
-// Where the window keeps the pictures the user saves, and under what names.
+// Where the window keeps the pictures the user saves, and under what names the window and the page
+// keep them.
 #pragma once
 
 #include <ctime>
