@@ -88,8 +88,9 @@ struct ProgramOptions {
     int ScreenHeight = MaxScreenHeight;
     double SpeedFactor = 0; // 0: measured at start-up
     Language Lang = Russian;
-    int Slowdown = 1;              // one of RaceSlowdowns
-    double X1 = 3, Y1 = 3, V0 = 0; // the problem drawn at start-up
+    int Slowdown = 1;                 // one of RaceSlowdowns
+    double X1 = 3, Y1 = 3, V0 = 0;    // the problem drawn at start-up
+    std::vector<std::string> Ignored; // the page's parameters that are no options, by name
 };
 
 enum OptionsOutcome { OptionsRun, OptionsHelp, OptionsVersion, OptionsError };
@@ -98,8 +99,9 @@ enum OptionsOutcome { OptionsRun, OptionsHelp, OptionsVersion, OptionsError };
 extern const char UsageText[];
 
 // Reads "--name=value" or "--name value" arguments, the program's name left out. Page: the
-// arguments come from the web page, which takes the headless options but no --screenshot. On
-// OptionsError, Message is one line naming what is wrong.
+// arguments come from the web page, which takes the headless options but no --screenshot, and
+// any name that is no such option goes into Ignored rather than being refused (others rewrite the
+// links a page is opened through). On OptionsError, Message is one line naming what is wrong.
 OptionsOutcome ParseOptions(const std::vector<std::string>& Arguments, bool Page,
                             ProgramOptions& Options, std::string& Message);
 // Sets what the program reads of Options at start-up: the speed factor, the language, the pace,

@@ -18,7 +18,8 @@ const char UsageText[] =
     "1/2, 1/5, 1/10 of true time and back; the descent times shown stay the true ones. P (also\n"
     "by its place) saves the window's picture as a PNG in the pictures folder.\n"
     "\n"
-    "  --lang ru|en           the screen's texts in Russian (the default) or English\n"
+    "  --lang ru|en           the screen's texts in Russian (the default) or English; a language\n"
+    "                         tag counts by its first part in any case (RU, en-GB)\n"
     "  --slow N               start with races at 1/N of true time, N = 1, 2, 5 or 10\n"
     "  --x1 X, --y1 Y, --v0 V start with this problem drawn, as if typed into the panel after\n"
     "                         Tab (0 to 999.999, three decimals; by default 3, 3 and 0)\n"
@@ -30,19 +31,30 @@ const char UsageText[] =
     "                         PgUp PgDn Ins Del F1 ... F12; the pointer (mouse or finger) at\n"
     "                         screen pixel X,Y (X 0..639, Y 0..479, or 0..349 at height 350):\n"
     "                         Press@X,Y Move@X,Y Release@X,Y, and Click@X,Y for a press and a\n"
-    "                         release, e.g. \"Press@180,180 Move@300,100 Release@300,100\"\n"
+    "                         release, e.g. \"Press@180,180 Move@300,100 Release@300,100\";\n"
+    "                         at most 1000000 codes and pointer events in all (an arrow key\n"
+    "                         is two codes)\n"
     "  --screen-height H      480 (VGA, the default) or 350 (EGA)\n"
-    "  --speed-factor SF      race frames per second instead of the measured value\n"
+    "  --speed-factor SF      race frames per second instead of the measured value, at least\n"
+    "                         0.1, so that the longest race typed values allow (25 s) still\n"
+    "                         moves in a few frames\n"
     "  -h, --help             show this help and exit\n"
     "  --version              show the version and exit\n";
 
+static_assert(MaxScriptCodes == 1000000, "the help states the longest key script");
+
 namespace {
+
+// Frames per second of race, at the least: the longest race typed values allow (B = (999.999, 0)
+// from rest, 25.3 s) then has two frames after its start.
+constexpr double MinSpeedFactor = 0.1;
 
 struct Given {
     bool Screenshot = false, Keys = false, ScreenHeight = false, SpeedFactor = false, Lang = false,
          Slow = false, X1 = false, Y1 = false, V0 = false;
     std::string ScreenshotPath, KeyScript, ScreenHeightText, SpeedFactorText, LangText, SlowText,
         X1Text, Y1Text, V0Text;
+    std::vector<std::string> Ignored;
 };
 
 struct OptionError {
@@ -62,7 +74,8 @@ std::string OptionValue(const std::vector<std::string>& Arguments, std::size_t& 
 }
 
 // Reads the arguments into Parsed; returns the outcome of --help or --version, else OptionsRun.
-OptionsOutcome Collect(const std::vector<std::string>& Arguments, Given& Parsed) {
+// Page: only the options the page takes count, and any other name is ignored.
+OptionsOutcome Collect(const std::vector<std::string>& Arguments, bool Page, Given& Parsed) {
     for (std::size_t I = 0; I < Arguments.size(); ++I) {
         const std::string& Argument = Arguments[I];
         const std::size_t Equals = Argument.find('=');
@@ -71,10 +84,10 @@ OptionsOutcome Collect(const std::vector<std::string>& Arguments, Given& Parsed)
         const std::string Inline = HasInline ? Argument.substr(Equals + 1) : "";
         bool* Seen = nullptr;
         std::string* Value = nullptr;
-        if (Name == "--help" || Name == "-h" || Name == "--version") {
+        if (!Page && (Name == "--help" || Name == "-h" || Name == "--version")) {
             if (HasInline) Refuse("option " + Name + " takes no value");
             return Name == "--version" ? OptionsVersion : OptionsHelp;
-        } else if (Name == "--screenshot") {
+        } else if (!Page && Name == "--screenshot") {
             Seen = &Parsed.Screenshot;
             Value = &Parsed.ScreenshotPath;
         } else if (Name == "--keys") {
@@ -101,10 +114,13 @@ OptionsOutcome Collect(const std::vector<std::string>& Arguments, Given& Parsed)
         } else if (Name == "--v0") {
             Seen = &Parsed.V0;
             Value = &Parsed.V0Text;
+        } else if (Page) {
+            Parsed.Ignored.push_back(Name.substr(Name.rfind("--", 0) == 0 ? 2 : 0));
+            continue;
         } else if (Argument.rfind("-", 0) == 0) {
-            Refuse("unknown option '" + Argument + "'");
+            Refuse("unknown option '" + Quoted(Argument) + "'");
         } else {
-            Refuse("unexpected argument '" + Argument + "'");
+            Refuse("unexpected argument '" + Quoted(Argument) + "'");
         }
         if (*Seen) Refuse("option " + Name + " given twice");
         *Seen = true;
@@ -124,14 +140,35 @@ double FieldValue(const std::string& Name, const std::string& Text, const ValueL
     double Value = 0;
     if (!ParseNumber(Text, Value) || Value < 0 ||
         static_cast<int>(FormatNumber(Value, Line.Width, Line.Decimals).size()) > Line.Width)
-        Refuse("bad " + Name + " '" + QuotedForMessage(Text) + "' (want a number from 0 to " +
+        Refuse("bad " + Name + " '" + Quoted(Text) + "' (want a number from 0 to " +
                FormatNumber(LargestFieldValue(Line), 0, Line.Decimals) + ")");
     ParseNumber(FormatNumber(Value, Line.Width, Line.Decimals), Value);
     return Value;
 }
 
+// A language tag by its primary subtag, in any case: "EN", "ru-RU" and "en_GB" are read.
+bool ReadLanguage(const std::string& Tag, Language& Lang) {
+    const std::size_t End = Tag.find_first_of("-_");
+    std::string Primary = Tag.substr(0, End);
+    for (char& C : Primary)
+        if (C >= 'A' && C <= 'Z') C = static_cast<char>(C - 'A' + 'a');
+    if (End != std::string::npos) {
+        const std::string Rest = Tag.substr(End + 1);
+        if (Rest.empty() ||
+            Rest.find_first_not_of("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ"
+                                   "0123456789-_") != std::string::npos)
+            return false;
+    }
+    if (Primary == "ru")
+        Lang = Russian;
+    else if (Primary == "en")
+        Lang = English;
+    else
+        return false;
+    return true;
+}
+
 void Check(const Given& Parsed, bool Page, ProgramOptions& Options) {
-    if (Page && Parsed.Screenshot) Refuse("unknown option '--screenshot'");
     if (!Page && !Parsed.Screenshot) {
         if (Parsed.Keys) Refuse("option --keys needs --screenshot");
         if (Parsed.ScreenHeight) Refuse("option --screen-height needs --screenshot");
@@ -141,30 +178,27 @@ void Check(const Given& Parsed, bool Page, ProgramOptions& Options) {
         Refuse("option --screenshot needs a file name");
     Options.Headless = Parsed.Screenshot;
     Options.ScreenshotPath = Parsed.ScreenshotPath;
+    Options.Ignored = Parsed.Ignored;
     if (Parsed.ScreenHeight) {
         if (Parsed.ScreenHeightText == "480")
             Options.ScreenHeight = 480;
         else if (Parsed.ScreenHeightText == "350")
             Options.ScreenHeight = 350;
         else
-            Refuse("bad --screen-height '" + Parsed.ScreenHeightText + "' (want 350 or 480)");
+            Refuse("bad --screen-height '" + Quoted(Parsed.ScreenHeightText) +
+                   "' (want 350 or 480)");
     }
     if (Parsed.SpeedFactor) {
         const std::string& Text = Parsed.SpeedFactorText;
         char* End = nullptr;
         const double Factor = Text.empty() ? 0 : std::strtod(Text.c_str(), &End);
-        if (Text.empty() || *End != '\0' || !std::isfinite(Factor) || Factor <= 0)
-            Refuse("bad --speed-factor '" + Text + "' (want a positive number)");
+        if (Text.empty() || End != Text.c_str() + Text.size() || !std::isfinite(Factor) ||
+            !(Factor >= MinSpeedFactor))
+            Refuse("bad --speed-factor '" + Quoted(Text) + "' (want a number from 0.1 up)");
         Options.SpeedFactor = Factor;
     }
-    if (Parsed.Lang) {
-        if (Parsed.LangText == "ru")
-            Options.Lang = Russian;
-        else if (Parsed.LangText == "en")
-            Options.Lang = English;
-        else
-            Refuse("bad --lang '" + Parsed.LangText + "' (want ru or en)");
-    }
+    if (Parsed.Lang && !ReadLanguage(Parsed.LangText, Options.Lang))
+        Refuse("bad --lang '" + Quoted(Parsed.LangText) + "' (want ru or en)");
     if (Parsed.Slow) {
         bool Known = false;
         for (int Slowdown : RaceSlowdowns)
@@ -172,7 +206,7 @@ void Check(const Given& Parsed, bool Page, ProgramOptions& Options) {
                 Options.Slowdown = Slowdown;
                 Known = true;
             }
-        if (!Known) Refuse("bad --slow '" + Parsed.SlowText + "' (want 1, 2, 5 or 10)");
+        if (!Known) Refuse("bad --slow '" + Quoted(Parsed.SlowText) + "' (want 1, 2, 5 or 10)");
     }
     if (Parsed.X1) Options.X1 = FieldValue("--x1", Parsed.X1Text, X1Line);
     if (Parsed.Y1) Options.Y1 = FieldValue("--y1", Parsed.Y1Text, Y1Line);
@@ -191,7 +225,7 @@ OptionsOutcome ParseOptions(const std::vector<std::string>& Arguments, bool Page
     Message.clear();
     try {
         Given Parsed;
-        const OptionsOutcome Outcome = Collect(Arguments, Parsed);
+        const OptionsOutcome Outcome = Collect(Arguments, Page, Parsed);
         if (Outcome != OptionsRun) return Outcome;
         Check(Parsed, Page, Options);
     } catch (const OptionError& Error) {

@@ -4,9 +4,11 @@
 
 #include <emscripten.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
 
 // A key of the page that types no character, by its KeyboardEvent.key.
@@ -45,7 +47,8 @@ static const PageKey PageKeys[] = {
 };
 
 // The page's half lives on the module object, one per run of the program: the canvas, the queue
-// of input not yet read ([kind, code, x, y], oldest first), and the wake-up of a waiting read.
+// of input ([kind, code, x, y], oldest first, read from inputHead on), the wake-up of a waiting
+// read, and the time the race's clock has stood still while the page was hidden.
 
 // The bodies below are JavaScript, kept out of the C++ formatting.
 // clang-format off
@@ -54,8 +57,6 @@ EM_JS(int, PageArgumentCount, (), {
     new URLSearchParams(location.search).forEach(function(Value, Name) {
         // A restart begins at the start-up screen: the keys were replayed once.
         if (Module.restarted && Name == "keys") return;
-        // What mail, chat and social sites append to a shared link is no option of ours.
-        if (/^(utm_.*|fbclid|gclid|yclid|_openstat)$/.test(Name)) return;
         Arguments.push("--" + Name + "=" + Value);
     });
     Module.pageArguments = Arguments;
@@ -69,9 +70,15 @@ EM_JS(void, CopyPageArgument, (int I, char* Text, int Size),
 
 EM_JS(void, ShowMessage, (const char* Text), {
     document.getElementById("screen").hidden = true;
+    document.getElementById("loading").hidden = true;
     const Message = document.getElementById("message");
     Message.textContent = UTF8ToString(Text);
     Message.hidden = false;
+});
+
+// Once a page, not again when the program starts again after Esc.
+EM_JS(void, LogNote, (const char* Text), {
+    if (!Module.restarted) console.info(UTF8ToString(Text));
 });
 
 // Unicode of each code page 866 code (0: none) lets the page turn typed characters into codes;
@@ -86,7 +93,11 @@ EM_JS(void, OpenPage, (int Rows, const std::uint32_t* Unicode, const PageKey* Ke
     document.documentElement.lang = UTF8ToString(Lang);
     Module.screen = Canvas;
     Module.input = Queue;
+    Module.inputHead = 0;
     Module.wake = null;
+    Module.hiddenTime = 0;
+    Module.hiddenSince = null;
+    document.getElementById("loading").hidden = true;
     Canvas.width = 640;
     Canvas.height = Rows;
     Canvas.style.setProperty("--rows", Rows);
@@ -112,7 +123,8 @@ EM_JS(void, OpenPage, (int Rows, const std::uint32_t* Unicode, const PageKey* Ke
     };
     const OnKey = function(Event) {
         if (Event.isComposing) return;
-        if (Event.key == "F11") {
+        // In a frame that may not go full screen the key stays the browser's, and asks nothing.
+        if (Event.key == "F11" && document.fullscreenEnabled) {
             Event.preventDefault();
             if (Event.repeat) return;
             if (document.fullscreenElement)
@@ -167,7 +179,7 @@ EM_JS(void, OpenPage, (int Rows, const std::uint32_t* Unicode, const PageKey* Ke
     const OnMove = function(Event) {
         if (Event.pointerId !== Pointer) return;
         // Moves not yet read are merged, so a drag never runs behind the finger.
-        const Last = Queue[Queue.length - 1];
+        const Last = Queue.length > Module.inputHead ? Queue[Queue.length - 1] : null;
         if (Last && Last[0] == Move) Queue.pop();
         Push(Move, 0, ...Place(Event));
     };
@@ -177,18 +189,26 @@ EM_JS(void, OpenPage, (int Rows, const std::uint32_t* Unicode, const PageKey* Ke
         Push(Release, 0, ...Place(Event));
     };
     const OnAnyPress = function() { Canvas.focus({preventScroll : true}); };
+    // Hidden, the page gets no frames; the race's clock stands still until it is shown again.
+    const OnVisibility = function() {
+        const Now = performance.now();
+        if (document.hidden) {
+            if (Module.hiddenSince === null) Module.hiddenSince = Now;
+        } else if (Module.hiddenSince !== null) {
+            Module.hiddenTime += Now - Module.hiddenSince;
+            Module.hiddenSince = null;
+        }
+    };
     Module.listeners = [
         [ window, "keydown", OnKey ], [ window, "pointerdown", OnAnyPress ],
         [ Canvas, "pointerdown", OnPress ], [ Canvas, "pointermove", OnMove ],
-        [ Canvas, "pointerup", OnRelease ], [ Canvas, "pointercancel", OnRelease ]
+        [ Canvas, "pointerup", OnRelease ], [ Canvas, "pointercancel", OnRelease ],
+        [ document, "visibilitychange", OnVisibility ]
     ];
     Module.listeners.forEach(L => L[0].addEventListener(L[1], L[2]));
-    Canvas.focus({preventScroll : true});
+    // A page inside another site's page leaves the keyboard where it is until the canvas is used.
+    if (window.self === window.top) Canvas.focus({preventScroll : true});
     Canvas.dataset.state = "busy";
-});
-
-EM_JS(void, QueueInput, (int Kind, int Code, int X, int Y), {
-    Module.input.push([ Kind, Code, X, Y ]);
 });
 
 // Rows First to First + Count - 1 of the RGBA picture are new; columns X to X + Width - 1 of them
@@ -205,11 +225,20 @@ EM_JS(void, ClosePage, (), {
     Module.screen.classList.add("ended");
 });
 
-EM_JS(int, InputWaiting, (), { return Module.input.length; });
+EM_JS(int, InputWaiting, (), { return Module.input.length - Module.inputHead; });
 
-// Also the end of a waiting read: the program is busy with what it took.
+// Also the end of a waiting read: the program is busy with what it took. The queue drops what was
+// read once that is half of it, so each read costs the same however much waits.
 EM_JS(void, NextInput, (int* Event), {
-    const [Kind, Code, X, Y] = Module.input.shift();
+    const Queue = Module.input;
+    const [Kind, Code, X, Y] = Queue[Module.inputHead++];
+    if (Module.inputHead == Queue.length) {
+        Queue.length = 0;
+        Module.inputHead = 0;
+    } else if (Module.inputHead >= 1024 && 2 * Module.inputHead >= Queue.length) {
+        Queue.splice(0, Module.inputHead);
+        Module.inputHead = 0;
+    }
     HEAP32.set([ Kind, Code, X, Y ], Event >> 2);
     Module.screen.dataset.state = "busy";
 });
@@ -217,9 +246,9 @@ EM_JS(void, NextInput, (int* Event), {
 // The first waiting key Code, not the second half of an extended key, is removed.
 EM_JS(int, TakeWaitingKey, (int Code, int Key, int Extended), {
     const Queue = Module.input;
-    for (let I = 0; I < Queue.length; ++I) {
+    for (let I = Module.inputHead; I < Queue.length; ++I) {
         if (Queue[I][0] != Key || Queue[I][1] != Code) continue;
-        if (I > 0 && Queue[I - 1][0] == Key && Queue[I - 1][1] == Extended) continue;
+        if (I > Module.inputHead && Queue[I - 1][0] == Key && Queue[I - 1][1] == Extended) continue;
         Queue.splice(I, 1);
         return 1;
     }
@@ -232,14 +261,37 @@ EM_ASYNC_JS(void, AwaitInput, (), {
     await new Promise(Resolve => { Module.wake = Resolve; });
 });
 
-EM_JS(double, PageClock, (), { return performance.now() / 1000; });
+EM_JS(void, MarkBusy, (), { Module.screen.dataset.state = "busy"; });
 
-// Returns at the display refresh at or after Due seconds, and no earlier than the next one.
+// Gives the browser its turn (input, timers, painting) and comes back at once.
+EM_ASYNC_JS(void, AwaitTurn, (), {
+    await new Promise(Resolve => {
+        const Channel = new MessageChannel();
+        Channel.port1.onmessage = Resolve;
+        Channel.port2.postMessage(0);
+    });
+});
+
+EM_JS(double, PageNow, (), { return performance.now() / 1000; });
+
+// Seconds of the page's time while it was shown.
+EM_JS(double, PageClock, (), {
+    const Now = performance.now();
+    return (Now - Module.hiddenTime - (Module.hiddenSince === null ? 0 : Now - Module.hiddenSince)) /
+           1000;
+});
+
+// Returns at the display refresh at or after Due seconds on PageClock, and no earlier than the next
+// one.
 EM_ASYNC_JS(void, AwaitRefresh, (double Due), {
     Module.screen.dataset.state = "racing";
+    // A race that begins in a page hidden since it opened waits for it to be shown.
+    if (document.hidden && Module.hiddenSince === null) Module.hiddenSince = performance.now();
+    const Shown = () => performance.now() - Module.hiddenTime -
+                        (Module.hiddenSince === null ? 0 : performance.now() - Module.hiddenSince);
     do
         await new Promise(Resolve => requestAnimationFrame(Resolve));
-    while (performance.now() < Due * 1000);
+    while (Shown() < Due * 1000);
 });
 
 // The page says the program ended and starts it again on the next key or click; this run
@@ -252,7 +304,15 @@ EM_ASYNC_JS(void, EndPage, (int Code), {
 
 // clang-format on
 
+// The keys of the address, read before the page's own input.
 static std::vector<InputEvent> Replay;
+static std::size_t ReplayNext = 0;
+// Seconds of work after which a read first gives the browser its turn, so that a long replay
+// leaves the tab responsive.
+constexpr double TurnAfter = 0.025;
+static double WorkingSince = 0;
+// The last frame was paced and the page has not been told since that the program is busy.
+static bool Raced = false;
 static int PageRows = MaxScreenHeight;
 static std::string PageTitle, PageLang;
 static bool Opened = false;
@@ -272,6 +332,10 @@ std::vector<std::string> PageArguments() {
 
 void ShowPageMessage(const std::string& Message) {
     ShowMessage(Message.c_str());
+}
+
+void LogPageNote(const std::string& Note) {
+    LogNote(Note.c_str());
 }
 
 static void AppendUtf8(std::string& Text, unsigned Point) {
@@ -313,8 +377,8 @@ static bool BrowserOpen(std::string&) {
             PaletteRgb[I][0] | PaletteRgb[I][1] << 8 | PaletteRgb[I][2] << 16 | 0xFFu << 24;
     OpenPage(PageRows, Unicode, PageKeys, static_cast<int>(std::size(PageKeys)), PageTitle.c_str(),
              PageLang.c_str(), KeyInput, PointerPress, PointerMove, PointerRelease);
-    for (const InputEvent& Event : Replay) QueueInput(Event.Kind, Event.Code, Event.X, Event.Y);
-    Replay.clear();
+    ReplayNext = 0;
+    WorkingSince = PageNow();
     Opened = true;
     return true;
 }
@@ -328,17 +392,39 @@ static void BrowserClose() {
 
 static InputEvent BrowserReadInput() {
     if (!Opened) EndProgram(1);
+    if (PageNow() - WorkingSince >= TurnAfter) {
+        Present();
+        AwaitTurn();
+        WorkingSince = PageNow();
+    }
+    if (ReplayNext < Replay.size()) {
+        if (Raced) MarkBusy();
+        Raced = false;
+        return Replay[ReplayNext++];
+    }
+    if (!Replay.empty()) std::vector<InputEvent>().swap(Replay);
     if (InputWaiting() == 0) {
         Present();
         while (InputWaiting() == 0) AwaitInput();
+        WorkingSince = PageNow();
     }
     int Fields[4];
     NextInput(Fields);
     return {Fields[0], Fields[1], Fields[2], Fields[3]};
 }
 
+// As the page's queue does: the first waiting key Code that is not the second half of an
+// extended key.
 static bool BrowserTakeKey(int Code) {
-    return Opened && TakeWaitingKey(Code, KeyInput, KeyExtended) != 0;
+    if (!Opened) return false;
+    for (std::size_t I = ReplayNext; I < Replay.size(); ++I) {
+        if (Replay[I].Kind != KeyInput || Replay[I].Code != Code) continue;
+        if (I > ReplayNext && Replay[I - 1].Kind == KeyInput && Replay[I - 1].Code == KeyExtended)
+            continue;
+        Replay.erase(Replay.begin() + static_cast<std::ptrdiff_t>(I));
+        return true;
+    }
+    return TakeWaitingKey(Code, KeyInput, KeyExtended) != 0;
 }
 
 static double BrowserClock() {
@@ -349,6 +435,8 @@ static void BrowserPace(double Due) {
     if (!Opened) return;
     Present();
     AwaitRefresh(Due);
+    Raced = true;
+    WorkingSince = PageNow();
 }
 
 static void BrowserExit(int Code) {
@@ -357,9 +445,9 @@ static void BrowserExit(int Code) {
     EndPage(Code);
 }
 
-void BindBrowserDevice(const std::vector<InputEvent>& Events, int Height, const std::string& Title,
+void BindBrowserDevice(std::vector<InputEvent> Events, int Height, const std::string& Title,
                        const std::string& Lang) {
-    Replay = Events;
+    Replay = std::move(Events);
     PageTitle = Title;
     PageLang = Lang;
     PageRows = Height;

@@ -40,23 +40,6 @@ bool IsUtf8(const std::string& Text) {
     return true;
 }
 
-// Text with every byte outside printable ASCII written as \xNN, so that a message stays readable.
-std::string Escaped(const std::string& Text) {
-    static const char Hex[] = "0123456789abcdef";
-    std::string Out;
-    for (char C : Text) {
-        const unsigned char B = static_cast<unsigned char>(C);
-        if (B > 32 && B < 127) {
-            Out += C;
-        } else {
-            Out += "\\x";
-            Out += Hex[B >> 4];
-            Out += Hex[B & 15];
-        }
-    }
-    return Out;
-}
-
 // The codes of one key name or one printable character; false when Key is neither.
 bool KeyCodes(const std::string& Key, unsigned char (&Codes)[2], int& Count) {
     for (const NamedKey& K : NamedKeys) {
@@ -131,11 +114,12 @@ PointerToken PointerEvents(const std::string& Key, const std::string& Token, int
     const long Y = Comma == std::string::npos ? -1 : PointerCoordinate(Point.substr(Comma + 1));
     const std::string Screen = std::to_string(ScreenWidth) + "x" + std::to_string(Height);
     if (X < 0 || Y < 0) {
-        Error = "bad point in '" + Token + "' (want " + Named->Name + "@X,Y, X and Y whole pixels)";
+        Error = "bad point in '" + Quoted(Token) + "' (want " + Named->Name +
+                "@X,Y, X and Y whole pixels)";
         return BadPointer;
     }
     if (X >= ScreenWidth || Y >= Height) {
-        Error = "point of '" + Token + "' is off the " + Screen + " screen (X 0 to " +
+        Error = "point of '" + Quoted(Token) + "' is off the " + Screen + " screen (X 0 to " +
                 std::to_string(ScreenWidth - 1) + ", Y 0 to " + std::to_string(Height - 1) + ")";
         return BadPointer;
     }
@@ -148,7 +132,7 @@ PointerToken PointerEvents(const std::string& Key, const std::string& Token, int
 bool ParseToken(const std::string& Token, int Height, std::vector<InputEvent>& Events,
                 std::string& Error) {
     if (!IsUtf8(Token)) {
-        Error = "unknown key '" + Escaped(Token) + "' (not UTF-8)";
+        Error = "unknown key '" + Quoted(Token) + "' (not UTF-8)";
         return false;
     }
     std::string Key = Token;
@@ -159,8 +143,8 @@ bool ParseToken(const std::string& Token, int Height, std::vector<InputEvent>& E
         Key = Token.substr(0, Star);
         Repeat = RepeatCount(Token.substr(Star + 1));
         if (Repeat < 0) {
-            Error = "bad repetition in key '" + Token + "' (want " + Key + "*N, N from 1 to " +
-                    std::to_string(MaxRepeat) + ")";
+            Error = "bad repetition in key '" + Quoted(Token) + "' (want " + Quoted(Key) +
+                    "*N, N from 1 to " + std::to_string(MaxRepeat) + ")";
             return false;
         }
     }
@@ -171,7 +155,8 @@ bool ParseToken(const std::string& Token, int Height, std::vector<InputEvent>& E
     if (Pointer == NoPointer) {
         unsigned char KeyCode[2];
         if (!KeyCodes(Key, KeyCode, Count)) {
-            Error = "unknown key '" + Key + "'" + (Key == Token ? "" : " in '" + Token + "'");
+            Error = "unknown key '" + Quoted(Key) + "'" +
+                    (Key == Token ? "" : " in '" + Quoted(Token) + "'");
             return false;
         }
         for (int C = 0; C < Count; ++C) Input[C] = KeyEvent(KeyCode[C]);
@@ -186,6 +171,28 @@ bool ParseToken(const std::string& Token, int Height, std::vector<InputEvent>& E
 }
 
 } // namespace
+
+std::string Quoted(const std::string& Text, std::size_t MaxChars) {
+    static const char Hex[] = "0123456789abcdef";
+    const bool Utf8 = IsUtf8(Text);
+    std::string Out;
+    std::size_t Shown = 0;
+    for (char C : Text) {
+        const unsigned char B = static_cast<unsigned char>(C);
+        if (!(Utf8 && (B & 0xC0u) == 0x80u) && Shown++ == MaxChars) {
+            Out += "\u2026";
+            break;
+        }
+        if (B < 32 || B == 127 || (!Utf8 && B >= 128)) {
+            Out += "\\x";
+            Out += Hex[B >> 4];
+            Out += Hex[B & 15];
+        } else {
+            Out += C;
+        }
+    }
+    return Out;
+}
 
 bool ParseKeyScript(const std::string& Script, std::vector<InputEvent>& Events, std::string& Error,
                     int Height) {

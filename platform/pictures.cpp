@@ -76,7 +76,7 @@ bool FindPicturesFolder(std::string& Folder, std::string& Error) {
     Folder = Home;
     if (IsFolder(Folder)) return true;
     Error = Home.empty() ? "no home folder to save it in (HOME is not set)"
-                         : "the home folder " + QuotedForMessage(Home) + " is missing";
+                         : "the home folder " + Quoted(Home, 200) + " is missing";
     return false;
 }
 
@@ -94,7 +94,7 @@ bool SaveScreenPicture(const std::string& Stem, std::string& Where) {
         const int Fd = open(Path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (Fd < 0 && errno == EEXIST) continue;
         if (Fd < 0) {
-            Where = "cannot write " + QuotedForMessage(Path) + ": " + std::strerror(errno);
+            Where = "cannot write " + Quoted(Path, 200) + ": " + std::strerror(errno);
             return false;
         }
         close(Fd);
@@ -105,6 +105,6 @@ bool SaveScreenPicture(const std::string& Stem, std::string& Where) {
         unlink(Path.c_str());
         return false;
     }
-    Where = "every name for it is taken in " + QuotedForMessage(Folder);
+    Where = "every name for it is taken in " + Quoted(Folder, 200);
     return false;
 }

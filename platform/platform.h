@@ -15,16 +15,16 @@ extern const std::uint8_t PaletteRgb[16][3];
 // Longest key script, in codes and pointer events.
 constexpr std::size_t MaxScriptCodes = 1000000;
 
+// Text as a message quotes it: control characters (and every byte of a text that is no UTF-8) as
+// \xNN, and no more than MaxChars characters, the rest cut off with an ellipsis.
+std::string Quoted(const std::string& Text, std::size_t MaxChars = 40);
+
 // Blank-separated tokens (a key name, one printable character, or Press@X,Y, Move@X,Y, Release@X,Y,
 // Click@X,Y at a framebuffer pixel of a screen Height rows high; each optionally `*N`) as the input
 // they stand for, one event per key code or pointer event; false with a one-line message naming
 // the bad token.
 bool ParseKeyScript(const std::string& Script, std::vector<InputEvent>& Events, std::string& Error,
                     int Height = MaxScreenHeight);
-
-// Text as a one-line message may quote it: control characters escaped (\n, \x00), and cut with
-// "..." after MaxBytes bytes, never inside a UTF-8 character.
-std::string QuotedForMessage(const std::string& Text, std::size_t MaxBytes = 200);
 
 // Palette numbers, Width per row, as a palette PNG. A regular file (or a new name, or the file a
 // link names) appears whole or not at all; a character device or a FIFO is written into; a folder,
@@ -46,8 +46,10 @@ void BindHeadlessDevice(const std::vector<InputEvent>& Events, int Height,
 std::vector<std::string> PageArguments();
 // Shows Message in the page in place of the screen.
 void ShowPageMessage(const std::string& Message);
+// Writes Note to the browser's console, once a page.
+void LogPageNote(const std::string& Note);
 // Binds the page's canvas, 640 x Height (480 VGA, 350 EGA): Events come first, as if typed, then
 // the page's keys and pointer. Exit shows that the program ended; the page starts it again. Title
 // (UTF-8) and Lang (an HTML language tag, such as "ru") become the document's.
-void BindBrowserDevice(const std::vector<InputEvent>& Events, int Height, const std::string& Title,
+void BindBrowserDevice(std::vector<InputEvent> Events, int Height, const std::string& Title,
                        const std::string& Lang);

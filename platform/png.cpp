@@ -231,6 +231,6 @@ bool WritePng(const std::string& Path, const std::uint8_t* Pixels, int Width, in
         Ok = T.Kind == StreamFile ? WriteThrough(Path, Pixels, Width, Height, Reason)
                                   : ReplaceAtomically(T, Pixels, Width, Height, Reason);
     }
-    if (!Ok) Error = "cannot write " + QuotedForMessage(Path) + ": " + Reason;
+    if (!Ok) Error = "cannot write " + Quoted(Path, 200) + ": " + Reason;
     return Ok;
 }

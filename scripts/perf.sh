@@ -82,6 +82,7 @@ echo "The window during a race of Tc = 7.99 s (Xvfb), median of 5 runs:"
 scripts/window_race.sh "$bin" 5
 
 echo
-echo "The web page in headless Chromium (medians of 5 loads and of 5 idle spans of ten seconds):"
+echo "The web page in headless Chromium (medians of 5 loads, of 5 idle spans of ten seconds and of 5"
+echo "replays of a long key script):"
 scripts/web.sh >/dev/null
-node tests/web/figures.mjs build-web/site
+node tests/web/figures.mjs build-web/site "$bin"

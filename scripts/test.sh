@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs every test: the plain build, the web page in headless
-# Chromium against it, then the unit tests and a short key-stream fuzz run under AddressSanitizer
-# and UndefinedBehaviorSanitizer.
+# Installs what is missing, builds, and runs every test: the plain build, the house rules of
+# scripts/tidy.sh, the web page in headless Chromium against it, then the unit tests and a short
+# key-stream fuzz run under AddressSanitizer and UndefinedBehaviorSanitizer.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh test
@@ -11,6 +11,7 @@ jobs=${JOBS:-$(nproc)}
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBRACHISTOCHRONE_TESTS=ON -DBRACHISTOCHRONE_BENCH=ON >/dev/null
 cmake --build build -j"$jobs"
 ctest --test-dir build --output-on-failure -j"$jobs"
+scripts/tidy.sh build
 
 scripts/web.sh >/dev/null
 BRACHISTOCHRONE_SITE=build-web/site BRACHISTOCHRONE_BINARY=build/app/brachistochrone \

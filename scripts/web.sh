@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Builds the demonstration as a web page into build-web/site/ (index.html, the script, the wasm and
-# an icon), a folder that any static web server can serve as it is.
+# Builds the demonstration as a web page into build-web/site/ (index.html with its script and style,
+# the program's script and wasm, and an icon), a folder that any static web server can serve as it
+# is.
 # Usage: scripts/web.sh [--serve [PORT]]   (--serve: then serve it on localhost, default port 8000)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -13,7 +14,8 @@ cmake --build build-web -j"$(nproc)" --target brachistochrone >/dev/null
 site=build-web/site
 rm -rf "$site"
 mkdir -p "$site"
-cp platform/web/index.html build-web/app/brachistochrone.js build-web/app/brachistochrone.wasm "$site/"
+cp platform/web/index.html platform/web/page.js platform/web/page.css "$site/"
+cp build-web/app/brachistochrone.js build-web/app/brachistochrone.wasm "$site/"
 cp packaging/brachistochrone.png "$site/icon.png"
 if [ "${1:-}" != --serve ]; then
   echo "The page is in $site/"

@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -27,6 +28,12 @@ TEST(Options, LanguageAndPaceOnTheCommandLineAndThePage) {
         {{"--slow=2", "--lang=en"}, English, 2},
         {{"--slow", "5", "--screenshot", "x.png", "--keys", "S"}, Russian, 5},
         {{"--slow", "1"}, Russian, 1},
+        {{"--lang", "EN"}, English, 1},
+        {{"--lang=Ru"}, Russian, 1},
+        {{"--lang", "ru-RU"}, Russian, 1},
+        {{"--lang=en-GB"}, English, 1},
+        {{"--lang", "en_US"}, English, 1},
+        {{"--lang", "EN-Latn-GB"}, English, 1},
     };
     for (const Case& C : Cases)
         for (const bool Page : {false, true}) {
@@ -41,20 +48,12 @@ TEST(Options, LanguageAndPaceOnTheCommandLineAndThePage) {
 
 TEST(Options, BadLanguagesAndPacesAreRefusedNamingTheOption) {
     const std::vector<std::vector<std::string>> Cases = {
-        {"--lang", "de"},
-        {"--lang", "EN"},
-        {"--lang="},
-        {"--lang"},
-        {"--lang", "en", "--lang", "ru"},
-        {"--slow", "3"},
-        {"--slow", "0"},
-        {"--slow", "05"},
-        {"--slow", "2.0"},
-        {"--slow", "-1"},
-        {"--slow", "10x"},
-        {"--slow="},
-        {"--slow"},
-        {"--slow", "2", "--slow=2"},
+        {"--lang", "de"},  {"--lang", "eng"},   {"--lang", "en-"},
+        {"--lang", "-en"}, {"--lang", "en GB"}, {"--lang", "ru-RU.UTF-8"},
+        {"--lang="},       {"--lang"},          {"--lang", "en", "--lang", "ru"},
+        {"--slow", "3"},   {"--slow", "0"},     {"--slow", "05"},
+        {"--slow", "2.0"}, {"--slow", "-1"},    {"--slow", "10x"},
+        {"--slow="},       {"--slow"},          {"--slow", "2", "--slow=2"},
     };
     for (const std::vector<std::string>& Arguments : Cases)
         for (const bool Page : {false, true}) {
@@ -67,6 +66,90 @@ TEST(Options, BadLanguagesAndPacesAreRefusedNamingTheOption) {
             EXPECT_EQ(Message.find('\n'), std::string::npos) << Message;
             EXPECT_EQ(Options.Lang, Russian);
             EXPECT_EQ(Options.Slowdown, 1);
+        }
+}
+
+// The page is opened through links that others rewrite: a name that is no option of the page is
+// passed over, while a bad value of one of its options is still refused.
+TEST(Options, ThePageIgnoresUnknownNamesTheCommandLineRefusesThem) {
+    const std::vector<std::string> Unknown = {
+        "--ysclid=lq1abc123456", "--_ga=2.1.3", "--v=2",      "--utm_source=mail",
+        "--screenshot=x.png",    "--help=",     "--version=", "--=x"};
+    ProgramOptions Options;
+    std::string Message;
+    std::vector<std::string> Arguments = Unknown;
+    Arguments.push_back("--lang=en");
+    ASSERT_EQ(ParseOptions(Arguments, true, Options, Message), OptionsRun) << Message;
+    EXPECT_EQ(Options.Lang, English);
+    EXPECT_FALSE(Options.Headless);
+    EXPECT_EQ(Options.Ignored, (std::vector<std::string>{"ysclid", "_ga", "v", "utm_source",
+                                                         "screenshot", "help", "version", ""}));
+    Arguments.push_back("--slow=3");
+    EXPECT_EQ(ParseOptions(Arguments, true, Options, Message), OptionsError);
+    EXPECT_EQ(Message, "bad --slow '3' (want 1, 2, 5 or 10)");
+    for (const std::string& Argument : Unknown) {
+        if (Argument == "--screenshot=x.png" || Argument == "--help=" || Argument == "--version=")
+            continue;
+        EXPECT_EQ(ParseOptions({Argument}, false, Options, Message), OptionsError) << Argument;
+        EXPECT_EQ(Message, "unknown option '" + Argument + "'");
+    }
+}
+
+// A message quotes at most a readable length of what it names, and shows control characters.
+TEST(Options, MessagesQuoteAShortEscapedPartOfWhatTheyName) {
+    const std::string Long(100000, 'y');
+    struct Case {
+        std::vector<std::string> Arguments;
+        bool Page;
+        std::string Message;
+    };
+    const std::string Cut = std::string(40, 'y') + "\u2026";
+    const Case Cases[] = {
+        {{"--" + Long + "=1"}, false, "unknown option '--" + std::string(38, 'y') + "\u2026'"},
+        {{Long}, false, "unexpected argument '" + Cut + "'"},
+        {{"--lang=" + Long}, true, "bad --lang '" + Cut + "' (want ru or en)"},
+        {{std::string("--lang=en\0ru", 12)}, true, "bad --lang 'en\\x00ru' (want ru or en)"},
+        {{"--slow=2\n"}, false, "bad --slow '2\\x0a' (want 1, 2, 5 or 10)"},
+        {{"--keys=" + Long}, true, "unknown key '" + Cut + "' in --keys"},
+        {{"--keys=Up\x01"}, true, "unknown key 'Up\\x01' in --keys"},
+        {{"--keys=\xd0" + Long},
+         true,
+         "unknown key '\\xd0" + std::string(39, 'y') + "\u2026' (not UTF-8) in --keys"},
+    };
+    for (const Case& C : Cases) {
+        ProgramOptions Options;
+        std::string Message;
+        EXPECT_EQ(ParseOptions(C.Arguments, C.Page, Options, Message), OptionsError);
+        EXPECT_EQ(Message, C.Message);
+    }
+}
+
+// Too few frames a second leave every race at its first frames; the bound holds on both sides.
+TEST(Options, SpeedFactorHasALowerBound) {
+    const std::pair<std::string, bool> Cases[] = {
+        {"0.1", true},
+        {"500", true},
+        {"1e6", true},
+        {"0.0999", false},
+        {"1e-9", false},
+        {"0", false},
+        {"-5", false},
+        {"nan", false},
+        {"inf", false},
+        {"5x", false},
+        {std::string("5\0", 2), false},
+    };
+    for (const auto& [Text, Good] : Cases)
+        for (const bool Page : {false, true}) {
+            std::vector<std::string> Arguments = {"--speed-factor=" + Text};
+            if (!Page) Arguments.insert(Arguments.end(), {"--screenshot", "x.png"});
+            ProgramOptions Options;
+            std::string Message;
+            EXPECT_EQ(ParseOptions(Arguments, Page, Options, Message) == OptionsRun, Good)
+                << Text << ": " << Message;
+            if (!Good) {
+                EXPECT_EQ(Message.rfind("bad --speed-factor '", 0), 0u) << Message;
+            }
         }
 }
 

@@ -255,28 +255,11 @@ TEST_F(PngFile, AFileTheUserMayNotWriteIsRefusedAndKept) {
     EXPECT_EQ(Entries(), std::vector<std::string>{"a.png"});
 }
 
-TEST(QuotedForMessage, EscapesControlCharactersAndCutsLongTextOnACharacter) {
-    const struct {
-        std::string Text;
-        std::size_t MaxBytes;
-        std::string Quoted;
-    } Cases[] = {
-        {"a.png", 200, "a.png"},
-        {"two\nlines.png", 200, "two\\nlines.png"},
-        {std::string("nul\0cut", 7), 200, "nul\\x00cut"},
-        {"tab\there\x7f", 200, "tab\\there\\x7f"},
-        {"abcdef", 3, "abc..."},
-        {"\xd0\xb0\xd0\xb1\xd0\xb2", 3, "\xd0\xb0..."}, // never half of a Cyrillic letter
-        {"\xd0\xb0\xd0\xb1", 4, "\xd0\xb0\xd0\xb1"},
-    };
-    for (const auto& C : Cases) EXPECT_EQ(QuotedForMessage(C.Text, C.MaxBytes), C.Quoted) << C.Text;
-}
-
 TEST_F(PngFile, AControlCharacterInTheNameStaysOnTheMessagesOneLine) {
     const std::vector<std::uint8_t> Frame = Pattern();
     std::string Error;
     EXPECT_FALSE(WritePng((Dir / "no\nfolder" / "a.png").string(), Frame.data(), 16, 3, Error));
     EXPECT_EQ(Error.find('\n'), std::string::npos) << Error;
-    EXPECT_NE(Error.find("no\\nfolder/a.png"), std::string::npos) << Error;
+    EXPECT_NE(Error.find("no\\x0afolder/a.png"), std::string::npos) << Error;
 }
 } // namespace

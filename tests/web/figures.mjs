@@ -1,13 +1,15 @@
 // Prints the web page's figures as medians: the site's gzip-compressed size, the time from
-// navigation to the first picture, race duration / Tc with the frames dropped, and what the page
-// does while it waits for a key.
-// Usage: node tests/web/figures.mjs SITE
-import { readdirSync, readFileSync } from "node:fs";
+// navigation to the first picture, race duration / Tc with the frames dropped, what the page
+// does while it waits for a key, and a long key script in the page against the native program.
+// Usage: node tests/web/figures.mjs SITE BINARY
+import { execFileSync } from "node:child_process";
+import { mkdtempSync, readdirSync, readFileSync, rmSync } from "node:fs";
+import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { gzipSync } from "node:zlib";
 import { LaunchChromium, OpenPage, Races, Serve, WaitForState } from "./harness.mjs";
 
-const Site = process.argv[2];
+const Site = process.argv[2], Binary = process.argv[3];
 const Median = (Values) => [...Values].sort((A, B) => A - B)[Math.floor(Values.length / 2)];
 
 let Total = 0;
@@ -87,5 +89,39 @@ for (let Run = 0; Run < 5; ++Run) {
 }
 console.log(`  while waiting for a key (10 s): ${Median(Shares).toFixed(2)} % of one core, ` +
   `${Median(Frames)} animation frames and ${Median(Timers)} timers requested`);
+// Replaying Right*100000 (200 000 codes): from the end of the start-up race to the wait for a key
+// in the page, against the native headless run with the keys less the same run without them; and
+// the longest a 100 ms timer waits meanwhile.
+const Keys = "Right*100000", Scratch = mkdtempSync(join(tmpdir(), "figures-"));
+const Native = (Script) => {
+  const Began = process.hrtime.bigint();
+  execFileSync(Binary, ["--screenshot", join(Scratch, "keys.png"), "--speed-factor", "500",
+    "--keys", Script]);
+  return Number(process.hrtime.bigint() - Began) / 1e6;
+};
+const Beat = () => {
+  window.LongestGap = 0;
+  let Last = performance.now();
+  setInterval(() => {
+    const Now = performance.now();
+    window.LongestGap = Math.max(window.LongestGap, Now - Last);
+    Last = Now;
+  }, 100);
+};
+const Replays = [], Natives = [], Gaps = [];
+for (let Run = 0; Run < 5; ++Run) {
+  const Opened = await OpenPage(Browser, Server.Base, { keys: Keys, "speed-factor": "500" }, Beat);
+  await WaitForState(Opened.Page, "waiting", 120000);
+  const States = await Opened.Page.evaluate(() => window.States);
+  const Raced = States.findIndex(([State]) => State === "racing");
+  Replays.push(States[States.length - 1][1] - States[Raced + 1][1]);
+  Gaps.push(await Opened.Page.evaluate(() => window.LongestGap));
+  await Opened.Page.close();
+  Natives.push(Native(Keys) - Native(""));
+}
+rmSync(Scratch, { recursive: true, force: true });
+console.log(`  keys=${Keys} (200 000 codes): ${Median(Replays).toFixed(0)} ms in the page, ` +
+  `${Median(Natives).toFixed(0)} ms native, ratio ${(Median(Replays) / Median(Natives)).toFixed(2)}; ` +
+  `longest wait of a 100 ms timer ${Median(Gaps).toFixed(0)} ms`);
 await Browser.close();
 Server.Close();

@@ -8,14 +8,22 @@ import puppeteer from "puppeteer-core";
 const Types = {
   ".html": "text/html; charset=utf-8",
   ".js": "text/javascript",
+  ".css": "text/css",
   ".wasm": "application/wasm",
   ".png": "image/png",
 };
 
-// Serves Site as a plain static host does; resolves to its base address.
-export function Serve(Site) {
-  const Server = createServer((Request, Response) => {
+// Serves Site as a plain static host does, and Pages (HTML by path) besides; resolves to its base
+// address.
+export function Serve(Site, Pages = {}) {
+  // Addresses as long as a browser sends (a 100 KB parameter), beyond what Node takes by default.
+  const Server = createServer({ maxHeaderSize: 4 << 20 }, (Request, Response) => {
     const Path = normalize(decodeURIComponent(new URL(Request.url, "http://x").pathname));
+    if (Pages[Path] !== undefined) {
+      Response.writeHead(200, { "Content-Type": Types[".html"] });
+      Response.end(Pages[Path]);
+      return;
+    }
     const File = join(Site, Path.endsWith("/") ? Path + "index.html" : Path);
     try {
       const Body = readFileSync(File);
@@ -64,14 +72,16 @@ const RecordStates = () => {
   }).observe(document, { subtree: true, attributeOldValue: true, attributeFilter: ["data-state"] });
 };
 
-// Opens the page with Query, in Viewport when given; Errors collects whatever the page logs or
-// fails to load.
-export async function OpenPage(Browser, Base, Query, Before, Viewport) {
+// Opens the page with Query, in Viewport when given, after Prepare(Page) when given; Errors
+// collects whatever the page logs as an error or a warning or fails to load, Notes the rest it
+// logs.
+export async function OpenPage(Browser, Base, Query, Before, Viewport, Prepare) {
   const Page = await Browser.newPage();
   if (Viewport) await Page.setViewport(Viewport);
-  const Errors = [];
+  const Errors = [], Notes = [];
   Page.on("console", (Message) => {
     if (Message.type() === "error" || Message.type() === "warn") Errors.push(Message.text());
+    else Notes.push(Message.text());
   });
   Page.on("pageerror", (Error) => Errors.push(String(Error)));
   Page.on("requestfailed", (Request) => Errors.push(`failed: ${Request.url()}`));
@@ -80,13 +90,15 @@ export async function OpenPage(Browser, Base, Query, Before, Viewport) {
   });
   await Page.evaluateOnNewDocument(RecordStates);
   if (Before) await Page.evaluateOnNewDocument(Before);
+  if (Prepare) await Prepare(Page);
   await Page.goto(Base + (Query ? "?" + new URLSearchParams(Query) : ""));
-  return { Page, Errors };
+  return { Page, Errors, Notes };
 }
 
+// Polled by a timer, which also runs in a hidden page.
 export async function WaitForState(Page, State, Timeout = 30000) {
-  await Page.waitForFunction(
-    (S) => document.getElementById("screen").dataset.state === S, { timeout: Timeout }, State);
+  await Page.waitForFunction((S) => document.getElementById("screen").dataset.state === S,
+    { timeout: Timeout, polling: 20 }, State);
 }
 
 // The first pixel where the canvas differs from the PNG file, or "" when they are equal.

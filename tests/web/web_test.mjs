@@ -4,9 +4,9 @@
 import { after, before, test } from "node:test";
 import assert from "node:assert/strict";
 import { execFileSync, spawnSync } from "node:child_process";
-import { mkdtempSync, rmSync } from "node:fs";
+import { mkdtempSync, readFileSync, rmSync } from "node:fs";
 import { tmpdir } from "node:os";
-import { join } from "node:path";
+import { join, resolve } from "node:path";
 import { CanvasMismatch, LaunchChromium, OpenPage, Races, Serve, WaitForState } from "./harness.mjs";
 
 const Site = process.env.BRACHISTOCHRONE_SITE;
@@ -142,26 +142,70 @@ test("the pointer is delivered in framebuffer pixels, and a drag is followed off
     await Close(Opened);
   });
 
-test("a bad query value shows the command line's message and starts nothing", async () => {
+// The native program's one-line message for Arguments.
+function NativeMessage(Arguments) {
+  const Native = spawnSync(Binary, ["--screenshot", join(Scratch, "bad.png"), ...Arguments]);
+  const Message = /^brachistochrone: (.*) \(see --help\)\n$/.exec(Native.stderr.toString());
+  assert.ok(Message, `native message for ${Arguments}: ${Native.stderr}`);
+  return Message[1];
+}
+
+// The page's notice once it shows one, with whether the canvas and the loading notice are shown
+// and whether the notice fits the viewport's width.
+async function Notice(Page, Id = "message") {
+  await Page.waitForFunction((I) => !document.getElementById(I).hidden, { polling: 20 }, Id);
+  return Page.evaluate((I) => {
+    const Box = document.getElementById(I).getBoundingClientRect();
+    return {
+      Text: document.getElementById(I).textContent,
+      Screen: getComputedStyle(document.getElementById("screen")).display !== "none",
+      Loading: getComputedStyle(document.getElementById("loading")).display !== "none",
+      Fits: Box.left >= 0 && Box.right <= innerWidth && Box.top >= 0 && Box.bottom <= innerHeight &&
+        document.documentElement.scrollWidth <= innerWidth,
+    };
+  }, Id);
+}
+
+const Phone = { width: 390, height: 844 };
+
+test("a bad value of an option shows the command line's message and starts nothing", async () => {
+  const Long = "x".repeat(100000);
+  // [query, the native arguments or, where a command line cannot carry it, the message]
   const Bad = [
     [{ "screen-height": "300" }, ["--screen-height", "300"]],
     [{ "speed-factor": "-1" }, ["--speed-factor", "-1"]],
+    [{ "speed-factor": "1e-9" }, ["--speed-factor", "1e-9"]],
     [{ keys: "Up*0" }, ["--keys", "Up*0"]],
-    [{ colour: "red" }, ["--colour=red"]],
+    [{ keys: "Up*100000 ".repeat(5) + "Up" }, ["--keys", "Up*100000 ".repeat(5) + "Up"]],
     [{ lang: "de" }, ["--lang", "de"]],
-    [{ slow: "3" }, ["--slow", "3"]],
+    [{ lang: Long }, ["--lang", Long]],
+    [{ lang: "en\0ru" }, "bad --lang 'en\\x00ru' (want ru or en)"],
+    [{ [Long]: "1", slow: "3" }, ["--slow", "3"]],
   ];
   for (const [Query, Arguments] of Bad) {
-    const Native = spawnSync(Binary, ["--screenshot", join(Scratch, "bad.png"), ...Arguments]);
-    const Message = /^brachistochrone: (.*) \(see --help\)\n$/.exec(Native.stderr.toString());
-    assert.ok(Message, `native message for ${Arguments}: ${Native.stderr}`);
-    const Opened = await OpenPage(Browser, Server.Base, Query);
-    await Opened.Page.waitForFunction(() => document.getElementById("message").textContent !== "");
-    assert.equal(await Opened.Page.$eval("#message", (E) => E.textContent), Message[1]);
-    assert.equal(await Opened.Page.$eval("#screen", (E) => E.hidden), true);
+    const Message = typeof Arguments === "string" ? Arguments : NativeMessage(Arguments);
+    assert.ok(Message.length < 120, Message);
+    const Opened = await OpenPage(Browser, Server.Base, Query, undefined, Phone);
+    assert.deepEqual(await Notice(Opened.Page),
+      { Text: Message, Screen: false, Loading: false, Fits: true });
     assert.deepEqual(await Races(Opened.Page), [], "a race ran");
     await Close(Opened);
   }
+});
+
+test("parameters that are no options are ignored and noted once in the console", async () => {
+  const Opened = await OpenPage(Browser, Server.Base, { ysclid: "lq1abc123456", _ga: "2.1.9",
+    v: "2", keys: "6 Enter", lang: "EN", "speed-factor": SpeedFactor });
+  const { Page } = Opened;
+  await WaitForState(Page, "waiting");
+  assert.equal(await CanvasMismatch(Page, NativePicture("6 Enter", 480, ["--lang", "en"])), "");
+  await Page.keyboard.press("Escape");
+  await WaitForState(Page, "ended");
+  await Page.keyboard.press("KeyA");
+  await WaitForState(Page, "waiting");
+  assert.deepEqual(Opened.Notes, ["brachistochrone: ignored the address's parameters 'ysclid', " +
+    "'_ga', 'v', which are no options of the page"]);
+  await Close(Opened);
 });
 
 test("a race of about 3 s lasts its descent time in the page", async () => {
@@ -258,6 +302,8 @@ test("lang gives the screen, the title, the document's language and the end noti
     { Lang: "en", Height: 480, Title: "Brachistochrone", Ended: /^The program has ended/ },
     { Lang: "en", Height: 350, Title: "Brachistochrone", Ended: /^The program has ended/ },
     { Lang: "ru", Height: 480, Title: "Брахистохрона", Ended: /^Программа завершена/ },
+    { Lang: "en-GB", Height: 480, Title: "Brachistochrone", Ended: /^The program has ended/ },
+    { Lang: "RU-ru", Height: 350, Title: "Брахистохрона", Ended: /^Программа завершена/ },
   ];
   await Promise.all(Languages.map(async ({ Lang, Height, Title, Ended }) => {
     const Opened = await OpenPage(Browser, Server.Base,
@@ -265,9 +311,10 @@ test("lang gives the screen, the title, the document's language and the end noti
     const { Page } = Opened;
     await WaitForState(Page, "waiting");
     const Case = `lang=${Lang}, ${Height} lines`;
-    assert.equal(await CanvasMismatch(Page, NativePicture("", Height, ["--lang", Lang])), "", Case);
+    const Tag = Lang.slice(0, 2).toLowerCase();
+    assert.equal(await CanvasMismatch(Page, NativePicture("", Height, ["--lang", Tag])), "", Case);
     assert.deepEqual(await Page.evaluate(() => [document.title, document.documentElement.lang]),
-      [Title, Lang], Case);
+      [Title, Tag], Case);
     await Page.keyboard.press("Escape");
     await WaitForState(Page, "ended");
     assert.match(await Page.$eval("#ended", (E) => E.textContent), Ended, Case);
@@ -302,4 +349,214 @@ test("slow=5 labels the screen and slows the race, and Space ends it at its last
     const [[Start, End]] = await Races(Page);
     assert.ok(End - Start < 2500, `the race went on for ${End - Start} ms`);
     await Close(Opened);
+  });
+
+// The longest gap between the beats of a 100 ms timer, in ms, in window.LongestGap.
+const Beat = () => {
+  window.LongestGap = 0;
+  window.LastBeat = performance.now();
+  setInterval(() => {
+    const Now = performance.now();
+    window.LongestGap = Math.max(window.LongestGap, Now - window.LastBeat);
+    window.LastBeat = Now;
+  }, 100);
+};
+
+test("long key scripts run as in the headless program and leave the tab responsive", async () => {
+  // The address's keys up to the limit, and as many typed into the page during the first race.
+  const Scripts = [
+    { Keys: "Up*100000 Down*100000 Right*100000 Left*100000 Right*100000", Typed: 0 },
+    { Keys: "", Typed: 60000 },
+  ];
+  for (const { Keys, Typed } of Scripts) {
+    const Opened = await OpenPage(Browser, Server.Base, { keys: Keys, "speed-factor": SpeedFactor },
+      Beat);
+    const { Page } = Opened;
+    await WaitForState(Page, "racing");
+    await Page.evaluate((N) => {
+      for (let I = 0; I < N; ++I)
+        window.dispatchEvent(new KeyboardEvent("keydown", { key: "ArrowRight", code: "ArrowRight" }));
+      // The dispatch's own time is not the page's.
+      window.LongestGap = 0;
+      window.LastBeat = performance.now();
+    }, Typed);
+    await WaitForState(Page, "waiting", 60000);
+    const Native = Keys || `Right*${Typed}`;
+    assert.equal(await CanvasMismatch(Page, NativePicture(Native, 480)), "", Native);
+    const Gap = await Page.evaluate(() => window.LongestGap);
+    assert.ok(Gap < 250, `a 100 ms timer waited ${Gap} ms`);
+    await Close(Opened);
+  }
+});
+
+// Another page brought to the front hides this one, as a switch of tabs does.
+async function Hide(Page) {
+  const Front = await Browser.newPage();
+  await Front.bringToFront();
+  assert.equal(await Page.evaluate(() => document.visibilityState), "hidden");
+  return async () => {
+    await Page.bringToFront();
+    await Front.close();
+  };
+}
+
+const Wait = (Ms) => new Promise((Resolve) => setTimeout(Resolve, Ms));
+const Pixels = (Page) => Page.$eval("#screen", (Canvas) => Canvas.toDataURL());
+
+test("a hidden page holds the race and goes on from where it was when shown", async () => {
+  // The typed race of 3.03 s, hidden for 2 s from 0.8 s in.
+  const Tc = 3.028814, HiddenFor = 2000;
+  const Opened = await OpenPage(Browser, Server.Base, { keys: "Tab 0 2 7 Tab 0 2 7 Enter" });
+  const { Page } = Opened;
+  await Page.waitForFunction(() => window.States.filter(([S]) => S === "racing").length === 2,
+    { polling: 20 });
+  await Wait(800);
+  const Show = await Hide(Page);
+  await Wait(100);
+  const Before = await Pixels(Page);
+  await Wait(HiddenFor - 100);
+  assert.equal(await Pixels(Page), Before, "the race went on while hidden");
+  assert.equal(await Page.$eval("#screen", (E) => E.dataset.state), "racing");
+  await Show();
+  await WaitForState(Page, "waiting");
+  const [, [Start, End]] = await Races(Page);
+  const Ratio = (End - Start - HiddenFor) / 1000 / Tc;
+  assert.ok(Ratio > 0.97 && Ratio < 1.05, `shown race / Tc = ${Ratio}`);
+  await Close(Opened);
+
+  // Opened in a background tab: the start-up race waits to be seen.
+  let Show2;
+  const Background = await OpenPage(Browser, Server.Base, { "speed-factor": SpeedFactor },
+    undefined, undefined, async (P) => { Show2 = await Hide(P); });
+  await WaitForState(Background.Page, "racing");
+  await Wait(1500);
+  assert.equal(await Background.Page.$eval("#screen", (E) => E.dataset.state), "racing");
+  const Shown = Date.now();
+  await Show2();
+  await WaitForState(Background.Page, "waiting");
+  const Took = (Date.now() - Shown) / 1000;
+  assert.ok(Took > 0.95 && Took < 1.3, `the start-up race took ${Took} s once shown`);
+  assert.equal(await CanvasMismatch(Background.Page, NativePicture("", 480)), "");
+  await Close(Background);
+});
+
+// Answers the page's requests for Site files as Respond(file name) says: undefined serves it,
+// a number is that HTTP status, "abort" a network failure, an object the headers to add.
+function Intercept(Respond) {
+  return async (Page) => {
+    await Page.setRequestInterception(true);
+    Page.on("request", (Request) => {
+      const Name = new URL(Request.url()).pathname.slice(1) || "index.html";
+      const Answer = Respond(Name);
+      if (Answer === undefined) Request.continue();
+      else if (Answer === "abort") Request.abort("failed");
+      else if (typeof Answer === "number") Request.respond({ status: Answer, body: "" });
+      else Request.respond({ status: 200, contentType: "text/html", headers: Answer,
+        body: readFileSync(join(Site, Name)) });
+    });
+  };
+}
+
+test("the page says what failed, in its language, when the program cannot start", async () => {
+  const Load = [/^Не удалось загрузить программу/, /^The demonstration's program could not be/];
+  const Policy = [/^Этот сайт не разрешает/, /^This site does not let its pages run WebAssembly/];
+  const StrictPolicy = { "Content-Security-Policy": "default-src 'self'; script-src 'self'" };
+  const Cases = [
+    { Respond: (Name) => (Name === "brachistochrone.wasm" ? 404 : undefined), Text: Load },
+    { Respond: (Name) => (Name === "brachistochrone.wasm" ? "abort" : undefined), Text: Load },
+    { Respond: (Name) => (Name === "brachistochrone.js" ? 404 : undefined), Text: Load },
+    { Respond: (Name) => (Name === "index.html" ? StrictPolicy : undefined), Text: Policy },
+  ];
+  for (const { Respond, Text } of Cases)
+    for (const Lang of ["ru", "en"]) {
+      const Opened = await OpenPage(Browser, Server.Base, { lang: Lang }, undefined, Phone,
+        Intercept(Respond));
+      const Shown = await Notice(Opened.Page);
+      assert.match(Shown.Text, Text[Lang === "en" ? 1 : 0]);
+      assert.deepEqual({ ...Shown, Text: "" }, { Text: "", Screen: false, Loading: false,
+        Fits: true });
+      assert.ok(Opened.Errors.some((E) => /^brachistochrone:/.test(E)), "no detail in the console");
+      await Opened.Page.close();
+    }
+
+  // A site whose policy allows WebAssembly and nothing inline runs the page as any other.
+  const Allowed = { "Content-Security-Policy":
+    "default-src 'self'; script-src 'self' 'wasm-unsafe-eval'" };
+  const Opened = await OpenPage(Browser, Server.Base, { "speed-factor": SpeedFactor }, undefined,
+    undefined, Intercept((Name) => (Name === "index.html" ? Allowed : undefined)));
+  await WaitForState(Opened.Page, "waiting");
+  assert.equal(await CanvasMismatch(Opened.Page, NativePicture("", 480)), "");
+  await Close(Opened);
+
+  // From a file, on a phone.
+  const Page = await Browser.newPage();
+  await Page.setViewport(Phone);
+  await Page.goto("file://" + resolve(Site, "index.html"));
+  assert.deepEqual(await Notice(Page), { Text: "Откройте эту страницу с веб-сервера (адрес " +
+    "http:// или https://), а не как файл.", Screen: false, Loading: false, Fits: true });
+  await Page.close();
+});
+
+test("a loading notice in the page's language until the first picture; a text without scripts",
+  async () => {
+    for (const [Lang, Text] of [["ru", "Загрузка демонстрации…"], ["en", "Loading the demonstration…"]]) {
+      const Opened = await OpenPage(Browser, Server.Base, { lang: Lang, "speed-factor": SpeedFactor },
+        undefined, Phone, async (Page) => {
+          const Session = await Page.createCDPSession();
+          await Session.send("Network.emulateNetworkConditions", { offline: false, latency: 300,
+            downloadThroughput: 100000, uploadThroughput: 100000 });
+        });
+      const { Page } = Opened;
+      assert.deepEqual(await Notice(Page, "loading"), { Text, Screen: false, Loading: true,
+        Fits: true });
+      await WaitForState(Page, "racing");
+      assert.deepEqual(await Page.$eval("#loading", (E) => [E.hidden, getComputedStyle(E).display]),
+        [true, "none"]);
+      await Close(Opened);
+    }
+    const Page = await Browser.newPage();
+    await Page.setJavaScriptEnabled(false);
+    await Page.setViewport(Phone);
+    await Page.goto(Server.Base);
+    const Shown = await Page.evaluate(() => [...document.querySelectorAll("p")]
+      .filter((P) => P.getClientRects().length > 0).map((P) => P.innerText));
+    assert.equal(Shown.length, 1);
+    assert.match(Shown[0], /^Этой странице нужен JavaScript/);
+    await Page.close();
+  });
+
+test("in a frame on another site the page leaves the keyboard to the host until it is used",
+  async () => {
+    const Frame = Server.Base.replace("127.0.0.1", "localhost") + `?speed-factor=${SpeedFactor}`;
+    const Host = await Serve(Site, { "/host.html": `<!DOCTYPE html><link rel="icon" href="data:,"><input id="field" autofocus>
+      <iframe src="${Frame}" width="960" height="720"></iframe><button id="after">after</button>` });
+    const Opened = await OpenPage(Browser, Host.Base.replace(/\/$/, "/host.html"), null, undefined,
+      { width: 1280, height: 900 });
+    const { Page } = Opened;
+    const Inner = Page.frames().find((F) => F !== Page.mainFrame());
+    await WaitForState(Inner, "waiting");
+    await Page.keyboard.type("12");
+    assert.equal(await Page.$eval("#field", (E) => E.value), "12");
+    // F11 without the frame's permission to go full screen: nothing happens, nothing is logged.
+    const Canvas = await Inner.$("#screen");
+    const Box = await Canvas.boundingBox();
+    await Page.mouse.click(Box.x + Box.width * 630.5 / 640, Box.y + Box.height * 470.5 / 480);
+    await Inner.evaluate(() => {
+      window.Asked = 0;
+      Element.prototype.requestFullscreen = () => ++window.Asked && Promise.resolve();
+    });
+    await Page.keyboard.press("F11");
+    assert.equal(await Inner.evaluate(() => window.Asked), 0, "full screen was asked for");
+    for (const Key of ["Digit6", "Enter"]) await Page.keyboard.press(Key);
+    await WaitForState(Inner, "waiting");
+    assert.equal(await CanvasMismatch(Inner, NativePicture("Click@630,470 6 Enter", 480)), "");
+    assert.equal(await Inner.evaluate(() => document.fullscreenElement), null);
+    // Once Esc has ended the program, Tab moves on to the host page.
+    await Page.keyboard.press("Escape");
+    await WaitForState(Inner, "ended");
+    await Page.keyboard.press("Tab");
+    assert.equal(await Page.evaluate(() => document.activeElement.id), "after");
+    assert.deepEqual(Opened.Notes, []);
+    await Close(Opened);
+    Host.Close();
   });

@@ -1,0 +1,116 @@
+"use strict";
+// The page around the program: its notices, the loading of the program and its restart after Esc.
+(function () {
+  const Canvas = document.getElementById("screen");
+  const Loading = document.getElementById("loading");
+  const Ended = document.getElementById("ended");
+  // Until the program runs, the language as it reads lang, by the tag's first part in any case;
+  // once it has, the document's language is the one it chose.
+  const English = /^en([-_]|$)/i.test(new URLSearchParams(location.search).get("lang") || "");
+  const InEnglish = () => (Started ? document.documentElement.lang === "en" : English);
+  let Compiled = null; // the compiled program, kept for a restart
+  let Started = false;
+  let Failed = false;
+  let Refused = false; // the site's Content Security Policy refused WebAssembly
+
+  if (English) {
+    document.documentElement.lang = "en";
+    document.title = "Brachistochrone";
+    Loading.textContent = "Loading the demonstration…";
+  }
+  document.addEventListener("securitypolicyviolation", (Event) => {
+    if (/wasm|eval/.test(Event.blockedURI + " " + Event.violatedDirective)) Refused = true;
+  });
+
+  const Notices = {
+    file: ["Откройте эту страницу с веб-сервера (адрес http:// или https://), а не как файл.",
+      "Open this page from a web server (an http:// or https:// address), not as a file."],
+    policy: ["Этот сайт не разрешает своим страницам запускать WebAssembly, поэтому демонстрация " +
+      "не может начаться. Сообщите об этом тому, кто ведёт сайт: его политике безопасности " +
+      "(Content-Security-Policy) нужно разрешение 'wasm-unsafe-eval'.",
+    "This site does not let its pages run WebAssembly, so the demonstration cannot start. Tell " +
+      "the keeper of the site: its Content Security Policy needs 'wasm-unsafe-eval'."],
+    load: ["Не удалось загрузить программу демонстрации. Проверьте подключение к сети и обновите " +
+      "страницу; если это не поможет, сообщите тому, кто ведёт сайт.",
+    "The demonstration's program could not be loaded. Check the network connection and reload " +
+      "the page; if that does not help, tell the keeper of the site."],
+    error: ["Демонстрация остановилась из-за ошибки. Обновите страницу.",
+      "The demonstration stopped because of an error. Reload the page."],
+  };
+
+  // One notice in the page's language in place of the screen; the detail goes to the console.
+  function Fail(Kind, Detail) {
+    console.error("brachistochrone:", Detail);
+    if (Failed) return;
+    Failed = true;
+    const Message = document.getElementById("message");
+    if (location.protocol === "file:") Kind = "file";
+    else if (Refused || /Content Security Policy|wasm-unsafe-eval/.test(String(Detail)))
+      Kind = "policy";
+    Message.textContent = Notices[Kind][InEnglish() ? 1 : 0];
+    Message.hidden = false;
+    Canvas.hidden = true;
+    Loading.hidden = true;
+    Ended.hidden = true;
+  }
+
+  // Fetched as bytes, so that any static server will do, whatever type it gives the file.
+  function Compile() {
+    if (Compiled) return Promise.resolve(Compiled);
+    return fetch("brachistochrone.wasm")
+      .then((Response) => {
+        if (!Response.ok) throw new Error("brachistochrone.wasm: HTTP " + Response.status);
+        return Response.arrayBuffer();
+      })
+      .then((Bytes) => WebAssembly.compile(Bytes))
+      .then((Program) => (Compiled = Program));
+  }
+
+  function Start(Restarted) {
+    Started = true;
+    Brachistochrone({
+      restarted: Restarted,
+      onEnd: OnEnd,
+      onAbort: (What) => Fail("error", What),
+      instantiateWasm(Imports, Receive) {
+        Compile()
+          .then((Program) => WebAssembly.instantiate(Program, Imports))
+          .then((Instance) => Receive(Instance, Compiled))
+          .catch((Error) => Fail("load", Error));
+        return {};
+      },
+    }).catch((Error) => Fail("error", Error));
+  }
+
+  const Modifiers = ["Shift", "Control", "Alt", "Meta", "AltGraph", "CapsLock", "NumLock"];
+  // The next key or click, not a shortcut or a held key, starts the program again; the press on
+  // the [Esc] legend that ended it is still on its way to the window and is not that click. Tab
+  // then moves the keyboard on as anywhere else, out of a frame to the page around it.
+  function OnEnd() {
+    const EndedAt = performance.now();
+    Ended.textContent = InEnglish()
+      ? "The program has ended. Press any key or click to start again."
+      : "Программа завершена. Нажмите любую клавишу или щёлкните, чтобы начать сначала.";
+    Ended.hidden = false;
+    const Again = function (Event) {
+      if (Event.timeStamp <= EndedAt) return;
+      if (Event.type === "keydown" && (Event.repeat || Event.ctrlKey || Event.metaKey ||
+                                       Event.altKey || Event.key === "Tab" ||
+                                       Modifiers.includes(Event.key)))
+        return;
+      Event.preventDefault();
+      removeEventListener("keydown", Again);
+      removeEventListener("pointerdown", Again);
+      Ended.hidden = true;
+      Start(true);
+    };
+    addEventListener("keydown", Again);
+    addEventListener("pointerdown", Again);
+  }
+
+  if (typeof Brachistochrone !== "function") {
+    Fail("load", new Error("brachistochrone.js did not load"));
+    return;
+  }
+  Start(false);
+})();
