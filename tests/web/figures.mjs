@@ -25,7 +25,8 @@ for (const File of readdirSync(Site).filter((Name) => Name !== OneFile)) {
 console.log(`  site in all               ${(Total / 1024).toFixed(1)} KiB gzip-compressed`);
 const Single = readFileSync(join(Site, OneFile));
 console.log(`  ${OneFile} (one file)    ${(Single.length / 1024).toFixed(1)} KiB, ` +
-  `${(gzipSync(Single, { level: 9 }).length / 1024).toFixed(1)} KiB gzip-compressed`);
+  `${(gzipSync(Single, { level: 9 }).length / 1024).toFixed(1)} KiB gzip-compressed ` +
+  "(goals: 250 KB, 100 KB)");
 
 // Counts the frames and timers the page asks for, and the gaps between frames during a race.
 const CountRequests = () => {
@@ -77,7 +78,8 @@ for (let Run = 0; Run < 5; ++Run) {
   FromDisk.push((await Races(Opened.Page))[0][0]);
   await Opened.Page.close();
 }
-console.log(`  the one file from the disk, to its first picture: ${Median(FromDisk).toFixed(0)} ms`);
+console.log(`  the one file from the disk, to its first picture: ${Median(FromDisk).toFixed(0)} ms ` +
+  "(goal: 300 ms)");
 for (const Name of Object.keys(Tc))
   console.log(`  race duration / Tc, ${Name}: ${Median(Ratios[Name]).toFixed(4)}`);
 console.log(`  frames dropped in the two races: ${Median(Dropped)}`);
