@@ -1,6 +1,8 @@
 // The descent race: two balls sliding down the two paths in true time.
 #pragma once
 
+#include "graph/device.h"
+
 #include <cstdint>
 #include <vector>
 
@@ -9,16 +11,27 @@
 extern double SpeedFactor;
 // The race shows 1/RaceSlowdown of true time: it lasts RaceSlowdown times the descent time.
 extern int RaceSlowdown;
-// The white ball of the cycloid and the yellow ball of the broken line, 21 x 21, put with XOR.
+// The white ball of the cycloid, the yellow ball of the broken line and the chord's ball in its
+// colour, 21 x 21, put with XOR.
 extern std::vector<std::uint8_t> BallSpriteA;
 extern std::vector<std::uint8_t> BallSpriteB;
-// Draws both balls on the screen, the white one centred on (100, 100) and the yellow one on
-// (200, 200), and captures them.
+extern std::vector<std::uint8_t> BallSpriteC;
+// Draws the balls on the screen, centred on (100, 100), (200, 200) and (300, 300), and captures
+// them.
 void MakeBallSprites();
 
-// Races both balls from A until the cycloid's ball reaches B; both stay on the screen. Space
-// pressed meanwhile jumps to the last frame; other keys wait.
-void DescentRace();
+// Races the balls from A, the chord's too when WithChord, until the cycloid's ball reaches B; they
+// stay on the screen. Space pressed meanwhile, or a pointer press on the plot, jumps to the last
+// frame; other input waits.
+void DescentRace(bool WithChord);
+// Marks each ball's place at every tenth of the cycloid's descent time, the last one on the
+// cycloid at B: in the ball's colour, ringed in black so that they show on their own path, and
+// never on the marker's square at B.
+void DrawTimeMarks(bool WithChord);
+// Whether a pointer press ended the last race, and that press: its release and moves are still
+// queued.
+extern bool PressEndedRace;
+extern InputEvent RaceEndingPress;
 
 // The state of a fresh start: not calibrated, at true time, no ball images.
 void ResetAnim();

@@ -6,12 +6,16 @@
 #include "physics/physics.h"
 #include "screen/screen.h"
 
+#include <algorithm>
 #include <cmath>
 
 double SpeedFactor = 0;
 int RaceSlowdown = 1;
 std::vector<std::uint8_t> BallSpriteA;
 std::vector<std::uint8_t> BallSpriteB;
+std::vector<std::uint8_t> BallSpriteC;
+bool PressEndedRace = false;
+InputEvent RaceEndingPress;
 
 // Captures the 21 x 21 square centred on (X, Y) into Image.
 static void CaptureBall(int X, int Y, std::vector<std::uint8_t>& Image) {
@@ -23,6 +27,10 @@ void MakeBallSprites() {
     SetFillStyle(SolidFill, Black);
     Bar(90, 90, 110, 110);
     Bar(190, 190, 210, 210);
+    Bar(290, 290, 310, 310);
+    SetFillStyle(SolidFill, ChordColour);
+    SetColor(ChordColour);
+    FillEllipse(300, 300, 8, 8);
     SetFillStyle(SolidFill, White);
     SetColor(White);
     FillEllipse(100, 100, 8, 8);
@@ -32,6 +40,7 @@ void MakeBallSprites() {
     for (int R = 8; R >= 0; --R) FillEllipse(200, 200, R, R);
     CaptureBall(100, 100, BallSpriteA);
     CaptureBall(200, 200, BallSpriteB);
+    CaptureBall(300, 300, BallSpriteC);
 }
 
 void ResetAnim() {
@@ -39,6 +48,8 @@ void ResetAnim() {
     RaceSlowdown = 1;
     BallSpriteA.clear();
     BallSpriteB.clear();
+    BallSpriteC.clear();
+    PressEndedRace = false;
 }
 
 // Keeps the per-frame ballast from being optimised away.
@@ -65,6 +76,8 @@ RacePlan PlanRace() {
     Plan.T1 = Plan.L1 * (std::sqrt(V0 * V0 + TwoGravity * P) - V0) / (TwoGravity * P);
     Plan.L2 = std::sqrt(4 * (Y1 - P) * (Y1 - P) + X1 * X1);
     Plan.V1 = std::sqrt(TwoGravity * P + V0 * V0);
+    Plan.Chord = std::hypot(X1, Y1);
+    Plan.ChordAcceleration = Gravity * Y1 / Plan.Chord;
     return Plan;
 }
 
@@ -82,25 +95,30 @@ BallPlaces PlacesAt(const RacePlan& Plan, double T) {
         const double Tau = T - Plan.T1;
         Xb = (X1 / Plan.L2) * (Plan.V1 * Tau + Gravity * Tau * Tau * (Y1 - P) / Plan.L2) + X1 / 2;
     }
-    return {CycloidX(Theta), CycloidY(Theta), BrokenLineX(Xb), BrokenLineY(Xb)};
+    // Held at B, which the cycloid's ball reaches first: only rounding could carry it beyond.
+    const double Along =
+        std::min(V0 * T + Plan.ChordAcceleration * T * T / 2, Plan.Chord) / Plan.Chord;
+    return {CycloidX(Theta), CycloidY(Theta), BrokenLineX(Xb),
+            BrokenLineY(Xb), X1 * Along,      Y1 * Along};
 }
 
 namespace {
 
 struct BallPixels {
-    int WhiteX, WhiteY, YellowX, YellowY;
+    int WhiteX, WhiteY, YellowX, YellowY, ChordX, ChordY;
 };
 
 BallPixels PixelsAt(const RacePlan& Plan, double T) {
     const BallPlaces W = PlacesAt(Plan, T);
-    return {ToScreen(W.WhiteX), ScaleY(ToScreen(W.WhiteY)), ToScreen(W.YellowX),
-            ScaleY(ToScreen(W.YellowY))};
+    return {ToScreen(W.WhiteX),          ScaleY(ToScreen(W.WhiteY)), ToScreen(W.YellowX),
+            ScaleY(ToScreen(W.YellowY)), ToScreen(W.ChordX),         ScaleY(ToScreen(W.ChordY))};
 }
 
-// XORs both balls centred on their pixels: once draws them, twice erases them.
-void PutBalls(const BallPixels& P) {
+// XORs the balls centred on their pixels: once draws them, twice erases them.
+void PutBalls(const BallPixels& P, bool WithChord) {
     PutImage(P.WhiteX - 10, P.WhiteY - 10, BallSpriteA, XorPut);
     PutImage(P.YellowX - 10, P.YellowY - 10, BallSpriteB, XorPut);
+    if (WithChord) PutImage(P.ChordX - 10, P.ChordY - 10, BallSpriteC, XorPut);
 }
 
 struct Ballast {
@@ -121,15 +139,16 @@ void AddBallast(Ballast& S) {
 // Frames fall due by the clock, so the race keeps true time on any machine. The start-up
 // calibration still sets how many frames there are (SpeedFactor), and the ballast keeps each
 // frame's work close to what it timed, so a machine is given about as many frames as it can draw.
-void DescentRace() {
+void DescentRace(bool WithChord) {
     const RacePlan Plan = PlanRace();
     Ballast Work;
+    PressEndedRace = false;
     if (Plan.LastFrame < 0) return;
     // Frames per second of the wall clock.
     const double WallRate = Plan.Rate / (RaceSlowdown > 1 ? RaceSlowdown : 1);
     const double Start = ClockSeconds();
     BallPixels Shown = PixelsAt(Plan, 0);
-    PutBalls(Shown);
+    PutBalls(Shown, WithChord);
     AddBallast(Work);
     const double Last = static_cast<double>(Plan.LastFrame);
     for (std::int64_t Drawn = 0; Drawn < Plan.LastFrame;) {
@@ -138,16 +157,46 @@ void DescentRace() {
         // skipped, but never the last one.
         const double Due = std::floor((ClockSeconds() - Start) * WallRate);
         std::int64_t Next = Drawn + 1;
-        if (Due >= Last || TakeKey(KeySpace))
+        if (Due >= Last || TakeKey(KeySpace)) {
             Next = Plan.LastFrame;
-        else if (Due > static_cast<double>(Next))
+        } else if (TakePress(PlotArea(), RaceEndingPress)) {
+            PressEndedRace = true;
+            Next = Plan.LastFrame;
+        } else if (Due > static_cast<double>(Next)) {
             Next = static_cast<std::int64_t>(Due);
+        }
         const BallPixels Now = PixelsAt(Plan, FrameTime(Plan, Next));
-        PutBalls(Now);
-        PutBalls(Shown);
+        PutBalls(Now, WithChord);
+        PutBalls(Shown, WithChord);
         Shown = Now;
         AddBallast(Work);
         Drawn = Next;
     }
     BallastSink = Work.B;
+}
+
+void DrawTimeMarks(bool WithChord) {
+    const RacePlan Plan = PlanRace();
+    // Whatever the frame rate drew: the marks come from the motion alone.
+    if (!std::isfinite(Plan.Tc) || !(Plan.Tc >= 0)) return;
+    // The marker's square at B, which it is put on with XOR after the marks.
+    const int MarkerLeft = ToScreen(X1) - 3, MarkerTop = ScaleY(ToScreen(Y1) - 3);
+    const auto Mark = [&](double X, double Y, int Colour) {
+        const int Cx = ToScreen(X), Cy = ScaleY(ToScreen(Y));
+        for (int Dy = -2; Dy <= 2; ++Dy)
+            for (int Dx = -2; Dx <= 2; ++Dx) {
+                const int Px = Cx + Dx, Py = Cy + Dy;
+                if (Px >= MarkerLeft && Px < MarkerLeft + 7 && Py >= MarkerTop &&
+                    Py < MarkerTop + 7)
+                    continue;
+                const bool Ring = Dx == -2 || Dx == 2 || Dy == -2 || Dy == 2;
+                PutPixel(Px, Py, Ring ? Black : Colour);
+            }
+    };
+    for (int K = 1; K <= 10; ++K) {
+        const BallPlaces P = PlacesAt(Plan, Plan.Tc * K / 10);
+        Mark(P.WhiteX, P.WhiteY, White);
+        Mark(P.YellowX, P.YellowY, Yellow);
+        if (WithChord) Mark(P.ChordX, P.ChordY, ChordColour);
+    }
 }

@@ -11,14 +11,15 @@ struct RacePlan {
     std::int64_t LastFrame; // N; negative when nothing is drawn
     double Rate;            // frames per second of race: SpeedFactor unless N was held
     double L1, T1, L2, V1;  // the broken line: twice each segment, the corner's time and speed
+    double Chord, ChordAcceleration; // the chord's length and g Y1 / Chord along it
 };
 
 // The race for the current problem and SpeedFactor.
 RacePlan PlanRace();
 
-// World positions of both balls at race time T.
+// World positions of the balls at race time T.
 struct BallPlaces {
-    double WhiteX, WhiteY, YellowX, YellowY;
+    double WhiteX, WhiteY, YellowX, YellowY, ChordX, ChordY;
 };
 BallPlaces PlacesAt(const RacePlan& Plan, double T);
 

@@ -38,12 +38,31 @@ const std::vector<ScreenText>& PanelTexts(Language Lang);
 const char* WindowTitle(Language Lang);
 // UTF-8 text that tells the user the picture was saved at Where, or was not, for Where's reason.
 std::string SavedNotice(Language Lang, bool Saved, const std::string& Where);
+// What a screen reader hears, in ScreenLanguage: after a Draw, B, V0 and the times as their
+// read-outs show them; after B moves, its coordinates.
+std::string DrawAnnouncement();
+std::string CoordinatesAnnouncement();
+// UTF-8, for readers of the page: the name of the screen as an image, and what the keys do.
+const char* ScreenName(Language Lang);
+const char* KeysHelp(Language Lang);
 // UTF-8 text that says the race runs at 1/Slowdown of true time; empty at true time.
 std::string PaceLabel(Language Lang, int Slowdown);
+
+// UTF-8 label of the chord's time, and the text that stands for the time when the body never
+// leaves A along the chord: it never arrives.
+const char* ChordLabel(Language Lang);
+const char* ChordStillText(Language Lang);
+
+// The straight chord from A to B drawn, timed and raced as a third path (C, --chord).
+extern bool ChordShown;
+// After each race, marks where each ball was at every tenth of the cycloid's time (M, --marks).
+extern bool MarksShown;
 
 // The paces the race offers, as RaceSlowdown values, in the order the pace key cycles them.
 inline constexpr int RaceSlowdowns[] = {1, 2, 5, 10};
 
+// Goes on to the next of RaceSlowdowns, round and round, and shows its label.
+void CyclePace();
 // The three side panels with their fixed texts.
 void DrawPanels();
 // Computes and shows the complete answer for the current X1, Y1, V0.
@@ -53,10 +72,12 @@ void Draw();
 // Edits X1, Y1, V0 in turn from line First (0, 1, 2), round and round, until one of them is left
 // with Enter, or by a press off the lines and legends; then Draw. Opening line First is as if Tab
 // had been pressed until that line; a press on another value line goes on to it the same way.
-void TabInputCycle(int First);
+// The number pad shows WithPad, or from the first press on a value line or the Tab legend; its
+// close button ends the cycle with nothing drawn.
+void TabInputCycle(int First, bool WithPad);
 
 // What a pointer press at a framebuffer pixel is on: the plot square, a key legend of the blue
-// panel, a value line of the magenta panel, or nothing that acts.
+// panel, the pace strip, a value line of the magenta panel, or nothing that acts.
 enum PointerTarget {
     OnNothing,
     OnPlot,
@@ -64,6 +85,7 @@ enum PointerTarget {
     OnEscLegend,
     OnEnterLegend,
     OnArrowsLegend,
+    OnPaceStrip,
     OnX1Line,
     OnY1Line,
     OnV0Line,
@@ -77,7 +99,9 @@ void PlaceB(int X, int Y);
 // A press on the plot that has not been released yet: B follows the pointer.
 extern bool Dragging;
 // A pointer event of the input loop: a press on the plot drags B until the release draws; a press
-// on a legend acts as its key, on a value line opens its field.
+// on a legend or the pace strip acts as its key, on a value line opens its field. A press that
+// ended a race was a tap, unless the pointer moves or is released more than 8 pixels away from it:
+// then it is a drag from there on.
 void HandlePointer(const InputEvent& Event);
 
 // What the command line, or the query of the web page, asks for.
@@ -88,7 +112,8 @@ struct ProgramOptions {
     int ScreenHeight = MaxScreenHeight;
     double SpeedFactor = 0; // 0: measured at start-up
     Language Lang = Russian;
-    int Slowdown = 1;                 // one of RaceSlowdowns
+    int Slowdown = 1; // one of RaceSlowdowns
+    bool Chord = false, Marks = false;
     double X1 = 3, Y1 = 3, V0 = 0;    // the problem drawn at start-up
     std::vector<std::string> Ignored; // the page's parameters that are no options, by name
 };
@@ -105,8 +130,9 @@ extern const char UsageText[];
 OptionsOutcome ParseOptions(const std::vector<std::string>& Arguments, bool Page,
                             ProgramOptions& Options, std::string& Message);
 // Sets what the program reads of Options at start-up: the speed factor, the language, the pace,
-// the problem.
+// the chord, the marks and the problem.
 void ApplyOptions(const ProgramOptions& Options);
 
-// The state of a fresh start: the speed factor measured, the Russian screen, B = (3, 3) from rest.
+// The state of a fresh start: the speed factor measured, the Russian screen, neither the chord
+// nor the marks, B = (3, 3) from rest.
 void ResetApp();

@@ -9,20 +9,26 @@
 #include <cstdlib>
 
 const char UsageText[] =
-    "Usage: brachistochrone [--lang ru|en] [--slow 1|2|5|10] [--x1 X] [--y1 Y] [--v0 V]\n"
+    "Usage: brachistochrone [--lang ru|en] [--slow 1|2|5|10] [--chord] [--marks]\n"
+    "                       [--x1 X] [--y1 Y] [--v0 V]\n"
     "                       [--screenshot FILE.png [--keys KEYS] [--screen-height 350|480]\n"
     "                        [--speed-factor SF]]\n"
     "\n"
     "Without options the demonstration opens in a window (F11 toggles full screen, Esc quits).\n"
     "During a race Space jumps to its end. S (the same key in any layout) slows the races to\n"
-    "1/2, 1/5, 1/10 of true time and back; the descent times shown stay the true ones. P (also\n"
-    "by its place) saves the window's picture as a PNG in the pictures folder.\n"
+    "1/2, 1/5, 1/10 of true time and back; the descent times shown stay the true ones.\n"
+    "C shows the straight chord from A to B as a third path, with its time and its ball, and\n"
+    "hides it again; M marks where each ball was at every tenth of the cycloid's time, after\n"
+    "each race. Both keys also work by their place in any layout.\n"
+    "P (also by its place) saves the window's picture as a PNG in the pictures folder.\n"
     "\n"
     "  --lang ru|en           the screen's texts in Russian (the default) or English; a language\n"
     "                         tag counts by its first part in any case (RU, en-GB)\n"
     "  --slow N               start with races at 1/N of true time, N = 1, 2, 5 or 10\n"
     "  --x1 X, --y1 Y, --v0 V start with this problem drawn, as if typed into the panel after\n"
     "                         Tab (0 to 999.999, three decimals; by default 3, 3 and 0)\n"
+    "  --chord                start with the straight chord shown (as the key C)\n"
+    "  --marks                start with the equal-time marks shown (as the key M)\n"
     "  --screenshot FILE.png  run without a window: read the keys of KEYS, then write the screen\n"
     "                         as it stands to FILE.png and exit\n"
     "  --keys KEYS            key names or single characters separated by blanks, each optionally\n"
@@ -51,9 +57,9 @@ constexpr double MinSpeedFactor = 0.1;
 
 struct Given {
     bool Screenshot = false, Keys = false, ScreenHeight = false, SpeedFactor = false, Lang = false,
-         Slow = false, X1 = false, Y1 = false, V0 = false;
+         Slow = false, Chord = false, Marks = false, X1 = false, Y1 = false, V0 = false;
     std::string ScreenshotPath, KeyScript, ScreenHeightText, SpeedFactorText, LangText, SlowText,
-        X1Text, Y1Text, V0Text;
+        ChordText, MarksText, X1Text, Y1Text, V0Text;
     std::vector<std::string> Ignored;
 };
 
@@ -114,6 +120,13 @@ OptionsOutcome Collect(const std::vector<std::string>& Arguments, bool Page, Giv
         } else if (Name == "--v0") {
             Seen = &Parsed.V0;
             Value = &Parsed.V0Text;
+        } else if (Name == "--chord" || Name == "--marks") {
+            // A switch: on by itself, or "=1" on and "=0" off, as the page's query gives it.
+            bool& Switch = Name == "--chord" ? Parsed.Chord : Parsed.Marks;
+            if (Switch) Refuse("option " + Name + " given twice");
+            Switch = true;
+            (Name == "--chord" ? Parsed.ChordText : Parsed.MarksText) = HasInline ? Inline : "1";
+            continue;
         } else if (Page) {
             Parsed.Ignored.push_back(Name.substr(Name.rfind("--", 0) == 0 ? 2 : 0));
             continue;
@@ -211,6 +224,21 @@ void Check(const Given& Parsed, bool Page, ProgramOptions& Options) {
     if (Parsed.X1) Options.X1 = FieldValue("--x1", Parsed.X1Text, X1Line);
     if (Parsed.Y1) Options.Y1 = FieldValue("--y1", Parsed.Y1Text, Y1Line);
     if (Parsed.V0) Options.V0 = FieldValue("--v0", Parsed.V0Text, V0Line);
+    const struct {
+        bool Given;
+        const std::string& Text;
+        const char* Name;
+        bool& On;
+    } Switches[] = {{Parsed.Chord, Parsed.ChordText, "--chord", Options.Chord},
+                    {Parsed.Marks, Parsed.MarksText, "--marks", Options.Marks}};
+    for (const auto& S : Switches) {
+        if (!S.Given) continue;
+        // A bare page parameter ("?chord") comes as an empty value.
+        if (S.Text != "1" && S.Text != "0" && !S.Text.empty())
+            Refuse(std::string("bad ") + S.Name + " '" + Quoted(S.Text) +
+                   "' (want 1 or 0, or no value)");
+        S.On = S.Text != "0";
+    }
     std::string Error;
     // Pointer points are checked against the screen height chosen above.
     if (!ParseKeyScript(Parsed.KeyScript, Options.Script, Error, Options.ScreenHeight))
@@ -243,4 +271,6 @@ void ApplyOptions(const ProgramOptions& Options) {
     StartX1 = Options.X1;
     StartY1 = Options.Y1;
     StartV0 = Options.V0;
+    ChordShown = Options.Chord;
+    MarksShown = Options.Marks;
 }

@@ -1,5 +1,6 @@
 #include "app/app.h"
 
+#include "anim/anim.h"
 #include "graph/graph.h"
 #include "physics/physics.h"
 #include "screen/screen.h"
@@ -8,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 namespace {
 
@@ -59,12 +61,12 @@ int HoldY(int Y) {
 
 PointerTarget TargetAt(int X, int Y) {
     if (X != HoldX(X) || Y != HoldY(Y)) return OnNothing;
-    const int Row = DesignRow(Y);
-    if (X >= PlotFirst && X <= PlotLast && Row >= PlotFirst && Row <= PlotLast) return OnPlot;
+    if (InArea(PlotArea(), X, Y)) return OnPlot;
     if (OnFieldLine(X1Line, X, Y)) return OnX1Line;
     if (OnFieldLine(Y1Line, X, Y)) return OnY1Line;
     if (OnFieldLine(V0Line, X, Y)) return OnV0Line;
     if (X < PanelLeft) return OnNothing;
+    if (Y >= ScaleY(PaceStrip.Top) && Y <= ScaleY(PaceStrip.Bottom)) return OnPaceStrip;
     for (const Legend& L : Legends)
         if (Y >= ScaleY(PanelTextPlaces[L.First].Y) &&
             Y < ScaleY(PanelTextPlaces[L.Last].Y) + GlyphHeight)
@@ -81,15 +83,29 @@ bool Dragging = false;
 
 namespace {
 
+// Framebuffer pixels a press that ended a race must travel, held down, to become a drag of B.
+constexpr int DragSlop = 8;
+
+bool BeyondSlop(const InputEvent& Event, const InputEvent& Press) {
+    return std::abs(Event.X - Press.X) > DragSlop || std::abs(Event.Y - Press.Y) > DragSlop;
+}
+
 void FollowPointer(const InputEvent& Event) {
     PlaceB(Event.X, Event.Y);
     MoveMarker();
     ShowCoordinates();
+    if (CanAnnounce()) Announce(CoordinatesAnnouncement(), true);
 }
 
 } // namespace
 
 void HandlePointer(const InputEvent& Event) {
+    // A press that ended a race was a tap, unless it goes on as a drag.
+    if (Event.Kind != PointerPress && PressEndedRace && BeyondSlop(Event, RaceEndingPress)) {
+        PressEndedRace = false;
+        Dragging = true;
+    }
+    if (Event.Kind != PointerMove) PressEndedRace = false;
     if (Event.Kind == PointerMove) {
         if (Dragging) FollowPointer(Event);
         return;
@@ -109,7 +125,7 @@ void HandlePointer(const InputEvent& Event) {
         FollowPointer(Event);
         break;
     case OnTabLegend:
-        TabInputCycle(0);
+        TabInputCycle(0, true);
         break;
     case OnEscLegend:
         EndProgram(0);
@@ -119,7 +135,10 @@ void HandlePointer(const InputEvent& Event) {
     case OnX1Line:
     case OnY1Line:
     case OnV0Line:
-        TabInputCycle(FieldOf(Target));
+        TabInputCycle(FieldOf(Target), true);
+        break;
+    case OnPaceStrip:
+        CyclePace();
         break;
     case OnArrowsLegend:
     case OnNothing:

@@ -15,6 +15,8 @@
 
 double SpeedFactorOverride = 0;
 double StartX1 = 3, StartY1 = 3, StartV0 = 0;
+bool ChordShown = false;
+bool MarksShown = false;
 
 void ResetApp() {
     SpeedFactorOverride = 0;
@@ -22,6 +24,7 @@ void ResetApp() {
     StartX1 = 3;
     StartY1 = 3;
     StartV0 = 0;
+    ChordShown = MarksShown = false;
 }
 
 namespace {
@@ -40,14 +43,17 @@ void DrawPanels() {
     for (const ScreenText& T : PanelTexts()) OutTextXY(T.X, ScaleY(T.Y), Cp866(T.Utf8));
 }
 
-// The pace label in the free strip under the descent times, or the strip cleared at true time.
+// The pace label in the free strip under the descent times, under the chord's time while that is
+// shown, or its place cleared at true time.
 static void ShowPace() {
-    SetFillStyle(SolidFill, PaceStrip.Colour);
-    Bar(PanelLeft, ScaleY(PaceStrip.Top), PanelRight, ScaleY(PaceStrip.Bottom));
+    const PanelBox& Band = ChordShown ? ChordPaceBand : PaceStrip;
+    SetFillStyle(SolidFill, Band.Colour);
+    Bar(PanelLeft, ScaleY(Band.Top), PanelRight, ScaleY(Band.Bottom));
     const std::string Label = Cp866(PaceLabel(ScreenLanguage, RaceSlowdown));
     if (Label.empty()) return;
     SetPanelText(Yellow, BottomText);
-    OutTextXY(PanelLeft + (PanelWidth - TextWidth(Label)) / 2, ScaleY(PaceBaseline), Label);
+    OutTextXY(PanelLeft + (PanelWidth - TextWidth(Label)) / 2,
+              ScaleY(ChordShown ? ChordPaceBaseline : PaceBaseline), Label);
 }
 
 void RunProgram() {
@@ -98,8 +104,9 @@ int FieldOf(PointerTarget Target) {
 }
 
 // A text that is no number stores nothing: its line shows the kept value again.
-void TabInputCycle(int First) {
+void TabInputCycle(int First, bool WithPad) {
     PassFields(FieldCount - 1, First);
+    if (WithPad) ShowPad();
     int Field = First;
     bool Readable = true;
     for (;;) {
@@ -107,6 +114,15 @@ void TabInputCycle(int First) {
         InputEvent Press;
         FieldExit Exit = EditField(Current.Line, *Current.Value, Readable, Press);
         int Next = (Field + 1) % FieldCount;
+        if (Exit == FieldClosed) {
+            // Nothing more is stored or drawn; values stored with Tab move B as the keys do.
+            Current.Show();
+            HidePad();
+            MoveMarker();
+            ShowCoordinates();
+            if (CanAnnounce()) Announce(CoordinatesAnnouncement(), true);
+            return;
+        }
         if (Exit == FieldLeftWithPress) {
             const PointerTarget Target = TargetAt(Press.X, Press.Y);
             if (Target == OnEscLegend) EndProgram(0);
@@ -114,12 +130,15 @@ void TabInputCycle(int First) {
                 Next = FieldOf(Target);
             else if (Target != OnTabLegend)
                 Exit = FieldLeftWithEnter;
+            // The pointer is in use now: the pad comes for the fields it goes on to.
+            if (Exit != FieldLeftWithEnter) ShowPad();
         }
         if (Exit == FieldLeftWithEnter) break;
         if (!Readable) Current.Show();
         PassFields(Field, Next);
         Field = Next;
     }
+    HidePad();
     // The plot fits B: the Draw grows the range to max(X1, Y1) with negatives raised to 0. With B
     // at A, or within rounding of it after fine steps, that leaves no plot that the world mapping,
     // the read-outs and the break-point search can take, so the previous range stays.
@@ -133,15 +152,25 @@ void TabInputCycle(int First) {
 
 namespace {
 
-// 's', 'S' and the Cyrillic letter of the same key in either case; 'S' after KeyExtended is the
-// scan code of Del.
-bool IsPaceKey(int Key, bool AfterExtended) {
-    constexpr int CyrillicYeruUpper = 0x9B, CyrillicYeruLower = 0xEB; // in code page 866
-    return Key == 's' || Key == CyrillicYeruLower || Key == CyrillicYeruUpper ||
-           (Key == 'S' && !AfterExtended);
+// The letter keys that act by their place on the keyboard: the letter in either case and the
+// Cyrillic letter of the same key. The codes after KeyExtended are scan codes, of which 'S' is
+// Del's and 'C' F9's; a capital M or P is the Right or Down arrow's scan code typed on its own,
+// which moves B.
+struct PlacedKey {
+    int Lower, Upper;                 // Latin, Upper 0 when it means something else
+    int CyrillicLower, CyrillicUpper; // in code page 866
+};
+constexpr PlacedKey PaceKey{'s', 'S', 0xEB, 0x9B}, ChordKey{'c', 'C', 0xE1, 0x91},
+    MarksKey{'m', 0, 0xEC, 0x9C}, SaveKey{'p', 0, 0xA7, 0x87};
+
+bool IsKey(const PlacedKey& Placed, int Key, bool AfterExtended) {
+    return !AfterExtended && Key != 0 &&
+           (Key == Placed.Lower || Key == Placed.Upper || Key == Placed.CyrillicLower ||
+            Key == Placed.CyrillicUpper);
 }
 
-// The next of RaceSlowdowns after the current one, round and round.
+} // namespace
+
 void CyclePace() {
     const int Count = static_cast<int>(std::size(RaceSlowdowns));
     int At = 0;
@@ -150,15 +179,20 @@ void CyclePace() {
     ShowPace();
 }
 
+namespace {
+
+// The free strip is arranged anew for the chord's time, which the Draw then shows.
+void ToggleChord() {
+    ChordShown = !ChordShown;
+    SetFillStyle(SolidFill, PaceStrip.Colour);
+    Bar(PanelLeft, ScaleY(PaceStrip.Top), PanelRight, ScaleY(PaceStrip.Bottom));
+    ShowPace();
+    Draw();
+}
+
 } // namespace
 
 namespace {
-
-// 'p' and the Cyrillic letter of the same key in either case; a 'P' of its own is Down's scan code.
-bool IsSaveKey(int Key, bool AfterExtended) {
-    constexpr int CyrillicZeUpper = 0x87, CyrillicZeLower = 0xA7; // in code page 866
-    return !AfterExtended && (Key == 'p' || Key == CyrillicZeLower || Key == CyrillicZeUpper);
-}
 
 // A value as its read-out shows it, in characters every file system takes.
 std::string NameOf(double Value, const ValueLine& Line) {
@@ -196,12 +230,21 @@ void InputLoop() {
         const int Key = Input.Code;
         const bool Extended = AfterExtended;
         AfterExtended = Key == KeyExtended;
-        if (IsPaceKey(Key, Extended)) {
+        if (IsKey(PaceKey, Key, Extended)) {
             CyclePace();
             continue;
         }
-        if (IsSaveKey(Key, Extended)) {
+        if (IsKey(SaveKey, Key, Extended)) {
             KeepPicture();
+            continue;
+        }
+        if (IsKey(ChordKey, Key, Extended)) {
+            ToggleChord();
+            continue;
+        }
+        if (IsKey(MarksKey, Key, Extended)) {
+            MarksShown = !MarksShown;
+            Draw();
             continue;
         }
         const double Fine = PlotRange / 200, Coarse = PlotRange / 20;
@@ -240,7 +283,7 @@ void InputLoop() {
         case KeyTab:
             Move = false;
             Dragging = false; // the field takes the pointer until the cycle ends
-            TabInputCycle(0);
+            TabInputCycle(0, false);
             break;
         default:
             Move = false;
@@ -249,6 +292,7 @@ void InputLoop() {
         if (Move) {
             MoveMarker();
             ShowCoordinates();
+            if (CanAnnounce()) Announce(CoordinatesAnnouncement(), true);
         }
     }
 }

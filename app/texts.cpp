@@ -1,6 +1,8 @@
 #include "app/app.h"
 
+#include "physics/physics.h"
 #include "ui/layout.h"
+#include "ui/ui.h"
 
 #include <iterator>
 #include <string>
@@ -60,6 +62,32 @@ const char* WindowTitle(Language Lang) {
     return Lang == English ? "Brachistochrone" : "Брахистохрона";
 }
 
+const char* ScreenName(Language Lang) {
+    return Lang == English
+               ? "Brachistochrone: the curve of fastest descent from A to B, raced against the "
+                 "fastest broken line, with both descent times"
+               : "Брахистохрона: кривая наискорейшего спуска из точки A в точку B в гонке с "
+                 "самой быстрой ломаной, и время спуска по каждой";
+}
+
+const char* KeysHelp(Language Lang) {
+    return Lang == English
+               ? "Keys. Arrows: move the end point B by 1/200 of the plot. 8, 2, 4, 6: move it "
+                 "up, down, left, right by 1/20. Enter: compute and draw for the current B and "
+                 "V0, and race two balls down both paths; the times are read out afterwards. Tab: "
+                 "type X1, then Y1, then V0, overwriting the value from the left with digits, "
+                 "Right arrow to skip a place, Tab for the next value, Enter to store and draw. "
+                 "Space: end a race at once. S: slow the races to 1/2, 1/5, 1/10 of true time "
+                 "and back. Esc: end the program."
+               : "Клавиши. Стрелки: сдвинуть конечную точку B на 1/200 графика. 8, 2, 4, 6: "
+                 "сдвинуть её вверх, вниз, влево, вправо на 1/20. Enter: рассчитать и нарисовать "
+                 "для текущих B и V0 и пустить два шарика наперегонки по обоим путям; после этого "
+                 "зачитывается время. Tab: ввести X1, затем Y1, затем V0, цифрами поверх значения "
+                 "слева направо; стрелка вправо пропускает знак, Tab переходит к следующему "
+                 "значению, Enter сохраняет и рисует. Пробел: сразу закончить гонку. S: замедлить "
+                 "гонку до 1/2, 1/5, 1/10 настоящего времени и обратно. Esc: завершить программу.";
+}
+
 std::string PaceLabel(Language Lang, int Slowdown) {
     if (Slowdown <= 1) return "";
     return (Lang == English ? "slow motion 1:" : "замедление 1:") + std::to_string(Slowdown);
@@ -71,4 +99,50 @@ std::string SavedNotice(Language Lang, bool Saved, const std::string& Where) {
                (Saved ? "picture saved as " : "picture not saved: ") + Where;
     return std::string("Брахистохрона: ") +
            (Saved ? "рисунок сохранён: " : "рисунок не сохранён: ") + Where;
+}
+
+const char* ChordLabel(Language Lang) {
+    return Lang == English ? "chord" : "прямая";
+}
+
+const char* ChordStillText(Language Lang) {
+    return Lang == English ? "never" : "никогда";
+}
+
+namespace {
+
+// The times the announcement after a Draw reads, in order: each with the panel text that names
+// it (its colon left out) and the read-out that shows it.
+struct AnnouncedTime {
+    PanelText Title;
+    const ValueLine& Line;
+    const double& Value;
+};
+
+const AnnouncedTime AnnouncedTimes[] = {
+    {BrokenLineTitle, BrokenTimeLine, BrokenTime},
+    {CycloidTitle, CycloidTimeLine, CycloidTime},
+};
+
+} // namespace
+
+std::string CoordinatesAnnouncement() {
+    return "B = (" + ShownValue(X1Line, X1) + ", " + ShownValue(Y1Line, Y1) + ")";
+}
+
+std::string DrawAnnouncement() {
+    std::string Text = CoordinatesAnnouncement() + ", V0 = " + ShownValue(V0Line, V0) + ":";
+    const char* Seconds = ScreenLanguage == English ? " s" : " с";
+    for (const AnnouncedTime& T : AnnouncedTimes) {
+        std::string Title = PanelTexts()[T.Title].Utf8;
+        if (!Title.empty() && Title.back() == ':') Title.pop_back();
+        Text += (&T == AnnouncedTimes ? " " : ", ") + Title + " " + ShownValue(T.Line, T.Value) +
+                Seconds;
+    }
+    // The chord's time stands in the column of the other two, as many digits as they show.
+    if (ChordShown)
+        Text += std::string(", ") + ChordLabel(ScreenLanguage) + " " +
+                (ChordStill ? std::string(ChordStillText(ScreenLanguage))
+                            : ShownValue(CycloidTimeLine, ChordTime) + Seconds);
+    return Text;
 }

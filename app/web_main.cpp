@@ -22,6 +22,7 @@ int main() {
     }
     ApplyOptions(Options);
     BindBrowserDevice(std::move(Options.Script), Options.ScreenHeight, WindowTitle(Options.Lang),
-                      Options.Lang == English ? "en" : "ru");
+                      Options.Lang == English ? "en" : "ru", ScreenName(Options.Lang),
+                      KeysHelp(Options.Lang));
     RunProgram();
 }

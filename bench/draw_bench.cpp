@@ -1,4 +1,5 @@
-// One full picture without the race: the Draw command with a speed factor that leaves no frame.
+// One full picture without the race: the Draw command with a speed factor that leaves no frame,
+// as the program starts and with the chord and the time marks shown.
 #include "anim/anim.h"
 #include "app/app.h"
 #include "graph/device.h"
@@ -25,6 +26,7 @@ void OpenBenchScreen() {
 
 void BM_DrawWithoutRace(benchmark::State& State) {
     OpenBenchScreen();
+    ChordShown = MarksShown = State.range(0) != 0;
     X1 = 3;
     Y1 = 3;
     V0 = 0;
@@ -35,6 +37,7 @@ void BM_DrawWithoutRace(benchmark::State& State) {
         benchmark::DoNotOptimize(FrameBuffer()[180 * ScreenWidth + 180]);
     }
 }
-BENCHMARK(BM_DrawWithoutRace)->Unit(benchmark::kMicrosecond);
+// Argument 1: the chord and the marks shown.
+BENCHMARK(BM_DrawWithoutRace)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 } // namespace

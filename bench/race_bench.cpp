@@ -93,7 +93,7 @@ void BM_RaceFrame(benchmark::State& State) {
     PreparePlot(3);
     SpeedFactor = 2000;
     const std::int64_t Frames = PlanRace().LastFrame + 1;
-    for (auto _ : State) DescentRace();
+    for (auto _ : State) DescentRace(false);
     State.counters["frame"] = benchmark::Counter(static_cast<double>(Frames),
                                                  benchmark::Counter::kIsIterationInvariantRate |
                                                      benchmark::Counter::kInvert);
@@ -116,7 +116,7 @@ void BM_RaceWallDuration(benchmark::State& State) {
         Paces = 0;
         NextPresent = RealClock() + Refresh * (Run++ % 5) / 5;
         const double Begin = RealClock();
-        DescentRace();
+        DescentRace(false);
         Wall = RealClock() - Begin;
     }
     Refresh = 0;
@@ -148,7 +148,7 @@ void BM_SlowedRaceWallDuration(benchmark::State& State) {
         ClearDevice();
         NextPresent = RealClock() + Refresh * (Run++ % 5) / 5;
         const double Begin = RealClock();
-        DescentRace();
+        DescentRace(false);
         Wall = RealClock() - Begin;
     }
     RaceSlowdown = 1;

@@ -34,6 +34,10 @@ bool TakeKey(int Code) {
     return Bound.TakeKey && Bound.TakeKey(Code);
 }
 
+bool TakePress(const ScreenArea& Area, InputEvent& Press) {
+    return Bound.TakePress && Bound.TakePress(Area, Press);
+}
+
 double ClockSeconds() {
     return Bound.Clock ? Bound.Clock() : 0.0;
 }
@@ -57,6 +61,14 @@ void Notify(const std::string& Text) {
 
 void ReportDrawn(const std::string& X1, const std::string& Y1, const std::string& V0) {
     if (Bound.Drawn) Bound.Drawn(X1, Y1, V0);
+}
+
+bool CanAnnounce() {
+    return Bound.Announce != nullptr;
+}
+
+void Announce(const std::string& Text, bool Often) {
+    if (Bound.Announce) Bound.Announce(Text, Often);
 }
 
 void EndProgram(int Code) {

@@ -42,6 +42,15 @@ inline InputEvent KeyEvent(int Code) {
     return {KeyInput, Code, 0, 0};
 }
 
+// Framebuffer pixels from (Left, Top) to (Right, Bottom), corners included.
+struct ScreenArea {
+    int Left, Top, Right, Bottom;
+};
+
+inline bool InArea(const ScreenArea& Area, int X, int Y) {
+    return X >= Area.Left && X <= Area.Right && Y >= Area.Top && Y <= Area.Bottom;
+}
+
 struct GraphDevice {
     int Driver = 0; // what DetectGraph reports
     int Mode = 0;
@@ -56,6 +65,9 @@ struct GraphDevice {
     // Removes the first queued key Code, if any, without blocking; true when there was one. Other
     // input stays queued in its order.
     bool (*TakeKey)(int Code) = nullptr;
+    // Removes the oldest queued pointer press, without blocking, when it lies within Area; true
+    // with it in Press when there was one. Other input stays queued in its order.
+    bool (*TakePress)(const ScreenArea& Area, InputEvent& Press) = nullptr;
     // Seconds on a monotonic clock.
     double (*Clock)() = nullptr;
     // The frame just drawn may be shown; returns no earlier than Due on the device's Clock.
@@ -69,6 +81,9 @@ struct GraphDevice {
     void (*Notify)(const std::string& Text) = nullptr;
     // A Draw has shown its problem: X1, Y1 and V0 as the read-outs show them, without blanks.
     void (*Drawn)(const std::string& X1, const std::string& Y1, const std::string& V0) = nullptr;
+    // Tells a screen reader Text (UTF-8); an Often text (B moving) may be held back so that the
+    // reader hears at most one a second, the latest. Left empty where nobody listens.
+    void (*Announce)(const std::string& Text, bool Often) = nullptr;
 };
 
 // The adapter, mode and rows of a screen Height rows high (480 VGA, 350 EGA), its functions
@@ -79,8 +94,9 @@ const GraphDevice& BoundDevice();
 
 // The next key code or pointer event; without a device, Esc.
 InputEvent ReadInput();
-// See GraphDevice::TakeKey; false without a device.
+// See GraphDevice::TakeKey and TakePress; false without a device.
 bool TakeKey(int Code);
+bool TakePress(const ScreenArea& Area, InputEvent& Press);
 double ClockSeconds();
 void PaceFrame(double Due);
 // Whether the device keeps pictures; see GraphDevice::SavePicture.
@@ -88,5 +104,8 @@ bool KeepsPictures();
 bool SavePicture(const std::string& Stem, std::string& Where);
 void Notify(const std::string& Text);
 void ReportDrawn(const std::string& X1, const std::string& Y1, const std::string& V0);
+// Whether the device announces texts, and the announcement; nothing without one.
+bool CanAnnounce();
+void Announce(const std::string& Text, bool Often);
 // Closes graphics and ends the program with Code.
 [[noreturn]] void EndProgram(int Code);

@@ -62,10 +62,16 @@ double FindMinimum(double Lo, double Hi, RealFunction F);
 // line, both the free fall when X1 = 0.
 extern double CycloidTime;
 extern double BrokenTime;
+// The straight chord from A to B, of constant slope and so of constant acceleration g Y1 / L along
+// its length L: its descent time 2 L / (V0 + speed at B), the fall time when X1 = 0. ChordStill
+// when the body cannot leave A at all (B level with A, V0 = 0); ChordTime is then 0.
+extern double ChordTime;
+extern bool ChordStill;
 
 // Solves X1, Y1, V0 into what the picture, the read-outs and the race show: SolveCycloid, then for
-// X1 > 0 BreakDepth over [BreakDepthFloor, max(Reach, X1, Y1)], then both times. The corner found
-// moves within MinimumTolerance with the search's bound, so the caller names the depth it plots.
+// X1 > 0 BreakDepth over [BreakDepthFloor, max(Reach, X1, Y1)], then the three times. The corner
+// found moves within MinimumTolerance with the search's bound, so the caller names the depth it
+// plots.
 void SolveProblem(double Reach);
 
 // The state of a fresh start: no problem, no solution.

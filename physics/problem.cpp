@@ -18,12 +18,15 @@ double BreakDepth = 0;
 
 double CycloidTime = 0;
 double BrokenTime = 0;
+double ChordTime = 0;
+bool ChordStill = false;
 
 void ResetPhysics() {
     X1 = Y1 = V0 = 0;
     SpeedHeight = CycloidRadius = CycloidShiftX = ThetaStart = ThetaEnd = 0;
     BreakDepth = 0;
-    CycloidTime = BrokenTime = 0;
+    CycloidTime = BrokenTime = ChordTime = 0;
+    ChordStill = false;
 }
 
 namespace {
@@ -33,15 +36,24 @@ double FallTime() {
     return (std::sqrt(TwoGravity * Y1 + V0 * V0) - V0) / Gravity;
 }
 
+// Length over the mean of the end speeds; a body that neither starts nor gains speed stays at A.
+void SolveChord() {
+    const double SpeedAtB = std::sqrt(V0 * V0 + TwoGravity * Y1);
+    ChordStill = !(V0 + SpeedAtB > 0);
+    ChordTime = ChordStill ? 0 : 2 * std::hypot(X1, Y1) / (V0 + SpeedAtB);
+}
+
 } // namespace
 
 void SolveProblem(double Reach) {
     SolveCycloid();
     if (X1 == 0) {
         CycloidTime = FallTime();
-        BrokenTime = CycloidTime;
+        BrokenTime = ChordTime = CycloidTime;
+        ChordStill = false;
         return;
     }
+    SolveChord();
     BreakDepth = FindMinimum(BreakDepthFloor, std::max({Reach, X1, Y1}), BrokenLineTime);
     CycloidTime = CycloidDescentTime(ThetaStart, ThetaEnd);
     BrokenTime = BrokenLineTime(BreakDepth);

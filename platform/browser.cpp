@@ -86,14 +86,19 @@ EM_JS(void, LogNote, (const char* Text), {
 
 // Unicode of each code page 866 code (0: none) lets the page turn typed characters into codes;
 // Keys holds Count entries {name of a key in the page, its code, the code sent before it or -1}.
-// Title and Lang (an HTML language tag) are the document's.
+// Title and Lang (an HTML language tag) are the document's; ScreenName names the canvas for
+// readers, and KeysHelp is the text beside it that says what the keys do.
 EM_JS(void, OpenPage, (int Rows, const std::uint32_t* Unicode, const PageKey* Keys, int Count,
-                       const char* Title, const char* Lang, int Key, int Press, int Move,
-                       int Release), {
+                       const char* Title, const char* Lang, const char* ScreenName,
+                       const char* KeysHelp, int Key, int Press, int Move, int Release), {
     const Canvas = document.getElementById("screen");
     const Queue = [];
     document.title = UTF8ToString(Title);
     document.documentElement.lang = UTF8ToString(Lang);
+    Canvas.setAttribute("aria-label", UTF8ToString(ScreenName));
+    document.getElementById("keys-help").textContent = UTF8ToString(KeysHelp);
+    Module.saidAt = -Infinity;
+    Module.sayLater = null;
     Module.screen = Canvas;
     Module.input = Queue;
     Module.inputHead = 0;
@@ -136,13 +141,13 @@ EM_JS(void, OpenPage, (int Rows, const std::uint32_t* Unicode, const PageKey* Ke
                 document.documentElement.requestFullscreen().catch(() => {});
             return;
         }
-        // The pace and save keys by their places, whatever the layout types there and whatever
-        // Shift says (a "P" would be Down's scan code); nothing else is sent for them.
-        const Letter = { KeyS: "s", KeyP: "p" }[Event.code];
-        if (Letter && !Event.ctrlKey && !Event.metaKey && !Event.altKey &&
+        // The keys of the pace, the chord, the marks and the picture by their place, whatever the
+        // layout types there and whatever the case; nothing else is sent for them.
+        const Placed = { KeyS: "s", KeyC: "c", KeyM: "m", KeyP: "p" }[Event.code];
+        if (Placed !== undefined && !Event.ctrlKey && !Event.metaKey && !Event.altKey &&
             !Event.getModifierState("AltGraph")) {
             Event.preventDefault();
-            Push(Key, Letter.codePointAt(0), 0, 0);
+            Push(Key, Placed.codePointAt(0), 0, 0);
             return;
         }
         // Shortcuts stay the browser's; AltGr types characters.
@@ -227,6 +232,7 @@ EM_JS(void, ShowRows, (const std::uint32_t* Pixels, int First, int Count, int X,
 EM_JS(void, ClosePage, (), {
     (Module.listeners || []).forEach(L => L[0].removeEventListener(L[1], L[2]));
     Module.listeners = [];
+    clearTimeout(Module.sayLater);
     Module.screen.classList.add("ended");
 });
 
@@ -258,6 +264,39 @@ EM_JS(int, TakeWaitingKey, (int Code, int Key, int Extended), {
         return 1;
     }
     return 0;
+});
+
+// The first waiting press, when it lies within Left..Right, Top..Bottom, is removed and its place
+// written to Place.
+EM_JS(int, TakeWaitingPress, (int Left, int Top, int Right, int Bottom, int* Place, int Press), {
+    const Queue = Module.input;
+    for (let I = Module.inputHead; I < Queue.length; ++I) {
+        if (Queue[I][0] !== Press) continue;
+        const [, , X, Y] = Queue[I];
+        if (X < Left || X > Right || Y < Top || Y > Bottom) return 0;
+        Queue.splice(I, 1);
+        HEAP32.set([ X, Y ], Place >> 2);
+        return 1;
+    }
+    return 0;
+});
+
+// The live region tells readers Text; an Often text waits until a second has passed since the
+// last one told, and a newer text replaces it meanwhile.
+EM_JS(void, Say, (const char* Text, int Often), {
+    const Line = UTF8ToString(Text);
+    const Tell = function() {
+        Module.sayLater = null;
+        Module.saidAt = performance.now();
+        document.getElementById("spoken").textContent = Line;
+    };
+    clearTimeout(Module.sayLater);
+    Module.sayLater = null;
+    const Wait = Often ? Module.saidAt + 1000 - performance.now() : 0;
+    if (Wait > 0)
+        Module.sayLater = setTimeout(Tell, Wait);
+    else
+        Tell();
 });
 
 // No frame is requested and no timer runs until the page delivers input.
@@ -349,7 +388,7 @@ static double WorkingSince = 0;
 // The last frame was paced and the page has not been told since that the program is busy.
 static bool Raced = false;
 static int PageRows = MaxScreenHeight;
-static std::string PageTitle, PageLang;
+static std::string PageTitle, PageLang, PageScreenName, PageKeysHelp;
 static bool Opened = false;
 static std::uint32_t Colours[16];
 static std::uint32_t Rgba[ScreenWidth * MaxScreenHeight];
@@ -411,7 +450,8 @@ static bool BrowserOpen(std::string&) {
         Colours[I] =
             PaletteRgb[I][0] | PaletteRgb[I][1] << 8 | PaletteRgb[I][2] << 16 | 0xFFu << 24;
     OpenPage(PageRows, Unicode, PageKeys, static_cast<int>(std::size(PageKeys)), PageTitle.c_str(),
-             PageLang.c_str(), KeyInput, PointerPress, PointerMove, PointerRelease);
+             PageLang.c_str(), PageScreenName.c_str(), PageKeysHelp.c_str(), KeyInput, PointerPress,
+             PointerMove, PointerRelease);
     ReplayNext = 0;
     WorkingSince = PageNow();
     Opened = true;
@@ -462,6 +502,21 @@ static bool BrowserTakeKey(int Code) {
     return TakeWaitingKey(Code, KeyInput, KeyExtended) != 0;
 }
 
+// Only the page's own presses: the address's keys are replayed in their order, as the headless
+// program reads a script.
+static bool BrowserTakePress(const ScreenArea& Area, InputEvent& Press) {
+    if (!Opened || ReplayNext < Replay.size()) return false;
+    int Place[2];
+    if (!TakeWaitingPress(Area.Left, Area.Top, Area.Right, Area.Bottom, Place, PointerPress))
+        return false;
+    Press = {PointerPress, 0, Place[0], Place[1]};
+    return true;
+}
+
+static void BrowserAnnounce(const std::string& Text, bool Often) {
+    if (Opened) Say(Text.c_str(), Often ? 1 : 0);
+}
+
 static double BrowserClock() {
     return PageClock();
 }
@@ -497,16 +552,21 @@ static void BrowserExit(int Code) {
 }
 
 void BindBrowserDevice(std::vector<InputEvent> Events, int Height, const std::string& Title,
-                       const std::string& Lang) {
+                       const std::string& Lang, const std::string& ScreenName,
+                       const std::string& KeysHelp) {
     Replay = std::move(Events);
     PageTitle = Title;
     PageLang = Lang;
+    PageScreenName = ScreenName;
+    PageKeysHelp = KeysHelp;
     PageRows = Height;
     GraphDevice Device = ScreenDevice(Height);
     Device.Open = BrowserOpen;
     Device.Close = BrowserClose;
     Device.ReadInput = BrowserReadInput;
     Device.TakeKey = BrowserTakeKey;
+    Device.TakePress = BrowserTakePress;
+    Device.Announce = BrowserAnnounce;
     Device.Clock = BrowserClock;
     Device.Pace = BrowserPace;
     Device.Exit = BrowserExit;

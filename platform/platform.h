@@ -36,8 +36,10 @@ bool WritePng(const std::string& Path, const std::uint8_t* Pixels, int Width, in
 void BindWindowDevice(const std::string& Title);
 
 // Binds a device without a display: Events are read one by one, and when they run out the program
-// ends; a key waiting to be taken is the next event of the script. Closing graphics writes the
-// screen to ScreenshotPath (a failed write exits with 1). Height 480 is VGA, 350 EGA.
+// ends; a key waiting to be taken is the next event of the script. A press is never taken out
+// of turn: a script's pointer input acts once the race is over, where a click on the plot moves B.
+// Closing graphics writes the screen to ScreenshotPath (a failed write exits with 1). Height 480 is
+// VGA, 350 EGA.
 void BindHeadlessDevice(const std::vector<InputEvent>& Events, int Height,
                         const std::string& ScreenshotPath);
 
@@ -50,6 +52,9 @@ void ShowPageMessage(const std::string& Message);
 void LogPageNote(const std::string& Note);
 // Binds the page's canvas, 640 x Height (480 VGA, 350 EGA): Events come first, as if typed, then
 // the page's keys and pointer. Exit shows that the program ended; the page starts it again. Title
-// (UTF-8) and Lang (an HTML language tag, such as "ru") become the document's.
+// (UTF-8) and Lang (an HTML language tag, such as "ru") become the document's; ScreenName (UTF-8)
+// names the canvas for screen readers, KeysHelp is the hidden text beside it, and announcements go
+// to a polite live region.
 void BindBrowserDevice(std::vector<InputEvent> Events, int Height, const std::string& Title,
-                       const std::string& Lang);
+                       const std::string& Lang, const std::string& ScreenName,
+                       const std::string& KeysHelp);

@@ -252,6 +252,11 @@ bool WindowTakeKey(int Code) {
     return TakeQueuedKey(Code);
 }
 
+bool WindowTakePress(const ScreenArea& Area, InputEvent& Press) {
+    PumpEvents();
+    return TakeQueuedPress(Area, Press);
+}
+
 // Shows the frame at the next display refresh, then returns at Due or at the refresh after that,
 // whichever is later; input that arrives meanwhile is kept for ReadInput.
 void WindowPace(double Due) {
@@ -314,6 +319,7 @@ void BindWindowDevice(const std::string& WindowTitle) {
     Device.Close = WindowClose;
     Device.ReadInput = WindowReadInput;
     Device.TakeKey = WindowTakeKey;
+    Device.TakePress = WindowTakePress;
     Device.Clock = WindowClock;
     Device.Pace = WindowPace;
     Device.Exit = WindowExit;

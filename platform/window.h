@@ -37,3 +37,5 @@ void TranslateInput(const SDL_Event& Event);
 // Removes the first queued key Code that is not the second half of an extended key; true when
 // there was one.
 bool TakeQueuedKey(int Code);
+// Removes the oldest queued pointer press when it lies within Area; true with it in Press.
+bool TakeQueuedPress(const ScreenArea& Area, InputEvent& Press);

@@ -14,9 +14,9 @@ namespace {
 
 // A keypad digit already delivered from its key event, whose text event (NumLock on) is dropped.
 char DeliveredKeypadDigit = 0;
-// The S or P key was delivered as 's' or 'p' from its key event: the text it types in any layout
-// is dropped.
-bool DeliveredLetterKey = false;
+// A letter key that acts by its place was delivered from its key event: the text it types in any
+// layout is dropped.
+bool DeliveredPlacedKey = false;
 // The pointer that is down: the left mouse button or one finger; others are ignored meanwhile.
 bool PointerDown = false;
 bool PointerIsFinger = false;
@@ -30,6 +30,16 @@ void PushExtended(int Scan) {
     PushKey(KeyExtended);
     PushKey(Scan);
 }
+
+// The keys of the pace, the chord, the marks and the picture, by their place on the keyboard, so
+// that they work in a Russian layout too; each is delivered as its lower-case Latin letter,
+// whatever the case.
+struct PlacedKey {
+    SDL_Scancode Scan;
+    char Letter;
+};
+constexpr PlacedKey PlacedKeys[] = {
+    {SDL_SCANCODE_S, 's'}, {SDL_SCANCODE_C, 'c'}, {SDL_SCANCODE_M, 'm'}, {SDL_SCANCODE_P, 'p'}};
 
 int KeypadDigit(SDL_Scancode Code) {
     switch (Code) {
@@ -61,15 +71,13 @@ int KeypadDigit(SDL_Scancode Code) {
 // Keys that type no text; printable characters come from their text events.
 void HandleKeyDown(const SDL_Keysym& Key, bool Repeat) {
     DeliveredKeypadDigit = 0;
-    DeliveredLetterKey = false;
-    // The pace and save keys by their places on the keyboard, so that they work in a Russian
-    // layout too, and whatever Shift or Caps Lock say: a 'P' would be Down's scan code.
-    if ((Key.scancode == SDL_SCANCODE_S || Key.scancode == SDL_SCANCODE_P) &&
-        (Key.mod & (KMOD_CTRL | KMOD_ALT | KMOD_GUI)) == 0) {
-        PushKey(Key.scancode == SDL_SCANCODE_S ? 's' : 'p');
-        DeliveredLetterKey = true;
-        return;
-    }
+    DeliveredPlacedKey = false;
+    for (const PlacedKey& Placed : PlacedKeys)
+        if (Key.scancode == Placed.Scan && (Key.mod & (KMOD_CTRL | KMOD_ALT | KMOD_GUI)) == 0) {
+            PushKey(Placed.Letter);
+            DeliveredPlacedKey = true;
+            return;
+        }
     // The keypad by its physical keys: with NumLock off SDL may report them as arrows.
     if (const int Digit = KeypadDigit(Key.scancode)) {
         PushKey(Digit);
@@ -135,8 +143,8 @@ void HandleKeyDown(const SDL_Keysym& Key, bool Repeat) {
 // UTF-8 text as code page 866 codes; a character outside the code page gives nothing.
 void HandleText(const char* Text) {
     const std::string Utf8 = Text;
-    if (DeliveredLetterKey) {
-        DeliveredLetterKey = false;
+    if (DeliveredPlacedKey) {
+        DeliveredPlacedKey = false;
         return;
     }
     if (DeliveredKeypadDigit && Utf8.size() == 1 && Utf8[0] == DeliveredKeypadDigit) {
@@ -224,7 +232,7 @@ void HandlePointer(const SDL_Event& Event) {
 void ResetInput() {
     InputQueue.clear();
     DeliveredKeypadDigit = 0;
-    DeliveredLetterKey = false;
+    DeliveredPlacedKey = false;
     PointerDown = false;
 }
 
@@ -249,6 +257,17 @@ bool TakeQueuedKey(int Code) {
         if (I != InputQueue.begin() && std::prev(I)->Kind == KeyInput &&
             std::prev(I)->Code == KeyExtended)
             continue;
+        InputQueue.erase(I);
+        return true;
+    }
+    return false;
+}
+
+bool TakeQueuedPress(const ScreenArea& Area, InputEvent& Press) {
+    for (auto I = InputQueue.begin(); I != InputQueue.end(); ++I) {
+        if (I->Kind != PointerPress) continue;
+        if (!InArea(Area, I->X, I->Y)) return false;
+        Press = *I;
         InputQueue.erase(I);
         return true;
     }

@@ -1,4 +1,5 @@
 #include "graph/graph.h"
+#include "physics/physics.h"
 #include "screen/screen.h"
 
 void TraceCurve(double TFrom, double TTo, double (*FX)(double), double (*FY)(double), int Colour) {
@@ -21,5 +22,12 @@ void TraceCurve(double TFrom, double TTo, double (*FX)(double), double (*FY)(dou
         LineTo(Px, Py);
         T += Step;
     }
+    SetLineStyle(SolidLn, 255, NormWidth);
+}
+
+void DrawChord() {
+    SetColor(ChordColour);
+    SetLineStyle(SolidLn, 255, ThickWidth);
+    Line(ToScreen(0), ScaleY(ToScreen(0)), ToScreen(X1), ScaleY(ToScreen(Y1)));
     SetLineStyle(SolidLn, 255, NormWidth);
 }

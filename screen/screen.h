@@ -2,6 +2,9 @@
 // frame, the curve tracer and the marker at B.
 #pragma once
 
+#include "graph/device.h"
+#include "graph/graph.h"
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -17,6 +20,9 @@ int ScaleY(int V);
 // World metres (x or y alike) to a design pixel: 0 -> 60, PlotRange -> 460, truncated toward
 // zero and held to the 16-bit range.
 int ToScreen(double V);
+// The framebuffer pixels of the plot square, from A's column and row to PlotRange's: design
+// pixels 60 to 460 on both axes, every row whose first design row lies within them.
+ScreenArea PlotArea();
 // Raises PlotRange to max(X1, Y1) when B lies beyond the plot; never shrinks it.
 void GrowPlotRange();
 
@@ -29,6 +35,12 @@ std::string FormatNumber(double X, int Width, int Decimals);
 void DrawFrame();
 // Traces the curve (FX(t), FY(t)) in metres, t from TFrom to TTo, as 199 segments 3 pixels thick.
 void TraceCurve(double TFrom, double TTo, double (*FX)(double), double (*FY)(double), int Colour);
+
+// The straight chord from A to B, its time and its ball: a colour no other path, ball, axis or
+// label of the plot uses.
+constexpr int ChordColour = LightMagenta;
+// The chord from A to B, 3 pixels thick like the other paths.
+void DrawChord();
 
 // The marker at B: where it stands (metres) and its 7 x 7 image, always put with XOR.
 extern double MarkerX;

@@ -49,6 +49,11 @@ int ToScreen(double V) {
     return Truncate16((V * 460 + (PlotRange - V) * 60) / PlotRange);
 }
 
+ScreenArea PlotArea() {
+    constexpr int First = 60, Last = 460;
+    return {First, ScaleY(First - 1) + 1, Last, ScaleY(Last)};
+}
+
 void GrowPlotRange() {
     if (X1 > PlotRange || Y1 > PlotRange) PlotRange = Y1 >= X1 ? Y1 : X1;
 }

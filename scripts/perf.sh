@@ -34,6 +34,12 @@ for b in data["benchmarks"]:
                                  "per_family_instance_index", "repetition_index")
                     and isinstance(v, (int, float)))
     print(f"  {name:70s} {b['real_time']:10.3f} {b['time_unit']}{extra}")
+draw = {b["run_name"]: b["real_time"] for b in data["benchmarks"]
+        if b.get("aggregate_name") == "median" and b["run_name"].startswith("BM_DrawWithoutRace/")}
+if len(draw) == 2:
+    shown, plain = draw["BM_DrawWithoutRace/1"], draw["BM_DrawWithoutRace/0"]
+    print(f"  One Draw with the chord and the marks shown: {shown:.1f} us against {plain:.1f} us"
+          f" without them ({(shown / plain - 1) * 100:+.0f} %)")
 PY
 
 echo
@@ -61,6 +67,21 @@ for _ in $(seq 5); do
   drag+=("$(( ((m - s) - (e - m)) / 8000 ))")
 done
 printf '  %s ns\n' "$(printf '%s\n' "${drag[@]}" | median)"
+
+echo
+echo "One press on a number pad button to the redrawn field (a digit typed), headless, median of 5"
+echo "runs of 8000 presses on the 5 less the same run without them:"
+digits=$(python3 -c 'print(" ".join(["Click@303,97"] * 8000))')
+pad=()
+for _ in $(seq 5); do
+  s=$(date +%s%N)
+  "$bin" --screenshot "$out/pad.png" --speed-factor 0.5 --keys "Click@600,165 $digits"
+  m=$(date +%s%N)
+  "$bin" --screenshot "$out/pad.png" --speed-factor 0.5 --keys "Click@600,165"
+  e=$(date +%s%N)
+  pad+=("$(( ((m - s) - (e - m)) / 8000 ))")
+done
+printf '  %s ns\n' "$(printf '%s\n' "${pad[@]}" | median)"
 
 echo
 echo "Peak memory (maximum resident set), headless start-up with a full race, median of 5:"

@@ -76,6 +76,13 @@ scripts=(
   "Enter Press@200,200 Move@250,250 Release@250,250"
   "Tab Click@300,300"
   "Click@600,184 0 0 7 Tab 0 0 2 Click@100,100"
+  "c"
+  "m"
+  "c m 6*12 8*4 Enter"
+  "c S S Enter Space"
+  "Tab Tab 0 0 0 Enter c m"
+  "c m Tab 0 0 0 Enter"
+  "c m c M"
 )
 i=0
 for keys in "${scripts[@]}"; do

@@ -2,6 +2,7 @@
 #include "graph/graph.h"
 #include "screen/screen.h"
 #include "ui/layout.h"
+#include "ui/pad.h"
 #include "ui/ui.h"
 
 #include <cerrno>
@@ -16,6 +17,7 @@ std::vector<std::uint8_t> CursorSprite;
 void ResetUi() {
     FieldHighlight.clear();
     CursorSprite.clear();
+    ResetPad();
 }
 
 namespace {
@@ -107,11 +109,42 @@ bool OnFieldLine(const ValueLine& Line, int PixelX, int PixelY) {
            PixelY <= Top + LineRows();
 }
 
-// The next input the field of Line acts on: a key it knows, or a press off its line.
-static InputEvent FieldInput(const ValueLine& Line) {
+namespace {
+
+// The drawing state the field's digits and cells rely on.
+void UseFieldInk() {
+    SetPanelText(LightRed, BottomText);
+    SetFillStyle(SolidFill, Blue);
+}
+
+// The codes of a pad button pressed and not yet all read.
+struct PadFeed {
+    int Codes[2];
+    int Count = 0, Next = 0;
+};
+
+// The next input the field of Line acts on: a key it knows (a pad button's codes come as its key
+// delivers them), a press off its line and off the pad, or a press on the pad's close button.
+InputEvent FieldInput(const ValueLine& Line, PadFeed& Feed) {
     for (;;) {
-        const InputEvent Input = ReadInput();
-        if (Input.Kind == PointerPress && !OnFieldLine(Line, Input.X, Input.Y)) return Input;
+        const InputEvent Input =
+            Feed.Next < Feed.Count ? KeyEvent(Feed.Codes[Feed.Next++]) : ReadInput();
+        if (Input.Kind == PointerPress) {
+            if (OnFieldLine(Line, Input.X, Input.Y)) {
+                if (!PadShown) {
+                    ShowPad();
+                    UseFieldInk();
+                }
+                continue;
+            }
+            if (!OnPad(Input.X, Input.Y)) return Input;
+            const int Button = PadButtonAt(Input.X, Input.Y);
+            if (Button < 0) continue;
+            Feed.Count = PadKeyCodes(PadButtons[Button], Feed.Codes);
+            Feed.Next = 0;
+            if (Feed.Count == 0) return Input;
+            continue;
+        }
         if (Input.Kind != KeyInput) continue;
         // KeyRight is the Right arrow's scan code after its 0; a capital M delivers it too.
         const int Key = Input.Code;
@@ -121,6 +154,8 @@ static InputEvent FieldInput(const ValueLine& Line) {
     }
 }
 
+} // namespace
+
 FieldExit EditField(const ValueLine& Line, double& Value, bool& Readable, InputEvent& Press) {
     std::string Text = FormatNumber(Value, Line.Width, Line.Decimals);
     // The band's last row, ScaleY(Baseline + ValueLineBelow), would lie below the highlight on
@@ -128,14 +163,14 @@ FieldExit EditField(const ValueLine& Line, double& Value, bool& Readable, InputE
     // removed.
     const int Top = LineTop(Line), Bottom = Top + LineRows(), Baseline = ScaleY(Line.Baseline);
     PutImage(PanelLeft, Top, FieldHighlight, XorPut);
-    SetPanelText(LightRed, BottomText);
-    SetFillStyle(SolidFill, Blue);
+    UseFieldInk();
+    PadFeed Feed;
     int Pos = 0;
     for (;;) {
         Pos = Pos == LastCell ? 1 : Pos + 1;
         if (Pos == PointCell) Pos = PointCell + 1;
         PutImage(CellLeft(Pos), Top, CursorSprite, XorPut);
-        const InputEvent Input = FieldInput(Line);
+        const InputEvent Input = FieldInput(Line, Feed);
         const bool Pressed = Input.Kind == PointerPress;
         const int Key = Pressed ? 0 : Input.Code;
         if (IsDigit(static_cast<char>(Key))) {
@@ -149,8 +184,10 @@ FieldExit EditField(const ValueLine& Line, double& Value, bool& Readable, InputE
         if (Key == KeyEsc) EndProgram(0);
         PutImage(CellLeft(Pos), Top, CursorSprite, XorPut);
         if (Key == KeyRight) continue;
-        Readable = ParseNumber(Text, Value);
+        const bool Closed = Pressed && OnPad(Input.X, Input.Y);
+        Readable = !Closed && ParseNumber(Text, Value);
         PutImage(PanelLeft, Top, FieldHighlight, XorPut);
+        if (Closed) return FieldClosed;
         if (Pressed) Press = Input;
         return Pressed           ? FieldLeftWithPress
                : Key == KeyEnter ? FieldLeftWithEnter

@@ -1,4 +1,5 @@
-// The side panels, in design pixels of the 640 x 480 layout: x as drawn, y through ScaleY.
+// The side panels and the number pad over the plot, in design pixels of the 640 x 480 layout: x as
+// drawn, y through ScaleY.
 #pragma once
 
 #include "graph/graph.h"
@@ -13,9 +14,15 @@ struct PanelBox {
 constexpr PanelBox TimesPanel{0, 100, LightGreen};
 constexpr PanelBox CoordinatesPanel{130, 230, LightMagenta};
 constexpr PanelBox KeysPanel{260, 470, LightBlue};
-// The free strip between the first two panels, where the pace label stands on PaceBaseline.
+// The free strip between the first two panels, where the pace label stands on PaceBaseline. With
+// the chord shown it holds two lines, which stay apart on 350 lines too: the chord's time on
+// ChordBaseline in ChordBand, and the pace label under it on ChordPaceBaseline in ChordPaceBand.
 constexpr PanelBox PaceStrip{101, 129, Black};
 constexpr int PaceBaseline = 119;
+constexpr PanelBox ChordBand{PaceStrip.Top, 113, Black};
+constexpr int ChordBaseline = 112;
+constexpr PanelBox ChordPaceBand{ChordBand.Bottom + 1, PaceStrip.Bottom, Black};
+constexpr int ChordPaceBaseline = 125;
 
 // A line of the value column: the bottom row of its text stands at Baseline, and the line takes
 // the rows from Baseline - ValueLineAbove to Baseline + ValueLineBelow, which its read-out clears
@@ -61,4 +68,28 @@ constexpr TextPlace PanelTextPlaces[PanelTextCount] = {
     {520, 15},  {510, 35},  {530, 50},  {510, 65},  {530, 80},  {520, 145},
     {530, 160}, {530, 175}, {520, 195}, {530, 210}, {502, 280}, {502, 295},
     {502, 310}, {502, 340}, {502, 370}, {502, 385}, {502, 415}, {502, 430},
+};
+
+// The number pad a field opened by the pointer shows over the top right of the plot: a grid of
+// PadColumns x PadRows buttons, each PadButtonWidth x PadButtonHeight with PadGap between them and
+// around them. PadButtonHeight scales to no fewer than 40 rows on the 350-line screen.
+constexpr int PadColumns = 4, PadRows = 4;
+constexpr int PadButtonWidth = 56, PadButtonHeight = 56, PadGap = 6;
+constexpr int PadLeft = 208, PadTop = 2;
+constexpr int PadRight = PadLeft + PadColumns * (PadButtonWidth + PadGap) + PadGap - 1;
+constexpr int PadBottom = PadTop + PadRows * (PadButtonHeight + PadGap) + PadGap - 1;
+constexpr int PadColour = CoordinatesPanel.Colour, PadButtonColour = White;
+
+// What a pad button does: the key codes of its key, fed to the field as typed, or PadClose.
+enum PadAction { PadDigit, PadBlank, PadLeftKey, PadRightKey, PadTabKey, PadEnterKey, PadClose };
+struct PadButton {
+    int Column, Row;
+    PadAction Action;
+    char Digit; // of a PadDigit
+};
+constexpr PadButton PadButtons[] = {
+    {0, 0, PadDigit, '1'}, {1, 0, PadDigit, '2'}, {2, 0, PadDigit, '3'}, {3, 0, PadClose, 0},
+    {0, 1, PadDigit, '4'}, {1, 1, PadDigit, '5'}, {2, 1, PadDigit, '6'}, {3, 1, PadTabKey, 0},
+    {0, 2, PadDigit, '7'}, {1, 2, PadDigit, '8'}, {2, 2, PadDigit, '9'}, {3, 2, PadEnterKey, 0},
+    {0, 3, PadBlank, 0},   {1, 3, PadDigit, '0'}, {2, 3, PadLeftKey, 0}, {3, 3, PadRightKey, 0},
 };

@@ -4,6 +4,9 @@
 #include "ui/layout.h"
 #include "ui/ui.h"
 
+#include <algorithm>
+#include <string>
+
 void SetPanelText(int Colour, int Vertical) {
     SetTextStyle(0, HorizDir, 1);
     SetTextJustify(LeftText, Vertical);
@@ -31,4 +34,12 @@ void ShowSpeed() {
 void ShowTimes() {
     ShowValue(CycloidTimeLine, CycloidTime);
     ShowValue(BrokenTimeLine, BrokenTime);
+}
+
+std::string ShownValue(const ValueLine& Line, double Value) {
+    constexpr int CellWidth = 8;
+    std::string Text = FormatNumber(Value, Line.Width, Line.Decimals);
+    const std::size_t Cells = (PanelRight - ValueLeft) / CellWidth + 1;
+    if (Text.size() > Cells) Text.resize(Cells);
+    return Text.substr(std::min(Text.find_first_not_of(' '), Text.size()));
 }

@@ -16,6 +16,9 @@ void ShowCoordinates();
 void ShowSpeed();
 // Both descent times; only after the Draw command has solved the current problem.
 void ShowTimes();
+// The text Line's read-out shows for Value: the characters that start on the screen, without the
+// blanks in front.
+std::string ShownValue(const ValueLine& Line, double Value);
 
 // The light red bar that highlights the panel line being edited, and the block cursor of the
 // field; both are put with XOR only.
@@ -27,13 +30,22 @@ void MakeFieldSprites();
 // Whether framebuffer pixel (PixelX, PixelY) lies on Line: the band its highlight covers.
 bool OnFieldLine(const ValueLine& Line, int PixelX, int PixelY);
 
-enum FieldExit { FieldLeftWithTab, FieldLeftWithEnter, FieldLeftWithPress };
+// The number pad over the plot, whose buttons type into the field as their keys do. Shown, it
+// keeps what it covers, and hiding it puts that back.
+extern bool PadShown;
+void ShowPad();
+void HidePad();
+// Whether framebuffer pixel (X, Y) lies on the shown pad.
+bool OnPad(int X, int Y);
+
+enum FieldExit { FieldLeftWithTab, FieldLeftWithEnter, FieldLeftWithPress, FieldClosed };
 
 // Highlights Line and lets the user overwrite its value, then removes the highlight. The typed
 // number is stored in Value when the text is one (Readable); otherwise Value keeps what it was, and
 // the line still shows the text. Left with Tab, with Enter, or with a pointer press off its own
-// line, which is then in Press (presses on the line and other pointer input are ignored); Esc ends
-// the program.
+// line and off the pad, which is then in Press; the pad's close button leaves it with nothing
+// stored (Readable false). A press on its own line shows the pad; one on the pad off its buttons,
+// and other pointer input, are ignored. Esc ends the program.
 FieldExit EditField(const ValueLine& Line, double& Value, bool& Readable, InputEvent& Press);
 // Leading blanks, then [+|-] digits [. digits] [(E|e) [+|-] digits] with at least one mantissa
 // digit, and nothing after: true with the number in Value. Anything else, and a value beyond the

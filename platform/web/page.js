@@ -120,6 +120,7 @@
       ? "Download the demonstration as one file, to use without a network"
       : "Скачать демонстрацию одним файлом, для работы без сети";
     Offline.hidden = Boolean(Embedded) || location.protocol === "file:" || window.top !== window;
+    document.getElementById("spoken").textContent = Ended.textContent;
     const Again = function (Event) {
       if (Event.timeStamp <= EndedAt) return;
       if (Event.target instanceof Element && Event.target.closest("#offline")) return;

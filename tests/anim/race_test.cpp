@@ -41,18 +41,19 @@ int PixelY(double Y) {
     return ScaleY(ToScreen(Y));
 }
 
-// XORs both balls at race time T once more: after a race at its last frame's time, this must
+// XORs the balls at race time T once more: after a race at its last frame's time, this must
 // restore the picture the race started on.
-void EraseBallsAt(double T) {
+void EraseBallsAt(double T, bool WithChord = false) {
     const BallPlaces P = PlacesAt(PlanRace(), T);
     PutImage(PixelX(P.WhiteX) - 10, PixelY(P.WhiteY) - 10, BallSpriteA, XorPut);
     PutImage(PixelX(P.YellowX) - 10, PixelY(P.YellowY) - 10, BallSpriteB, XorPut);
+    if (WithChord) PutImage(PixelX(P.ChordX) - 10, PixelY(P.ChordY) - 10, BallSpriteC, XorPut);
 }
 
 // Hashes of the screen after each frame of a race that draws every frame, the last one included.
 std::vector<std::uint64_t> EveryFrame(double X, double Y, double Factor) {
     SetUpPlot(X, Y, 0, Factor);
-    DescentRace();
+    DescentRace(false);
     std::vector<std::uint64_t> Frames;
     for (const PaceCall& P : Fake.Paces) Frames.push_back(P.Shown);
     Frames.push_back(ScreenHash());
@@ -87,7 +88,7 @@ TEST(DescentRace, WorkedExample) {
         EXPECT_NEAR(PlacesAt(Plan, F * Plan.T1).YellowX, 1.5 * F * F, 1e-9) << F;
 
     const std::vector<std::uint8_t> Before = ScreenSnapshot();
-    DescentRace();
+    DescentRace(false);
     // With a clock that keeps time exactly every frame is drawn, each at its own time.
     ASSERT_EQ(Fake.Paces.size(), 504u);
     for (std::size_t I = 0; I < Fake.Paces.size(); ++I)
@@ -102,24 +103,45 @@ TEST(DescentRace, LeavesOnlyBothBallsAtTheirLastPlaces) {
     struct Case {
         int Height;
         double X, Y, Speed, Factor;
+        bool WithChord;
     };
     const Case Cases[] = {
-        {480, 3, 3, 0, 500},
-        {350, 3, 3, 0, 500},
-        {480, 6, 1.5, 2, 300},
-        {350, 2, 8, 1, 60},
+        {480, 3, 3, 0, 500, false}, {350, 3, 3, 0, 500, false}, {480, 6, 1.5, 2, 300, false},
+        {350, 2, 8, 1, 60, false},  {480, 3, 3, 0, 500, true},  {350, 6, 1.5, 2, 300, true},
+        {480, 3, 0, 0, 200, true},
     };
     for (const Case& C : Cases) {
         SCOPED_TRACE(C.Height);
         SCOPED_TRACE(C.X);
+        SCOPED_TRACE(C.WithChord);
         SetUpPlot(C.X, C.Y, C.Speed, C.Factor, C.Height);
         Fake.Step = 0.013731;
         const std::vector<std::uint8_t> Before = ScreenSnapshot();
-        DescentRace();
+        DescentRace(C.WithChord);
         EXPECT_NE(ScreenSnapshot(), Before);
         const RacePlan Plan = PlanRace();
-        EraseBallsAt(FrameTime(Plan, Plan.LastFrame));
+        EraseBallsAt(FrameTime(Plan, Plan.LastFrame), C.WithChord);
         EXPECT_EQ(ScreenSnapshot(), Before);
+    }
+}
+
+// Along the chord the acceleration is g Y1 / L: the way from A is V0 t + g Y1 t^2 / 2L, and the
+// ball is still on its way when the cycloid's reaches B; from rest to a level B it stays at A.
+TEST(DescentRace, TheChordsBallKeepsItsConstantAcceleration) {
+    const double Ends[][3] = {{3, 3, 0}, {6, 1.5, 2}, {3, 0, 2}, {9, 1, 0}, {3, 0, 0}, {0.5, 9, 1}};
+    for (const auto& End : Ends) {
+        SCOPED_TRACE(testing::Message() << End[0] << ", " << End[1] << ", " << End[2]);
+        SetUpPlot(End[0], End[1], End[2], 500);
+        const RacePlan Plan = PlanRace();
+        const double L = std::hypot(X1, Y1);
+        for (const double F : {0.0, 0.1, 0.5, 0.9, 1.0}) {
+            const double T = F * Plan.Tc, Way = V0 * T + 9.81 * Y1 / L * T * T / 2;
+            const BallPlaces P = PlacesAt(Plan, T);
+            EXPECT_NEAR(P.ChordX, X1 * Way / L, 1e-12 * L) << F;
+            EXPECT_NEAR(P.ChordY, Y1 * Way / L, 1e-12 * L) << F;
+        }
+        if (ChordStill) continue;
+        EXPECT_LT(std::hypot(PlacesAt(Plan, Plan.Tc).ChordX, PlacesAt(Plan, Plan.Tc).ChordY), L);
     }
 }
 
@@ -131,7 +153,7 @@ TEST(DescentRace, ShowsTheLatestDueFrame) {
     // Each pace takes a quarter of a second: two and a half frames.
     SetUpPlot(3, 3, 0, 10);
     Fake.Step = 0.25;
-    DescentRace();
+    DescentRace(false);
     const double Dues[] = {0.1, 0.3, 0.6, 0.8};
     const int Shown[] = {0, 2, 5, 7};
     ASSERT_EQ(Fake.Paces.size(), 4u);
@@ -146,7 +168,7 @@ TEST(DescentRace, SkippedFramesLeaveEveryPictureAsDrawingAllWould) {
     const std::vector<std::uint64_t> Frames = EveryFrame(3, 3, 500);
     SetUpPlot(3, 3, 0, 500);
     Fake.Step = 0.013731; // 6.87 frames
-    DescentRace();
+    DescentRace(false);
     const std::int64_t N = PlanRace().LastFrame;
     ASSERT_GT(Fake.Paces.size(), 60u);
     ASSERT_LT(Fake.Paces.size(), 80u);
@@ -179,7 +201,7 @@ TEST(DescentRace, LongRacesKeepTheirFrameCountAndDuration) {
         EXPECT_GT(LastTime, Plan.Tc - 1 / 40000.0);
 
         const std::vector<std::uint8_t> Before = ScreenSnapshot();
-        DescentRace();
+        DescentRace(false);
         ASSERT_FALSE(Fake.Paces.empty());
         EXPECT_NEAR(Fake.Paces.back().Due, Start + LastTime, C.Step);
         EXPECT_LE(Fake.Paces.back().Due, Start + LastTime + 1e-9);
@@ -200,7 +222,7 @@ TEST(DescentRace, ShortOrNegativeRaces) {
         SCOPED_TRACE(C.Factor);
         SetUpPlot(3, 3, C.Speed, C.Factor);
         const std::vector<std::uint8_t> Before = ScreenSnapshot();
-        DescentRace();
+        DescentRace(false);
         EXPECT_TRUE(Fake.Paces.empty());
         if (C.Drawn) {
             // The single frame: both balls at A.
@@ -226,7 +248,7 @@ TEST(DescentRace, ASlowedRaceLastsItsSlowdownTimesTheDescentTime) {
         Fake.Step = 1.0 / 60; // the display's refresh
         const SlowedRaces Slowed(Slowdown);
         const RacePlan Plan = PlanRace();
-        DescentRace();
+        DescentRace(false);
         // The last frame is shown once the clock has reached its slowed time, and no refresh later.
         const double Lasted = Fake.Now - Start, LastDue = Slowdown * FrameTime(Plan, 504);
         EXPECT_NEAR(Lasted / (Slowdown * Plan.Tc), 1, 0.01);
@@ -269,7 +291,7 @@ TEST(DescentRace, SpaceJumpsToTheLastFrameAndOtherKeysWait) {
                      {Start + C.SpaceAt, KeySpace},
                      {Start + C.SpaceAt, KeySpace}};
         const SlowedRaces Slowed(C.Slowdown);
-        DescentRace();
+        DescentRace(false);
         EXPECT_LE(Fake.Now - Start, C.EndsBy + 1e-9);
         EXPECT_GE(Fake.Now - Start, std::min(C.SpaceAt, C.EndsBy - 1.0 / 60) - 1e-9);
         EXPECT_EQ(ScreenHash(), Frames.back());

@@ -71,8 +71,11 @@ TEST_P(Sprites, SizesFollowTheScreenHeight) {
         const std::vector<std::uint8_t>& Image;
         int Width, Height;
     } Expected[] = {
-        {BallSpriteA, 21, 21},        {BallSpriteB, 21, 21},
-        {MarkerSprite, 7, 7},         {FieldHighlight, 140, C.BarRows},
+        {BallSpriteA, 21, 21},
+        {BallSpriteB, 21, 21},
+        {BallSpriteC, 21, 21},
+        {MarkerSprite, 7, 7},
+        {FieldHighlight, 140, C.BarRows},
         {CursorSprite, 8, C.BarRows},
     };
     for (const auto& E : Expected) {
@@ -87,6 +90,7 @@ TEST_P(Sprites, SizesFollowTheScreenHeight) {
 TEST_P(Sprites, BallsAreDiscsOfRadiusEightOnBlack) {
     EXPECT_EQ(ImageColours(BallSpriteA), (std::set<int>{Black, White}));
     EXPECT_EQ(ImageColours(BallSpriteB), (std::set<int>{Black, Yellow, White}));
+    EXPECT_EQ(ImageColours(BallSpriteC), (std::set<int>{Black, ChordColour}));
     int Yellows = 0, Whites = 0;
     for (int Y = 0; Y < 21; ++Y)
         for (int X = 0; X < 21; ++X) {
@@ -97,8 +101,9 @@ TEST_P(Sprites, BallsAreDiscsOfRadiusEightOnBlack) {
             } else if (D2 > 81) {
                 EXPECT_EQ(A, Black) << X << "," << Y;
             }
-            // The yellow ball covers exactly the white one's pixels.
+            // The yellow ball and the chord's cover exactly the white one's pixels.
             EXPECT_EQ(A == Black, B == Black) << X << "," << Y;
+            EXPECT_EQ(A == Black, ImagePixel(BallSpriteC, X, Y) == Black) << X << "," << Y;
             Yellows += B == Yellow;
             Whites += B == White;
         }

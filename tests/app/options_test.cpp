@@ -69,6 +69,44 @@ TEST(Options, BadLanguagesAndPacesAreRefusedNamingTheOption) {
         }
 }
 
+// A switch alone, or with 1 or 0 as the page's query gives it; a bare page parameter is on.
+TEST(Options, TheChordAndTheMarksAreSwitches) {
+    struct Case {
+        std::vector<std::string> Arguments;
+        bool Chord, Marks;
+    };
+    const Case Cases[] = {
+        {{}, false, false},
+        {{"--chord"}, true, false},
+        {{"--marks"}, false, true},
+        {{"--marks", "--lang", "en", "--chord"}, true, true},
+        {{"--chord=1", "--marks=0"}, true, false},
+        {{"--chord=0", "--marks=1"}, false, true},
+        {{"--chord=", "--marks="}, true, true},
+    };
+    for (const Case& C : Cases)
+        for (const bool Page : {false, true}) {
+            ProgramOptions Options;
+            std::string Message;
+            ASSERT_EQ(ParseOptions(C.Arguments, Page, Options, Message), OptionsRun) << Message;
+            EXPECT_EQ(Options.Chord, C.Chord) << Page;
+            EXPECT_EQ(Options.Marks, C.Marks) << Page;
+        }
+    const std::vector<std::vector<std::string>> Refused = {
+        {"--chord=yes"}, {"--marks=2"}, {"--chord", "1"}, {"--chord", "--chord=0"}, {"--marks=on"}};
+    for (const std::vector<std::string>& Arguments : Refused)
+        for (const bool Page : {false, true}) {
+            // The page passes over what is no option of its own.
+            if (Page && Arguments.size() == 2 && Arguments[1] == "1") continue;
+            ProgramOptions Options;
+            std::string Message;
+            ASSERT_EQ(ParseOptions(Arguments, Page, Options, Message), OptionsError)
+                << Arguments[0];
+            EXPECT_NE(Message.find(Arguments.back().substr(0, 4)), std::string::npos) << Message;
+            EXPECT_FALSE(Options.Chord || Options.Marks) << Arguments[0];
+        }
+}
+
 // The page is opened through links that others rewrite: a name that is no option of the page is
 // passed over, while a bad value of one of its options is still refused.
 TEST(Options, ThePageIgnoresUnknownNamesTheCommandLineRefusesThem) {
@@ -158,7 +196,9 @@ TEST(Options, ApplyingThemSetsTheLanguageAndThePace) {
     Options.Lang = English;
     Options.Slowdown = 5;
     Options.SpeedFactor = 250;
+    Options.Chord = Options.Marks = true;
     ApplyOptions(Options);
+    EXPECT_TRUE(ChordShown && MarksShown);
     EXPECT_EQ(ScreenLanguage, English);
     EXPECT_EQ(RaceSlowdown, 5);
     EXPECT_EQ(SpeedFactorOverride, 250);
@@ -166,6 +206,7 @@ TEST(Options, ApplyingThemSetsTheLanguageAndThePace) {
     EXPECT_EQ(ScreenLanguage, Russian);
     EXPECT_EQ(RaceSlowdown, 1);
     EXPECT_EQ(SpeedFactorOverride, 0);
+    EXPECT_FALSE(ChordShown || MarksShown);
 }
 
 // The options' problem is the picture and the state that typing the same values after Tab leaves.

@@ -29,7 +29,7 @@ class Pace : public ::testing::Test {
     }
 };
 
-TEST_F(Pace, TheLetterSCyclesItButNotTheScanCodeOfDel) {
+TEST_F(Pace, TheLetterSAndThePaceStripCycleItButNotTheScanCodeOfDel) {
     struct Case {
         const char* Keys;
         int Slowdown;
@@ -47,6 +47,11 @@ TEST_F(Pace, TheLetterSCyclesItButNotTheScanCodeOfDel) {
         {"Up S Right S", 5},
         {"Tab S s Enter", 1}, // a field ignores it
         {"S Esc S", 2},
+        // A press on the free strip under the times, on its whole width and height; a field
+        // takes it as a press off its line, which stores and draws.
+        {"Click@560,115", 2},
+        {"Click@500,101 Click@639,129 Click@560,100 Click@560,130 Click@499,115", 5},
+        {"Tab Click@560,115", 1},
     };
     for (const Case& C : Cases) EXPECT_EQ(PaceAfter(C.Keys), C.Slowdown) << C.Keys;
 }

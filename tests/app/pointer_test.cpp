@@ -1,3 +1,4 @@
+#include "anim/anim.h"
 #include "app/app.h"
 #include "graph/graph.h"
 #include "physics/physics.h"
@@ -5,6 +6,8 @@
 #include "support/pixels.h"
 #include "support/session.h"
 #include "support/test_screen.h"
+#include "ui/pad.h"
+#include "ui/ui.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -84,9 +87,11 @@ INSTANTIATE_TEST_SUITE_P(BothHeights, PlaceOnPixel, ::testing::Values(480, 350))
 struct PointerCase {
     const char* Pointer;
     const char* Keys; // what the keyboard does to the same effect
+    bool Pad = false; // the pointer's field stays open: the number pad stands over the plot
 };
 
-// A pointer script and its keyboard equivalent end in the same picture and the same state.
+// A pointer script and its keyboard equivalent end in the same picture and the same state, but
+// for the number pad of a field the pointer opened.
 TEST(Pointer, ActsAsItsKeys) {
     const PointerCase Cases[] = {
         // The marker and read-out follow a press at once, nothing is redrawn; release draws.
@@ -98,28 +103,29 @@ TEST(Pointer, ActsAsItsKeys) {
         // Outside the plot and the panels, and on the read-outs and the arrows' legend: nothing;
         // a move or release without a press: nothing.
         {"Click@480,240 Click@10,10 Click@59,200 Click@461,200 Click@200,59 Click@200,461", ""},
-        {"Click@560,50 Click@560,115 Click@560,250 Click@560,420 Click@560,475", ""},
+        {"Click@560,50 Click@560,250 Click@560,420 Click@560,475", ""},
         {"Click@560,150 Click@560,172 Click@560,173 Click@560,200 Click@560,225", ""},
         {"Move@300,100 Release@300,100", ""},
         {"Press@300,100 Click@560,50 Move@200,200 Release@200,200", "6*6 8*4"},
         // The legends.
         {"Up Click@560,375", "Up Enter"},
         {"Up Click@560,390", "Up Enter"},
-        {"Click@560,283", "Tab"},
-        {"Click@560,315", "Tab"},
+        {"Click@560,283", "Tab", true},
+        {"Click@560,315", "Tab", true},
         {"Click@560,342 Up", "Esc Up"},
         // Each value line opens its field as Tab pressed until it does, skipped values rounded.
-        {"Tab 0 1 2 5 Enter Left Click@600,165", "Tab 0 1 2 5 Enter Left Tab"},
-        {"Tab 0 1 2 5 Enter Left Click@600,180", "Tab 0 1 2 5 Enter Left Tab Tab"},
-        {"Tab 0 1 2 5 Enter Left Click@510,215", "Tab 0 1 2 5 Enter Left Tab Tab Tab"},
+        {"Tab 0 1 2 5 Enter Left Click@600,165", "Tab 0 1 2 5 Enter Left Tab", true},
+        {"Tab 0 1 2 5 Enter Left Click@600,180", "Tab 0 1 2 5 Enter Left Tab Tab", true},
+        {"Tab 0 1 2 5 Enter Left Click@510,215", "Tab 0 1 2 5 Enter Left Tab Tab Tab", true},
         // With a field open: another value line goes on to it, the Tab legend to the next line,
-        // its own line nothing, and a press anywhere else accepts it as Enter does.
-        {"Tab 7 Click@560,215", "Tab 7 Tab Tab"},
-        {"Tab Tab Tab 5 Click@560,180", "Tab Tab Tab 5 Tab Tab"},
-        {"Tab 1 Click@560,300", "Tab 1 Tab"},
-        {"Tab 7 Click@560,300", "Tab 7 Tab"}, // no number: the line shows the kept value again
+        // its own line brings the pad, and a press anywhere else accepts it as Enter does.
+        {"Tab 7 Click@560,215", "Tab 7 Tab Tab", true},
+        {"Tab Tab Tab 5 Click@560,180", "Tab Tab Tab 5 Tab Tab", true},
+        {"Tab 1 Click@560,300", "Tab 1 Tab", true},
+        {"Tab 7 Click@560,300", "Tab 7 Tab",
+         true}, // no number: the line shows the kept value again
         {"Tab 7 Click@560,50", "Tab 7 Enter"},
-        {"Tab 1 Click@600,165 2", "Tab 1 2"},
+        {"Tab 1 Click@600,165 2", "Tab 1 2", true},
         {"Tab 0 0 4 Click@560,50", "Tab 0 0 4 Enter"},
         {"Tab 0 0 4 Click@200,200 Move@300,300", "Tab 0 0 4 Enter"},
         {"Tab 0 0 4 Click@560,375", "Tab 0 0 4 Enter"},
@@ -130,7 +136,11 @@ TEST(Pointer, ActsAsItsKeys) {
         const auto Expected = ScreenSnapshot();
         const double Want[] = {X1, Y1, V0, PlotRange, MarkerX, MarkerY};
         ASSERT_EQ(RunSession(C.Pointer), 0) << C.Pointer;
-        EXPECT_EQ(ScreenSnapshot(), Expected) << C.Pointer;
+        EXPECT_EQ(PadShown, C.Pad) << C.Pointer;
+        if (C.Pad)
+            EXPECT_EQ(ChangedOutsideBox(ScreenSnapshot(), Expected, PadRect()), 0) << C.Pointer;
+        else
+            EXPECT_EQ(ScreenSnapshot(), Expected) << C.Pointer;
         const double Got[] = {X1, Y1, V0, PlotRange, MarkerX, MarkerY};
         for (int I = 0; I < 6; ++I) EXPECT_EQ(Got[I], Want[I]) << C.Pointer << " value " << I;
     }
@@ -216,12 +226,12 @@ void RecordedPace(double Due) {
     HeadlessPace(Due);
 }
 
-// A drag that arrives during a race waits as keys do, and once the race is over B ends where the
-// pointer was released, drawn there; a press during the race does not end it.
-TEST(Pointer, ADragDuringARaceIsHandledAfterItAndEndsAtTheRelease) {
+// A press off the plot made during a race waits as keys do: the start-up race and the one the
+// Enter legend starts run in full, the later drag moves B and its release draws it there.
+TEST(Pointer, APressOffThePlotDuringARaceWaitsForItsEnd) {
     std::vector<InputEvent> Script;
     std::string Error;
-    ASSERT_TRUE(ParseKeyScript("Click@300,100 Press@180,180 Move@400,400 Move@639,0 Release@460,60",
+    ASSERT_TRUE(ParseKeyScript("Click@560,375 Press@180,180 Move@400,400 Move@639,0 Release@460,60",
                                Script, Error))
         << Error;
     const std::string Shot =
@@ -242,19 +252,96 @@ TEST(Pointer, ADragDuringARaceIsHandledAfterItAndEndsAtTheRelease) {
         EXPECT_EQ(Exit.Code, 0);
     }
     std::remove(Shot.c_str());
-    // Races: at start-up with no input read, after the click's release, after the drag's release.
+    // Races: at start-up with no input read, after the legend's press, after the drag's release.
     int Frames[7] = {};
     for (int AtFrame : ReadsAtFrames) {
-        ASSERT_TRUE(AtFrame == 0 || AtFrame == 2 || AtFrame == 6) << AtFrame;
+        ASSERT_TRUE(AtFrame == 0 || AtFrame == 1 || AtFrame == 6) << AtFrame;
         ++Frames[AtFrame];
     }
     EXPECT_GT(Frames[0], 1);
-    EXPECT_GT(Frames[2], 1);
+    EXPECT_GT(Frames[1], 1);
     EXPECT_GT(Frames[6], 1);
     EXPECT_EQ(X1, 10);
     EXPECT_EQ(Y1, 0);
     EXPECT_EQ(MarkerX, X1);
     EXPECT_EQ(MarkerY, Y1);
+}
+
+// Input as a live device delivers it: while a race runs, a key or a press arrives ahead of the
+// rest of the script.
+std::vector<InputEvent> LiveInput;
+std::size_t LiveNext = 0;
+
+InputEvent LiveRead() {
+    if (LiveNext >= LiveInput.size()) EndProgram(0);
+    return LiveInput[LiveNext++];
+}
+
+bool LiveTakeKey(int Code) {
+    if (LiveNext >= LiveInput.size() || LiveInput[LiveNext].Kind != KeyInput ||
+        LiveInput[LiveNext].Code != Code)
+        return false;
+    ++LiveNext;
+    return true;
+}
+
+bool LiveTakePress(const ScreenArea& Area, InputEvent& Press) {
+    if (LiveNext >= LiveInput.size() || LiveInput[LiveNext].Kind != PointerPress ||
+        !InArea(Area, LiveInput[LiveNext].X, LiveInput[LiveNext].Y))
+        return false;
+    Press = LiveInput[LiveNext++];
+    return true;
+}
+
+void RunLive(const std::string& Keys) {
+    std::string Error;
+    ASSERT_TRUE(ParseKeyScript(Keys, LiveInput, Error)) << Error;
+    LiveNext = 0;
+    const std::string Shot =
+        ::testing::TempDir() + "pointer-live-" + std::to_string(getpid()) + ".png";
+    BindTestHeadless({}, 480, Shot);
+    GraphDevice Device = BoundDevice();
+    Device.ReadInput = LiveRead;
+    Device.TakeKey = LiveTakeKey;
+    Device.TakePress = LiveTakePress;
+    BindDevice(Device);
+    SpeedFactorOverride = 60;
+    try {
+        RunProgram();
+    } catch (const ProgramExit& Exit) {
+        EXPECT_EQ(Exit.Code, 0) << Keys;
+    }
+    std::remove(Shot.c_str());
+}
+
+// A press on the plot during a race ends it as Space does. Released within 8 pixels it was only
+// that; moved or released farther it goes on as a drag of B. Only the press that comes first
+// counts, and a press off the plot waits.
+TEST(Pointer, APressOnThePlotEndsARaceAsSpaceDoes) {
+    const PointerCase Cases[] = {
+        {"Click@300,100", "Space"},
+        {"Press@300,100 Move@305,95 Release@308,108", "Space"},
+        {"Enter Click@100,400", "Enter Space"},
+        {"Press@180,180 Move@400,400 Move@639,0 Release@460,60",
+         "Space Press@180,180 Move@400,400 Move@639,0 Release@460,60"},
+        {"Press@180,180 Release@300,100", "Space Click@300,100"},
+        {"Press@180,180 Move@189,180 Release@180,180", "Space Click@180,180"},
+        {"Click@300,100 Click@300,100", "Space Click@300,100"},
+        {"Click@560,375", "Enter"},
+    };
+    for (const PointerCase& C : Cases) {
+        RunLive(C.Keys);
+        const auto Expected = ScreenSnapshot();
+        const double Want[] = {X1, Y1, MarkerX, MarkerY};
+        RunLive(C.Pointer);
+        EXPECT_EQ(ScreenSnapshot(), Expected) << C.Pointer;
+        const double Got[] = {X1, Y1, MarkerX, MarkerY};
+        for (int I = 0; I < 4; ++I) EXPECT_EQ(Got[I], Want[I]) << C.Pointer << " value " << I;
+    }
+    // In a key script the same click waits for the race and moves B.
+    ASSERT_EQ(RunSession("Click@300,100", 480, 60), 0);
+    EXPECT_EQ(X1, 6);
+    EXPECT_EQ(Y1, 1);
 }
 
 // The page takes the same tokens, checked against the height it asks for.
@@ -299,6 +386,7 @@ TEST(Pointer, RandomScriptsKeepTheStateSound) {
         EXPECT_TRUE(std::isfinite(X1) && std::isfinite(Y1) && std::isfinite(V0)) << Script;
         EXPECT_TRUE(std::isfinite(MarkerX) && std::isfinite(MarkerY)) << Script;
     }
+    ResetAnim(); // presses on the pace strip leave a pace the next tests do not expect
 }
 
 } // namespace

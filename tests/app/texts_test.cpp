@@ -20,6 +20,8 @@ static std::vector<std::string> ScreenTexts() {
     for (const Language Lang : {Russian, English}) {
         for (const ScreenText& T : PanelTexts(Lang)) Texts.push_back(T.Utf8);
         for (const int Slowdown : RaceSlowdowns) Texts.push_back(PaceLabel(Lang, Slowdown));
+        Texts.push_back(ChordLabel(Lang));
+        Texts.push_back(ChordStillText(Lang));
     }
     Texts.push_back("0123456789.-+eE");
     return Texts;
@@ -70,5 +72,17 @@ TEST(ScreenTexts, PaceLabelsSayThePaceAndFitTheStripUnderTheTimes) {
             EXPECT_LE(TextWidth(Cp866(Label)), 140 - 4) << Label;
         }
     EXPECT_STREQ(WindowTitle(English), "Brachistochrone");
+}
+
+// The chord's line: its label ends clear of the value column, and the text of a body that never
+// moves, which ends at the screen's edge, a blank after the label.
+TEST(ScreenTexts, TheChordsLabelAndItsStillTextShareOneLine) {
+    for (const Language Lang : {Russian, English}) {
+        const int Label = TextWidth(Cp866(ChordLabel(Lang)));
+        const int Still = TextWidth(Cp866(ChordStillText(Lang)));
+        EXPECT_LE(502 + Label, 555 - 4) << Lang;
+        EXPECT_LE(502 + Label + 8 + Still, ScreenWidth) << Lang;
+    }
+    EXPECT_STREQ(ChordLabel(English), "chord");
     EXPECT_STREQ(WindowTitle(Russian), "Брахистохрона");
 }

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The program in its window, used with the mouse as a teacher would: a click on the plot, a press
 # held on one pixel, a drag past the plot's edges and its release, a value line opened, typed into
-# and accepted by a press elsewhere, then the Tab and Esc legends. It runs at two window sizes, each
+# by keys and by the number pad's 0, and accepted by a press elsewhere, then the Tab and Esc
+# legends. It runs at two window sizes, each
 # letterboxed along another side. After each step the window must show what the headless mode
 # draws for the same pointer script: the panels exactly, the plot exactly but for the balls near
 # the last drawn B, whose last places depend on the speed measured at start-up.
@@ -24,7 +25,7 @@ steps=(
     "dragged|Move@400,300 Move@620,470|260 160"
     "released|Release@620,470         |460 460"
     "opened|Click@560,165             |460 460"
-    "typed|0 0 4                      |460 460"
+    "typed|0 Click@303,221 4          |460 460"
     "accepted|Click@560,50            |220 460"
     "tab|Click@560,300                |220 460"
 )

@@ -74,8 +74,11 @@ void CheckDrawn() {
     if (!(X1 >= 0 && Y1 >= 0)) Fail("a Draw left a negative coordinate");
     if (!(PlotRange >= X1 && PlotRange >= Y1)) Fail("a Draw left B outside the plot");
     if (MarkerX != X1 || MarkerY != Y1) Fail("a Draw left the marker off B");
-    if (!Finite({CycloidTime, BrokenTime}) || CycloidTime < 0 || BrokenTime < 0)
+    if (!Finite({CycloidTime, BrokenTime, ChordTime}) || CycloidTime < 0 || BrokenTime < 0 ||
+        ChordTime < 0)
         Fail("a Draw left a descent time that is negative or not finite");
+    if (ChordStill != (X1 > 0 && Y1 == 0 && V0 == 0))
+        Fail("a Draw left the chord's body still where it moves, or moving where it cannot");
     if (X1 == 0) return;
     if (!(ThetaStart < ThetaEnd)) Fail("a Draw left an empty cycloid arc");
     if (!(BreakDepth >= BreakDepthFloor && BreakDepth <= PlotRange))

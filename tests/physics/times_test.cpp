@@ -129,6 +129,74 @@ TEST(SolveProblem, VerticalFallGivesBothPathsTheFallTime) {
     }
 }
 
+void SolveFor(double X, double Y, double V) {
+    X1 = X;
+    Y1 = Y;
+    V0 = V;
+    SolveProblem(10);
+}
+
+// The chord's time is the one of uniform acceleration g Y1 / L over its length L from V0.
+TEST(ChordTime, CoversTheChordUnderItsConstantAcceleration) {
+    const double Ends[][3] = {{3, 3, 0},  {9, 1, 0},  {3, 3, 5},    {6, 0, 2},
+                              {1, 10, 0}, {10, 1, 5}, {1e-6, 1, 0}, {1000, 1e-3, 0}};
+    for (const auto& End : Ends) {
+        SCOPED_TRACE(testing::Message() << End[0] << ", " << End[1] << ", " << End[2]);
+        SolveFor(End[0], End[1], End[2]);
+        ASSERT_FALSE(ChordStill);
+        const double L = std::hypot(X1, Y1), A = 9.81 * Y1 / L, T = ChordTime;
+        EXPECT_NEAR(V0 * T + A * T * T / 2, L, 1e-12 * L);
+        EXPECT_NEAR(V0 + A * T, std::sqrt(V0 * V0 + 19.62 * Y1), 1e-12 * (1 + V0));
+    }
+    SolveFor(3, 3, 0);
+    EXPECT_NEAR(ChordTime, 1.1060, 5e-5);
+    SolveFor(9, 1, 0);
+    EXPECT_NEAR(ChordTime, 4.0887, 5e-5);
+}
+
+// From rest to a B level with A the body never moves: a state, and a time that stays a number.
+// Straight down, the chord is the fall the other two paths take.
+TEST(ChordTime, NeverMovesOnlyFromRestToALevelB) {
+    const struct {
+        double X, Y, V;
+        bool Still;
+    } Cases[] = {{3, 0, 0, true},  {1e-9, 0, 0, true}, {3, 0, 2, false},  {3, 1e-12, 0, false},
+                 {0, 0, 0, false}, {0, 3, 0, false},   {-2, 2, 1, false}, {4, -1, 0, true}};
+    for (const auto& C : Cases) {
+        SCOPED_TRACE(testing::Message() << C.X << ", " << C.Y << ", " << C.V);
+        ChordStill = !C.Still;
+        SolveFor(C.X, C.Y, C.V);
+        EXPECT_EQ(ChordStill, C.Still);
+        EXPECT_TRUE(std::isfinite(ChordTime));
+        if (C.Still) {
+            EXPECT_EQ(ChordTime, 0);
+        }
+        if (X1 == 0) {
+            EXPECT_EQ(ChordTime, CycloidTime);
+        }
+    }
+    SolveFor(3, 0, 2);
+    EXPECT_DOUBLE_EQ(ChordTime, 1.5);
+}
+
+// The chord is one of the broken lines and no curve beats the cycloid: neither is ever slower. The
+// corner search's depth tolerance leaves a B a millimetre away up to 3e-11 s over the chord, far
+// below the read-out's last decimal.
+TEST(ChordTime, NeverFasterThanTheCycloidOrTheBrokenLine) {
+    const double Spans[] = {1e-3, 0.2, 1, 3, 6, 10, 30, 200};
+    const double Depths[] = {0, 1e-3, 0.2, 1, 3, 6, 10, 30, 200};
+    const double Speeds[] = {0, 0.5, 2, 5, 20};
+    for (double X : Spans)
+        for (double Y : Depths)
+            for (double V : Speeds) {
+                SolveFor(X, Y, V);
+                if (ChordStill) continue;
+                SCOPED_TRACE(testing::Message() << X << ", " << Y << ", " << V);
+                EXPECT_LE(CycloidTime, ChordTime * (1 + 1e-12));
+                EXPECT_LE(BrokenTime, ChordTime * (1 + 1e-12) + 1e-10);
+            }
+}
+
 TEST(FindMinimum, MonotoneAndConstantObjectives) {
     const struct {
         const char* What;

@@ -37,3 +37,15 @@ inline std::set<int> ColoursIn(int X1, int Y1, int X2, int Y2) {
         for (int X = X1; X <= X2; ++X) Found.insert(GetPixel(X, Y));
     return Found;
 }
+
+// Pixels that differ between two whole-screen pictures outside Box.
+inline int ChangedOutsideBox(const std::vector<std::uint8_t>& A, const std::vector<std::uint8_t>& B,
+                             const ScreenRect& Box) {
+    int Changed = 0;
+    for (std::size_t I = 0; I < A.size() && I < B.size(); ++I) {
+        const int X = static_cast<int>(I % ScreenWidth), Y = static_cast<int>(I / ScreenWidth);
+        const bool In = X >= Box.X && X < Box.X + Box.Width && Y >= Box.Y && Y < Box.Y + Box.Height;
+        Changed += !In && A[I] != B[I];
+    }
+    return Changed;
+}

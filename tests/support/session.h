@@ -6,6 +6,7 @@
 #include "graph/device.h"
 #include "platform/platform.h"
 #include "support/headless.h"
+#include "ui/ui.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -35,6 +36,8 @@ inline int RunSession(const std::string& Keys, int Height = 480, double Speed = 
         BindDevice(Device);
     }
     SpeedFactorOverride = Speed;
+    // A session that ended with the number pad shown must not leave it to the next one.
+    ResetUi();
     int Code = -1;
     try {
         RunProgram();

@@ -190,6 +190,10 @@ test("a bad value of an option shows the command line's message and starts nothi
     assert.deepEqual(await Notice(Opened.Page),
       { Text: Message, Screen: false, Loading: false, Fits: true });
     assert.deepEqual(await Races(Opened.Page), [], "a race ran");
+    const Nodes = await ReaderNodes(Opened.Page);
+    const Alert = Nodes.findIndex(([Role]) => Role === "alert");
+    assert.ok(Alert >= 0 && Nodes.slice(Alert).some(([, Text]) => Text === Message),
+      "a screen reader is told the message");
     await Close(Opened);
   }
 });
@@ -234,6 +238,8 @@ const PointerScripts = [
   { Script: "Click@560,250", Height: 350, State: "ended" }, // [Esc]
   { Script: "Click@600,180", Height: 480 }, // the Y1 line opens its field
   { Script: "Click@510,215 2 Click@200,150", Height: 350 }, // V0 typed, stored by a press
+  // The number pad: X1 typed by its 0, 0, 5 and stored with its Enter.
+  { Script: "Click@600,165 Click@303,221 Click@303,221 Click@303,97 Click@427,159", Height: 480 },
 ];
 const Viewports = [{ width: 1280, height: 1024 }, { width: 480, height: 800 }];
 
@@ -338,6 +344,29 @@ test("the S key by its place sets the pace once per press, in any layout", async
   await Close(Opened);
 });
 
+test("chord and marks in the address start with them, and the C and M keys act by their place",
+  async () => {
+    const Keys = "6*12 8*4 Enter";
+    const Started = await OpenPage(Browser, Server.Base,
+      { keys: Keys, chord: 1, marks: "", "screen-height": 350, "speed-factor": SpeedFactor });
+    await WaitForState(Started.Page, "waiting");
+    assert.equal(await CanvasMismatch(Started.Page,
+      NativePicture(Keys, 350, ["--chord", "--marks"])), "");
+    await Close(Started);
+
+    const Opened = await OpenPage(Browser, Server.Base, { "speed-factor": SpeedFactor });
+    const { Page } = Opened;
+    await WaitForState(Page, "waiting");
+    // Russian, Russian with Shift, Dvorak (whose C key types "j"); then a shortcut, which is no key.
+    const Presses = [{ key: "с", code: "KeyC" }, { key: "Ь", code: "KeyM", shiftKey: true },
+      { key: "j", code: "KeyC" }, { key: "m", code: "KeyM", ctrlKey: true }];
+    await Page.evaluate((All) => All.forEach((Press) => document.getElementById("screen")
+      .dispatchEvent(new KeyboardEvent("keydown", { ...Press, bubbles: true }))), Presses);
+    await WaitForState(Page, "waiting");
+    assert.equal(await CanvasMismatch(Page, NativePicture("c m c", 480)), "");
+    await Close(Opened);
+  });
+
 test("slow=5 labels the screen and slows the race, and Space ends it at its last frame",
   async () => {
     const Opened = await OpenPage(Browser, Server.Base, { slow: 5, "speed-factor": SpeedFactor });
@@ -350,6 +379,97 @@ test("slow=5 labels the screen and slows the race, and Space ends it at its last
     const [[Start, End]] = await Races(Page);
     assert.ok(End - Start < 2500, `the race went on for ${End - Start} ms`);
     await Close(Opened);
+  });
+
+test("a press on the plot ends a race at once; held and moved it goes on as a drag", async () => {
+  const Cases = [
+    { Touch: false, Script: "Click@300,300", Native: "" },
+    { Touch: true, Script: "Click@300,300", Native: "" },
+    { Touch: true, Script: "Press@180,180 Move@300,100 Release@300,100",
+      Native: "Press@180,180 Move@300,100 Release@300,100" },
+  ];
+  for (const { Touch, Script, Native } of Cases) {
+    const Opened = await OpenPage(Browser, Server.Base, { slow: 10, "speed-factor": SpeedFactor },
+      undefined, { width: 1280, height: 1024, hasTouch: Touch });
+    const { Page } = Opened;
+    await WaitForState(Page, "racing");
+    await PointAt(Page, Touch, Script, 480);
+    // The start-up race would last 10.5 s at this pace; a drag's release races again.
+    await WaitForState(Page, "waiting", Native ? 30000 : 3000);
+    assert.equal(await CanvasMismatch(Page, NativePicture(Native, 480, ["--slow", "10"])), "",
+      `${Touch ? "finger" : "mouse"}: ${Script}`);
+    const [[Start, End]] = await Races(Page);
+    assert.ok(End - Start < 3000, `the start-up race went on for ${End - Start} ms`);
+    await Close(Opened);
+  }
+});
+
+// The page's accessibility tree as Chromium gives it to a screen reader: [role, name] of every
+// node, depth first.
+async function ReaderNodes(Page) {
+  const Nodes = [];
+  const Walk = (Node) => {
+    Nodes.push([Node.role, Node.name ?? ""]);
+    (Node.children ?? []).forEach(Walk);
+  };
+  Walk(await Page.accessibility.snapshot({ interestingOnly: false }));
+  return Nodes;
+}
+
+// What the live region says, and what it has said, in order, each with its performance.now().
+const RecordSpoken = () => {
+  window.Spoken = [];
+  new MutationObserver(() => {
+    const Region = document.getElementById("spoken");
+    if (Region) window.Spoken.push([Region.textContent, performance.now()]);
+  }).observe(document, { subtree: true, childList: true, characterData: true });
+};
+
+test("a screen reader finds the screen by name and the keys, and hears each Draw as shown",
+  async () => {
+    const Languages = [
+      { Lang: "ru", Name: /^Брахистохрона: /, Keys: /^Клавиши\. Стрелки: /,
+        Drawn: "B = (3.000, 3.000), V0 = 0.000: по ломанной 1.0471707 с, по брахистохроне " +
+          "1.0096045 с",
+        Moved: "B = (3.000, 2.750)", Ended: /^Программа завершена/ },
+      { Lang: "en", Name: /^Brachistochrone: /, Keys: /^Keys\. Arrows: /,
+        Drawn: "B = (3.000, 3.000), V0 = 0.000: broken line 1.0471707 s, brachistochrone " +
+          "1.0096045 s",
+        Moved: "B = (3.000, 2.750)", Ended: /^The program has ended/ },
+    ];
+    await Promise.all(Languages.map(async ({ Lang, Name, Keys, Drawn, Moved, Ended }) => {
+      const Opened = await OpenPage(Browser, Server.Base,
+        { lang: Lang, "speed-factor": SpeedFactor }, RecordSpoken);
+      const { Page } = Opened;
+      await WaitForState(Page, "waiting");
+      let Nodes = await ReaderNodes(Page);
+      const Image = Nodes.find(([Role]) => Role === "image");
+      assert.ok(Image && Name.test(Image[1]), `${Lang}: the canvas as an image: ${Image}`);
+      assert.ok(Nodes.some(([, Text]) => Keys.test(Text)), `${Lang}: the keys`);
+      const Status = Nodes.findIndex(([Role]) => Role === "status");
+      assert.ok(Status >= 0, `${Lang}: a live region`);
+      assert.ok(Nodes.slice(Status).some(([, Text]) => Text === Drawn),
+        `${Lang}: the times as the screen shows them`);
+      // A second after the Draw was told, five moves within a second: the first is told at once,
+      // the last a second later, none between.
+      await new Promise((Resolve) => setTimeout(Resolve, 1100));
+      await Page.evaluate(() => { window.Spoken = []; });
+      for (let I = 0; I < 5; ++I) await Page.keyboard.press("ArrowUp");
+      await Page.waitForFunction((Want) => document.getElementById("spoken").textContent === Want,
+        { timeout: 5000 }, Moved);
+      const Spoken = await Page.evaluate(() => window.Spoken);
+      assert.equal(Spoken.length, 2, `${Lang}: ${JSON.stringify(Spoken)}`);
+      assert.equal(Spoken[0][0], "B = (3.000, 2.950)");
+      assert.ok(Spoken[1][1] - Spoken[0][1] >= 990, `${Lang}: ${JSON.stringify(Spoken)}`);
+      await Page.keyboard.press("Enter");
+      await WaitForState(Page, "waiting");
+      Nodes = await ReaderNodes(Page);
+      assert.ok(Nodes.some(([, Text]) => Text.startsWith(Moved + ", V0 = 0.000: ")), Lang);
+      await Page.keyboard.press("Escape");
+      await WaitForState(Page, "ended");
+      assert.match(await Page.$eval("#spoken", (E) => E.textContent), Ended, Lang);
+      await Close(Opened);
+    }));
   });
 
 // The longest gap between the beats of a 100 ms timer, in ms, in window.LongestGap.
