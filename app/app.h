@@ -11,6 +11,9 @@
 // value, so that pictures of the race are reproducible.
 extern double SpeedFactorOverride;
 
+// The problem the start-up Draw shows, in a plot of 10 m grown to fit B.
+extern double StartX1, StartY1, StartV0;
+
 // Runs the program on the bound device until Esc; never returns.
 [[noreturn]] void RunProgram();
 
@@ -33,6 +36,8 @@ const std::vector<ScreenText>& PanelTexts();
 const std::vector<ScreenText>& PanelTexts(Language Lang);
 // UTF-8, for the window.
 const char* WindowTitle(Language Lang);
+// UTF-8 text that tells the user the picture was saved at Where, or was not, for Where's reason.
+std::string SavedNotice(Language Lang, bool Saved, const std::string& Where);
 // What a screen reader hears, in ScreenLanguage: after a Draw, B, V0 and the times as their
 // read-outs show them; after B moves, its coordinates.
 std::string DrawAnnouncement();
@@ -113,6 +118,7 @@ struct ProgramOptions {
     Language Lang = Russian;
     int Slowdown = 1; // one of RaceSlowdowns
     bool Chord = false, Marks = false;
+    double X1 = 3, Y1 = 3, V0 = 0;    // the problem drawn at start-up
     std::vector<std::string> Ignored; // the page's parameters that are no options, by name
 };
 
@@ -128,9 +134,9 @@ extern const char UsageText[];
 OptionsOutcome ParseOptions(const std::vector<std::string>& Arguments, bool Page,
                             ProgramOptions& Options, std::string& Message);
 // Sets what the program reads of Options at start-up: the speed factor, the language, the pace,
-// the chord and the marks.
+// the chord, the marks and the problem.
 void ApplyOptions(const ProgramOptions& Options);
 
 // The state of a fresh start: the speed factor measured, the Russian screen, neither the chord
-// nor the marks.
+// nor the marks, B = (3, 3) from rest.
 void ResetApp();

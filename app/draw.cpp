@@ -52,6 +52,8 @@ void Draw() {
     MarkerX = X1;
     MarkerY = Y1;
     PutMarker(X1, Y1);
+    ReportDrawn(FormatNumber(X1, 0, X1Line.Decimals), FormatNumber(Y1, 0, Y1Line.Decimals),
+                FormatNumber(V0, 0, V0Line.Decimals));
     if (CanAnnounce()) Announce(DrawAnnouncement(), false);
     if (Raced && (TakeKey(KeyEsc) || TakeEscPress())) EndProgram(0);
 }

@@ -1,12 +1,16 @@
 #include "anim/anim.h"
 #include "app/app.h"
 #include "platform/platform.h"
+#include "screen/screen.h"
+#include "ui/layout.h"
+#include "ui/ui.h"
 
 #include <cmath>
 #include <cstdlib>
 
 const char UsageText[] =
     "Usage: brachistochrone [--lang ru|en] [--slow 1|2|5|10] [--chord] [--marks]\n"
+    "                       [--x1 X] [--y1 Y] [--v0 V]\n"
     "                       [--screenshot FILE.png [--keys KEYS] [--screen-height 350|480]\n"
     "                        [--speed-factor SF]]\n"
     "\n"
@@ -16,10 +20,13 @@ const char UsageText[] =
     "C shows the straight chord from A to B as a third path, with its time and its ball, and\n"
     "hides it again; M marks where each ball was at every tenth of the cycloid's time, after\n"
     "each race. Both keys also work by their place in any layout.\n"
+    "P (also by its place) saves the window's picture as a PNG in the pictures folder.\n"
     "\n"
     "  --lang ru|en           the screen's texts in Russian (the default) or English; a language\n"
     "                         tag counts by its first part in any case (RU, en-GB)\n"
     "  --slow N               start with races at 1/N of true time, N = 1, 2, 5 or 10\n"
+    "  --x1 X, --y1 Y, --v0 V start with this problem drawn, as if typed into the panel after\n"
+    "                         Tab (0 to 999.999, three decimals; by default 3, 3 and 0)\n"
     "  --chord                start with the straight chord shown (as the key C)\n"
     "  --marks                start with the equal-time marks shown (as the key M)\n"
     "  --screenshot FILE.png  run without a window: read the keys of KEYS, then write the screen\n"
@@ -50,9 +57,9 @@ constexpr double MinSpeedFactor = 0.1;
 
 struct Given {
     bool Screenshot = false, Keys = false, ScreenHeight = false, SpeedFactor = false, Lang = false,
-         Slow = false, Chord = false, Marks = false;
+         Slow = false, Chord = false, Marks = false, X1 = false, Y1 = false, V0 = false;
     std::string ScreenshotPath, KeyScript, ScreenHeightText, SpeedFactorText, LangText, SlowText,
-        ChordText, MarksText;
+        ChordText, MarksText, X1Text, Y1Text, V0Text;
     std::vector<std::string> Ignored;
 };
 
@@ -104,6 +111,15 @@ OptionsOutcome Collect(const std::vector<std::string>& Arguments, bool Page, Giv
         } else if (Name == "--slow") {
             Seen = &Parsed.Slow;
             Value = &Parsed.SlowText;
+        } else if (Name == "--x1") {
+            Seen = &Parsed.X1;
+            Value = &Parsed.X1Text;
+        } else if (Name == "--y1") {
+            Seen = &Parsed.Y1;
+            Value = &Parsed.Y1Text;
+        } else if (Name == "--v0") {
+            Seen = &Parsed.V0;
+            Value = &Parsed.V0Text;
         } else if (Name == "--chord" || Name == "--marks") {
             // A switch: on by itself, or "=1" on and "=0" off, as the page's query gives it.
             bool& Switch = Name == "--chord" ? Parsed.Chord : Parsed.Marks;
@@ -124,6 +140,23 @@ OptionsOutcome Collect(const std::vector<std::string>& Arguments, bool Page, Giv
         *Value = OptionValue(Arguments, I, Name, Inline, HasInline);
     }
     return OptionsRun;
+}
+
+// The largest value whose template fills no more of Line's places than the field has.
+double LargestFieldValue(const ValueLine& Line) {
+    return std::pow(10.0, Line.Width - Line.Decimals - 1) - std::pow(10.0, -Line.Decimals);
+}
+
+// Text as the value line's field stores it when typed there from the start-up screen: a number from
+// 0 that fits the field's places, rounded to its decimals as its template shows it.
+double FieldValue(const std::string& Name, const std::string& Text, const ValueLine& Line) {
+    double Value = 0;
+    if (!ParseNumber(Text, Value) || Value < 0 ||
+        static_cast<int>(FormatNumber(Value, Line.Width, Line.Decimals).size()) > Line.Width)
+        Refuse("bad " + Name + " '" + Quoted(Text) + "' (want a number from 0 to " +
+               FormatNumber(LargestFieldValue(Line), 0, Line.Decimals) + ")");
+    ParseNumber(FormatNumber(Value, Line.Width, Line.Decimals), Value);
+    return Value;
 }
 
 // A language tag by its primary subtag, in any case: "EN", "ru-RU" and "en_GB" are read.
@@ -188,6 +221,9 @@ void Check(const Given& Parsed, bool Page, ProgramOptions& Options) {
             }
         if (!Known) Refuse("bad --slow '" + Quoted(Parsed.SlowText) + "' (want 1, 2, 5 or 10)");
     }
+    if (Parsed.X1) Options.X1 = FieldValue("--x1", Parsed.X1Text, X1Line);
+    if (Parsed.Y1) Options.Y1 = FieldValue("--y1", Parsed.Y1Text, Y1Line);
+    if (Parsed.V0) Options.V0 = FieldValue("--v0", Parsed.V0Text, V0Line);
     const struct {
         bool Given;
         const std::string& Text;
@@ -232,6 +268,9 @@ void ApplyOptions(const ProgramOptions& Options) {
     SpeedFactorOverride = Options.SpeedFactor;
     ScreenLanguage = Options.Lang;
     RaceSlowdown = Options.Slowdown;
+    StartX1 = Options.X1;
+    StartY1 = Options.Y1;
+    StartV0 = Options.V0;
     ChordShown = Options.Chord;
     MarksShown = Options.Marks;
 }

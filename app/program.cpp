@@ -9,16 +9,21 @@
 #include "ui/ui.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <iterator>
 #include <string>
 
 double SpeedFactorOverride = 0;
+double StartX1 = 3, StartY1 = 3, StartV0 = 0;
 bool ChordShown = false;
 bool MarksShown = false;
 
 void ResetApp() {
     SpeedFactorOverride = 0;
     ScreenLanguage = Russian;
+    StartX1 = 3;
+    StartY1 = 3;
+    StartV0 = 0;
     ChordShown = MarksShown = false;
 }
 
@@ -56,9 +61,9 @@ void RunProgram() {
     CalibrateSpeed();
     MakeSprites();
     PlotRange = 10;
-    X1 = 3;
-    Y1 = 3;
-    V0 = 0;
+    X1 = StartX1;
+    Y1 = StartY1;
+    V0 = StartV0;
     GrowPlotRange();
     DrawPanels();
     ShowPace();
@@ -149,13 +154,14 @@ namespace {
 
 // The letter keys that act by their place on the keyboard: the letter in either case and the
 // Cyrillic letter of the same key. The codes after KeyExtended are scan codes, of which 'S' is
-// Del's and 'C' F9's; a capital M is the Right arrow's scan code typed on its own, which moves B.
+// Del's and 'C' F9's; a capital M or P is the Right or Down arrow's scan code typed on its own,
+// which moves B.
 struct PlacedKey {
     int Lower, Upper;                 // Latin, Upper 0 when it means something else
     int CyrillicLower, CyrillicUpper; // in code page 866
 };
 constexpr PlacedKey PaceKey{'s', 'S', 0xEB, 0x9B}, ChordKey{'c', 'C', 0xE1, 0x91},
-    MarksKey{'m', 0, 0xEC, 0x9C};
+    MarksKey{'m', 0, 0xEC, 0x9C}, SaveKey{'p', 0, 0xA7, 0x87};
 
 bool IsKey(const PlacedKey& Placed, int Key, bool AfterExtended) {
     return !AfterExtended && Key != 0 &&
@@ -193,6 +199,29 @@ double Raised(double Value, double Step) {
     return std::min(Value + Step, LargestLineValue);
 }
 
+// A value as its read-out shows it, in characters every file system takes.
+std::string NameOf(double Value, const ValueLine& Line) {
+    std::string Text = FormatNumber(Value, 0, Line.Decimals);
+    if (Text.size() > 12) {
+        char Short[32];
+        std::snprintf(Short, sizeof Short, "%.3e", Value);
+        Text = Short;
+    }
+    Text.erase(std::remove(Text.begin(), Text.end(), '+'), Text.end());
+    return Text;
+}
+
+// The screen as it is, kept by the device under the problem the read-outs show; where it went, or
+// why it did not, is told beside the screen.
+void KeepPicture() {
+    if (!KeepsPictures()) return;
+    const std::string Stem = "brachistochrone-x" + NameOf(X1, X1Line) + "-y" + NameOf(Y1, Y1Line) +
+                             "-v" + NameOf(V0, V0Line);
+    std::string Where;
+    const bool Saved = SavePicture(Stem, Where);
+    Notify(SavedNotice(ScreenLanguage, Saved, Where));
+}
+
 } // namespace
 
 void InputLoop() {
@@ -208,6 +237,10 @@ void InputLoop() {
         AfterExtended = Key == KeyExtended;
         if (IsKey(PaceKey, Key, Extended)) {
             CyclePace();
+            continue;
+        }
+        if (IsKey(SaveKey, Key, Extended)) {
+            KeepPicture();
             continue;
         }
         if (IsKey(ChordKey, Key, Extended)) {

@@ -93,6 +93,14 @@ std::string PaceLabel(Language Lang, int Slowdown) {
     return (Lang == English ? "slow motion 1:" : "замедление 1:") + std::to_string(Slowdown);
 }
 
+std::string SavedNotice(Language Lang, bool Saved, const std::string& Where) {
+    if (Lang == English)
+        return std::string("Brachistochrone: ") +
+               (Saved ? "picture saved as " : "picture not saved: ") + Where;
+    return std::string("Брахистохрона: ") +
+           (Saved ? "рисунок сохранён: " : "рисунок не сохранён: ") + Where;
+}
+
 const char* ChordLabel(Language Lang) {
     return Lang == English ? "chord" : "прямая";
 }

@@ -1,11 +1,13 @@
 #include "graph/device.h"
 #include "graph/graph.h"
+#include "platform/pictures.h"
 #include "platform/platform.h"
 
 #include <emscripten.h>
 
 #include <cstddef>
 #include <cstdint>
+#include <ctime>
 #include <iterator>
 #include <string>
 #include <utility>
@@ -54,7 +56,8 @@ static const PageKey PageKeys[] = {
 // clang-format off
 EM_JS(int, PageArgumentCount, (), {
     const Arguments = [];
-    new URLSearchParams(location.search).forEach(function(Value, Name) {
+    // The address as the page was opened: the program writes its problem into it after a Draw.
+    new URLSearchParams(Module.query !== undefined ? Module.query : location.search).forEach(function(Value, Name) {
         // A restart begins at the start-up screen: the keys were replayed once.
         if (Module.restarted && Name == "keys") return;
         Arguments.push("--" + Name + "=" + Value);
@@ -143,9 +146,9 @@ EM_JS(void, OpenPage, (int Rows, const std::uint32_t* Unicode, const PageKey* Ke
                 document.documentElement.requestFullscreen().catch(() => {});
             return;
         }
-        // The keys of the pace, the chord and the marks by their place, whatever the layout types
-        // there and whatever the case; nothing else is sent for them.
-        const Placed = { KeyS: "s", KeyC: "c", KeyM: "m" }[Event.code];
+        // The keys of the pace, the chord, the marks and the picture by their place, whatever the
+        // layout types there and whatever the case; nothing else is sent for them.
+        const Placed = { KeyS: "s", KeyC: "c", KeyM: "m", KeyP: "p" }[Event.code];
         if (Placed !== undefined && !Event.ctrlKey && !Event.metaKey && !Event.altKey &&
             !Event.getModifierState("AltGraph")) {
             Event.preventDefault();
@@ -350,6 +353,36 @@ EM_ASYNC_JS(void, EndPage, (int Code), {
     await new Promise(() => {});
 });
 
+// The canvas as a PNG file named Name, through the browser's downloads.
+EM_JS(void, DownloadScreen, (const char* Name), {
+    const File = UTF8ToString(Name);
+    Module.screen.toBlob((Picture) => {
+        if (!Picture) return;
+        if (Module.pictureAddress) URL.revokeObjectURL(Module.pictureAddress);
+        Module.pictureAddress = URL.createObjectURL(Picture);
+        const Link = document.createElement("a");
+        Link.href = Module.pictureAddress;
+        Link.download = File;
+        Link.click();
+    }, "image/png");
+});
+
+// The address shows the problem drawn, so that a copy of it opens the same; the other parameters
+// stay, the keys go, and no entry is added to the history.
+EM_JS(void, ShowProblemInAddress, (const char* X1, const char* Y1, const char* V0), {
+    try {
+        const Address = new URL(location.href);
+        const Query = Address.searchParams;
+        Query.delete("keys");
+        Query.set("x1", UTF8ToString(X1));
+        Query.set("y1", UTF8ToString(Y1));
+        Query.set("v0", UTF8ToString(V0));
+        history.replaceState(history.state, "", Address.href);
+    } catch (Error) {
+        // A sandboxed frame may not change its address; the program goes on all the same.
+    }
+});
+
 // clang-format on
 
 // The keys of the address, read before the page's own input.
@@ -510,6 +543,22 @@ static void BrowserPace(double Due) {
     WorkingSince = PageNow();
 }
 
+// The download's name is new each second; within one the browser numbers the copies itself.
+static bool BrowserSavePicture(const std::string& Stem, std::string& Where) {
+    if (!Opened) return false;
+    Present();
+    const std::time_t Now = std::time(nullptr);
+    std::tm Local{};
+    localtime_r(&Now, &Local);
+    Where = PictureFileName(Stem, Local, 1);
+    DownloadScreen(Where.c_str());
+    return true;
+}
+
+static void BrowserDrawn(const std::string& X1, const std::string& Y1, const std::string& V0) {
+    ShowProblemInAddress(X1.c_str(), Y1.c_str(), V0.c_str());
+}
+
 static void BrowserExit(int Code) {
     if (Opened) ClosePage();
     Opened = false;
@@ -536,5 +585,7 @@ void BindBrowserDevice(std::vector<InputEvent> Events, int Height, const std::st
     Device.Clock = BrowserClock;
     Device.Pace = BrowserPace;
     Device.Exit = BrowserExit;
+    Device.SavePicture = BrowserSavePicture;
+    Device.Drawn = BrowserDrawn;
     BindDevice(Device);
 }

@@ -1,6 +1,7 @@
 #include "platform/window.h"
 #include "graph/device.h"
 #include "graph/graph.h"
+#include "platform/pictures.h"
 #include "platform/platform.h"
 #include "platform/x11_watch.h"
 
@@ -25,6 +26,9 @@ bool OwnFullScreen = false;
 SDL_Rect WindowedGeometry;
 // Shown, but not yet framed by a window manager (there may be none), and not yet typed at.
 bool AwaitingFrame = false;
+// A notice stands in the title until then (0: none does).
+double NoticeEnds = 0;
+constexpr double NoticeSeconds = 6;
 double PresentInterval = 1.0 / 60;
 double NextPresent = 0;
 
@@ -96,9 +100,16 @@ void HandleEvent(const SDL_Event& Event) {
     }
 }
 
+void EndNoticeWhenDue() {
+    if (NoticeEnds == 0 || WindowClock() < NoticeEnds) return;
+    NoticeEnds = 0;
+    if (Window) SDL_SetWindowTitle(Window, Title.c_str());
+}
+
 void PumpEvents() {
     SDL_Event Event;
     while (SDL_PollEvent(&Event)) HandleEvent(Event);
+    EndNoticeWhenDue();
 }
 
 // Handles window events until Time on the clock.
@@ -175,6 +186,7 @@ bool WindowOpen(std::string& Reason) {
     WatchWindowSystem(Window);
     SDL_SetWindowMinimumSize(Window, ScreenWidth / 2, MaxScreenHeight / 2);
     OwnFullScreen = false;
+    NoticeEnds = 0;
     if (!StartPresenting()) return Fail(Reason);
     SDL_DisplayMode Mode;
     const int Refresh = SDL_GetWindowDisplayMode(Window, &Mode) == 0 ? Mode.refresh_rate : 0;
@@ -217,10 +229,17 @@ InputEvent WindowReadInput() {
     if (InputQueue.empty()) Present();
     while (InputQueue.empty()) {
         SDL_Event Event;
-        if (SDL_WaitEvent(&Event))
+        if (NoticeEnds > 0) {
+            // With a notice in the title, waiting only until it is due to go.
+            const double Left = std::max(NoticeEnds - WindowClock(), 0.001);
+            if (SDL_WaitEventTimeout(&Event, static_cast<int>(std::ceil(Left * 1000))))
+                HandleEvent(Event);
+            EndNoticeWhenDue();
+        } else if (SDL_WaitEvent(&Event)) {
             HandleEvent(Event);
-        else
+        } else {
             SDL_Delay(10);
+        }
     }
     const InputEvent Event = InputQueue.front();
     InputQueue.pop_front();
@@ -260,6 +279,12 @@ void WindowRacing(bool Running) {
 
 void WindowExit(int Code) {
     std::exit(Code);
+}
+
+void WindowNotify(const std::string& Text) {
+    if (!Window) return;
+    SDL_SetWindowTitle(Window, Text.c_str());
+    NoticeEnds = WindowClock() + NoticeSeconds;
 }
 
 } // namespace
@@ -303,5 +328,7 @@ void BindWindowDevice(const std::string& WindowTitle) {
     Device.Clock = WindowClock;
     Device.Pace = WindowPace;
     Device.Exit = WindowExit;
+    Device.SavePicture = SaveScreenPicture;
+    Device.Notify = WindowNotify;
     BindDevice(Device);
 }

@@ -34,14 +34,15 @@ void PushExtended(int Scan) {
     PushKey(Scan);
 }
 
-// The keys of the pace, the chord and the marks, by their place on the keyboard, so that they work
-// in a Russian layout too; each is delivered as its lower-case Latin letter, whatever the case.
+// The keys of the pace, the chord, the marks and the picture, by their place on the keyboard, so
+// that they work in a Russian layout too; each is delivered as its lower-case Latin letter,
+// whatever the case.
 struct PlacedKey {
     SDL_Scancode Scan;
     char Letter;
 };
 constexpr PlacedKey PlacedKeys[] = {
-    {SDL_SCANCODE_S, 's'}, {SDL_SCANCODE_C, 'c'}, {SDL_SCANCODE_M, 'm'}};
+    {SDL_SCANCODE_S, 's'}, {SDL_SCANCODE_C, 'c'}, {SDL_SCANCODE_M, 'm'}, {SDL_SCANCODE_P, 'p'}};
 
 int KeypadDigit(SDL_Scancode Code) {
     switch (Code) {

@@ -9,7 +9,7 @@ case "$mode" in
   run)
     need=(build-essential cmake pkg-config libsdl2-dev libpng-dev) ;;
   web)
-    need=(cmake make emscripten nodejs python3) ;;
+    need=(cmake make emscripten nodejs python3 imagemagick) ;;
   test)
     need=(build-essential cmake pkg-config libsdl2-dev libpng-dev
           libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-dev

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the demonstration as a web page into build-web/site/ (index.html with its script and style,
-# the program's script and wasm, and an icon), a folder that any static web server can serve as it
-# is.
+# the program's script and wasm, the icons, the app manifests, the service worker that keeps the
+# site for visits without a network, and the page as one file), a folder that any static web server
+# can serve as it is; the one file is also left as build-web/brachistochrone.html.
 # Usage: scripts/web.sh [--serve [PORT]]   (--serve: then serve it on localhost, default port 8000)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -15,8 +16,18 @@ site=build-web/site
 rm -rf "$site"
 mkdir -p "$site"
 cp platform/web/index.html platform/web/page.js platform/web/page.css "$site/"
+cp platform/web/manifest.webmanifest platform/web/manifest-en.webmanifest "$site/"
 cp build-web/app/brachistochrone.js build-web/app/brachistochrone.wasm "$site/"
 cp packaging/brachistochrone.png "$site/icon.png"
+# The sizes an installed app asks for: four times the icon's pixels, and that smoothed down.
+png=(-strip -define png:exclude-chunks=date,time)
+convert packaging/brachistochrone.png -filter point -resize 400% "${png[@]}" "$site/icon-512.png"
+convert "$site/icon-512.png" -resize 192x192 "${png[@]}" "$site/icon-192.png"
+# The page as one file that opens from the disk, also offered by the site.
+python3 scripts/single_page.py "$site" build-web/brachistochrone.html
+cp build-web/brachistochrone.html "$site/"
+# Last, as it lists every other file of the site.
+python3 scripts/service_worker.py platform/web/sw.js "$site"
 if [ "${1:-}" != --serve ]; then
   echo "The page is in $site/"
   exit 0

@@ -4,9 +4,15 @@
   const Canvas = document.getElementById("screen");
   const Loading = document.getElementById("loading");
   const Ended = document.getElementById("ended");
+  const Offline = document.getElementById("offline");
   // Until the program runs, the language as it reads lang, by the tag's first part in any case;
   // once it has, the document's language is the one it chose.
   const English = /^en([-_]|$)/i.test(new URLSearchParams(location.search).get("lang") || "");
+  // The address as the page was opened; the program writes its problem into the address bar, and
+  // a restart begins with what the page was opened with.
+  const Query = location.search;
+  // The one-file page carries the program inside, gzip-compressed, in base64.
+  const Embedded = document.getElementById("program");
   const InEnglish = () => (Started ? document.documentElement.lang === "en" : English);
   let Compiled = null; // the compiled program, kept for a restart
   let Started = false;
@@ -17,7 +23,13 @@
     document.documentElement.lang = "en";
     document.title = "Brachistochrone";
     Loading.textContent = "Loading the demonstration…";
+    const Manifest = document.querySelector("link[rel=manifest]");
+    if (Manifest) Manifest.href = "manifest-en.webmanifest";
   }
+  // Kept for visits without a network, where a browser keeps a site's files at all.
+  if (!Embedded && "serviceWorker" in navigator && location.protocol !== "file:")
+    navigator.serviceWorker.register("sw.js").catch((Error) =>
+      console.info("brachistochrone: not kept for offline use:", Error));
   document.addEventListener("securitypolicyviolation", (Event) => {
     if (/wasm|eval/.test(Event.blockedURI + " " + Event.violatedDirective)) Refused = true;
   });
@@ -44,7 +56,7 @@
     if (Failed) return;
     Failed = true;
     const Message = document.getElementById("message");
-    if (location.protocol === "file:") Kind = "file";
+    if (location.protocol === "file:" && !Embedded) Kind = "file";
     else if (Refused || /Content Security Policy|wasm-unsafe-eval/.test(String(Detail)))
       Kind = "policy";
     Message.textContent = Notices[Kind][InEnglish() ? 1 : 0];
@@ -52,16 +64,25 @@
     Canvas.hidden = true;
     Loading.hidden = true;
     Ended.hidden = true;
+    Offline.hidden = true;
   }
 
   // Fetched as bytes, so that any static server will do, whatever type it gives the file.
+  function Program() {
+    if (Embedded) {
+      const Packed = Uint8Array.from(atob(Embedded.textContent), (C) => C.charCodeAt(0));
+      return new Response(new Blob([Packed]).stream()
+        .pipeThrough(new DecompressionStream("gzip"))).arrayBuffer();
+    }
+    return fetch("brachistochrone.wasm").then((Response) => {
+      if (!Response.ok) throw new Error("brachistochrone.wasm: HTTP " + Response.status);
+      return Response.arrayBuffer();
+    });
+  }
+
   function Compile() {
     if (Compiled) return Promise.resolve(Compiled);
-    return fetch("brachistochrone.wasm")
-      .then((Response) => {
-        if (!Response.ok) throw new Error("brachistochrone.wasm: HTTP " + Response.status);
-        return Response.arrayBuffer();
-      })
+    return Program()
       .then((Bytes) => WebAssembly.compile(Bytes))
       .then((Program) => (Compiled = Program));
   }
@@ -70,6 +91,7 @@
     Started = true;
     Brachistochrone({
       restarted: Restarted,
+      query: Query,
       onEnd: OnEnd,
       onAbort: (What) => Fail("error", What),
       instantiateWasm(Imports, Receive) {
@@ -92,9 +114,16 @@
       ? "The program has ended. Press any key or click to start again."
       : "Программа завершена. Нажмите любую клавишу или щёлкните, чтобы начать сначала.";
     Ended.hidden = false;
+    // The hosted site offers itself as one file; that file is already the one, and a page in a
+    // frame leaves the keyboard's next stop to the page around it.
+    Offline.textContent = InEnglish()
+      ? "Download the demonstration as one file, to use without a network"
+      : "Скачать демонстрацию одним файлом, для работы без сети";
+    Offline.hidden = Boolean(Embedded) || location.protocol === "file:" || window.top !== window;
     document.getElementById("spoken").textContent = Ended.textContent;
     const Again = function (Event) {
       if (Event.timeStamp <= EndedAt) return;
+      if (Event.target instanceof Element && Event.target.closest("#offline")) return;
       if (Event.type === "keydown" && (Event.repeat || Event.ctrlKey || Event.metaKey ||
                                        Event.altKey || Event.key === "Tab" ||
                                        Modifiers.includes(Event.key)))
@@ -103,6 +132,7 @@
       removeEventListener("keydown", Again);
       removeEventListener("pointerdown", Again);
       Ended.hidden = true;
+      Offline.hidden = true;
       Start(true);
     };
     addEventListener("keydown", Again);

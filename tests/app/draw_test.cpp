@@ -9,6 +9,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -93,6 +95,23 @@ TEST(Draw, BAtAIsASinglePixel) {
     EXPECT_EQ(GetPixel(60, 61), LightRed ^ Marker(0, 1));
     EXPECT_EQ(GetPixel(61, 60), LightRed ^ Marker(1, 0));
     for (int Line : {58, 88}) EXPECT_EQ(CellText(ScaleY(Line), 1, 10, Black), "  0.000000");
+}
+
+std::vector<std::string> DrawnProblems;
+
+void RecordDrawn(const std::string& X, const std::string& Y, const std::string& V) {
+    DrawnProblems.push_back(X + " " + Y + " " + V);
+}
+
+// Each Draw, and only a Draw, tells the device the problem it showed, as the read-outs show it.
+TEST(Draw, TellsTheDeviceTheProblemAsTheReadOutsShowIt) {
+    DrawnProblems.clear();
+    ASSERT_EQ(RunSession("6*6 Enter Up*70 Tab 0 1 2 3 4 5 Tab Tab 5 Enter Left*3", 480, 0.5,
+                         [](GraphDevice& Device) { Device.Drawn = RecordDrawn; }),
+              0);
+    const std::vector<std::string> Expected = {"3.000 3.000 0.000", "6.000 3.000 0.000",
+                                               "12.345 0.000 0.000"};
+    EXPECT_EQ(DrawnProblems, Expected);
 }
 
 } // namespace

@@ -1,8 +1,13 @@
 #include "anim/anim.h"
 #include "app/app.h"
+#include "graph/graph.h"
+#include "physics/physics.h"
+#include "screen/screen.h"
+#include "support/session.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
@@ -202,6 +207,66 @@ TEST(Options, ApplyingThemSetsTheLanguageAndThePace) {
     EXPECT_EQ(RaceSlowdown, 1);
     EXPECT_EQ(SpeedFactorOverride, 0);
     EXPECT_FALSE(ChordShown || MarksShown);
+}
+
+// The options' problem is the picture and the state that typing the same values after Tab leaves.
+TEST(Options, TheProblemIsDrawnAsTypingItFromTheStartUpScreen) {
+    struct Case {
+        std::vector<std::string> Arguments;
+        const char* Keys;
+        int Height;
+    };
+    const Case Cases[] = {
+        {{"--x1", "9", "--y1", "1"}, "Tab 0 0 9 Tab 0 0 1 Tab Enter", 480},
+        {{"--x1=3.14159", "--v0", "5"}, "Tab 0 0 3 1 4 2 Tab Tab 0 0 5 Enter", 480},
+        // The plot keeps its 10 m and grows to fit B.
+        {{"--y1", "25", "--v0=0.5"}, "Tab Tab 0 2 5 Tab 0 0 0 5 Enter", 350},
+        {{"--x1", "0"}, "Tab 0 0 0 Tab Tab Enter", 480},
+        {{"--x1", "0", "--y1", "-0"}, "Tab 0 0 0 Tab 0 0 0 Tab Enter", 480},
+        {{"--x1", "999.999", "--y1", "0.0004"}, "Tab 9 9 9 9 9 9 Tab 0 0 0 Tab Enter", 480},
+        {{"--v0", " 1e1"}, "Tab Tab Tab 0 1 0 Enter", 480},
+    };
+    for (const Case& C : Cases) {
+        ProgramOptions Options;
+        std::string Message;
+        for (const bool Page : {false, true})
+            ASSERT_EQ(ParseOptions(C.Arguments, Page, Options, Message), OptionsRun) << Message;
+        ApplyOptions(Options);
+        ASSERT_EQ(RunSession("", C.Height), 0) << C.Keys;
+        const std::vector<std::uint8_t> GivenPicture(FrameBuffer(),
+                                                     FrameBuffer() + ScreenWidth * C.Height);
+        const double Given[] = {X1, Y1, V0, PlotRange};
+        ApplyOptions(ProgramOptions{});
+        ASSERT_EQ(RunSession(C.Keys, C.Height), 0) << C.Keys;
+        EXPECT_EQ(std::vector<std::uint8_t>(FrameBuffer(), FrameBuffer() + ScreenWidth * C.Height),
+                  GivenPicture)
+            << C.Keys;
+        const double Typed[] = {X1, Y1, V0, PlotRange};
+        for (int I = 0; I < 4; ++I) EXPECT_EQ(Given[I], Typed[I]) << C.Keys << " " << I;
+    }
+}
+
+TEST(Options, AProblemTheFieldCannotHoldIsRefusedNamingTheOption) {
+    const std::vector<std::vector<std::string>> Cases = {
+        {"--x1", "-1"},    {"--x1", "-0.001"},
+        {"--y1", "1000"},  {"--v0", "999.9995"},
+        {"--x1", "abc"},   {"--y1", ""},
+        {"--v0", "3,5"},   {"--x1", "5 "},
+        {"--x1", "1e999"}, {"--y1", "inf"},
+        {"--v0", "nan"},   {"--x1", "0x10"},
+        {"--v0"},          {"--x1", "1", "--x1=2"},
+    };
+    for (const std::vector<std::string>& Arguments : Cases)
+        for (const bool Page : {false, true}) {
+            ProgramOptions Options;
+            std::string Message;
+            ASSERT_EQ(ParseOptions(Arguments, Page, Options, Message), OptionsError)
+                << Arguments[0] << " " << (Arguments.size() > 1 ? Arguments[1] : "");
+            EXPECT_NE(Message.find(Arguments[0]), std::string::npos) << Message;
+            EXPECT_EQ(Message.find('\n'), std::string::npos) << Message;
+            EXPECT_EQ(Options.X1, 3);
+            EXPECT_EQ(Options.V0, 0);
+        }
 }
 
 } // namespace

@@ -138,7 +138,9 @@ INSTANTIATE_TEST_SUITE_P(
                     BadRun{"--speed-factor 100", 2, "--screenshot"},
                     BadRun{"--screenshot FILE --lang de", 2, "'de'"},
                     BadRun{"--screenshot FILE --slow 3", 2, "'3'"}, BadRun{"--lang", 2, "--lang"},
-                    BadRun{"--slow 20", 2, "--slow"}, BadRun{"--screenshot FILE", 1, "shot.png"}));
+                    BadRun{"--slow 20", 2, "--slow"}, BadRun{"--x1 -1", 2, "--x1 '-1'"},
+                    BadRun{"--screenshot FILE --v0 1000", 2, "--v0 '1000'"},
+                    BadRun{"--screenshot FILE", 1, "shot.png"}));
 
 TEST_F(Binary, HelpAndVersionExitZero) {
     std::string Out, Err;

@@ -19,8 +19,10 @@
 inline bool SessionWroteScreenshot = false;
 
 // Runs the program from start-up with a key script until the keys run out or Esc; returns its
-// exit code. The default speed factor keeps each race to its single frame at A.
-inline int RunSession(const std::string& Keys, int Height = 480, double Speed = 0.5) {
+// exit code. The default speed factor keeps each race to its single frame at A. Extend, if given,
+// may add to the headless device before the program starts.
+inline int RunSession(const std::string& Keys, int Height = 480, double Speed = 0.5,
+                      void (*Extend)(GraphDevice&) = nullptr) {
     std::vector<InputEvent> Events;
     std::string Error;
     EXPECT_TRUE(ParseKeyScript(Keys, Events, Error, Height)) << Error;
@@ -28,6 +30,11 @@ inline int RunSession(const std::string& Keys, int Height = 480, double Speed = 
     const std::string Shot = ::testing::TempDir() + "session-" + std::to_string(getpid()) + ".png";
     std::remove(Shot.c_str());
     BindTestHeadless(Events, Height, Shot);
+    if (Extend) {
+        GraphDevice Device = BoundDevice();
+        Extend(Device);
+        BindDevice(Device);
+    }
     SpeedFactorOverride = Speed;
     // A session that ended with the number pad shown must not leave it to the next one.
     ResetUi();

@@ -1,24 +1,32 @@
-// Prints the web page's figures as medians: the site's gzip-compressed size, the time from
-// navigation to the first picture, race duration / Tc with the frames dropped, what the page
-// does while it waits for a key, and a long key script in the page against the native program.
+// Prints the web page's figures as medians: the site's gzip-compressed size and the one file's, the
+// time from navigation to the first picture (the site's, and the one file's from the disk), race
+// duration / Tc with the frames dropped, what the page does while it waits for a key, and a long
+// key script in the page against the native program.
 // Usage: node tests/web/figures.mjs SITE BINARY
 import { execFileSync } from "node:child_process";
 import { mkdtempSync, readdirSync, readFileSync, rmSync } from "node:fs";
 import { tmpdir } from "node:os";
-import { join } from "node:path";
+import { join, resolve } from "node:path";
+import { pathToFileURL } from "node:url";
 import { gzipSync } from "node:zlib";
 import { LaunchChromium, OpenPage, Races, Serve, WaitForState } from "./harness.mjs";
 
 const Site = process.argv[2], Binary = process.argv[3];
 const Median = (Values) => [...Values].sort((A, B) => A - B)[Math.floor(Values.length / 2)];
 
+// The one-file page is a download the site offers, not a part of the page.
+const OneFile = "brachistochrone.html";
 let Total = 0;
-for (const File of readdirSync(Site)) {
+for (const File of readdirSync(Site).filter((Name) => Name !== OneFile)) {
   const Size = gzipSync(readFileSync(join(Site, File)), { level: 9 }).length;
   Total += Size;
   console.log(`  ${File.padEnd(24)} ${(Size / 1024).toFixed(1)} KiB gzip-compressed`);
 }
 console.log(`  site in all               ${(Total / 1024).toFixed(1)} KiB gzip-compressed`);
+const Single = readFileSync(join(Site, OneFile));
+console.log(`  ${OneFile} (one file)    ${(Single.length / 1024).toFixed(1)} KiB, ` +
+  `${(gzipSync(Single, { level: 9 }).length / 1024).toFixed(1)} KiB gzip-compressed ` +
+  "(goals: 250 KB, 100 KB)");
 
 // Counts the frames and timers the page asks for, and the gaps between frames during a race.
 const CountRequests = () => {
@@ -61,6 +69,17 @@ for (let Run = 0; Run < 5; ++Run) {
   await Opened.Page.close();
 }
 console.log(`  navigation to the first picture (the start-up race begins): ${Median(First).toFixed(0)} ms`);
+
+// The one file opened from the disk: navigation to its first picture.
+const FromDisk = [];
+for (let Run = 0; Run < 5; ++Run) {
+  const Opened = await OpenPage(Browser, pathToFileURL(join(resolve(Site), OneFile)).href, {});
+  await WaitForState(Opened.Page, "waiting");
+  FromDisk.push((await Races(Opened.Page))[0][0]);
+  await Opened.Page.close();
+}
+console.log(`  the one file from the disk, to its first picture: ${Median(FromDisk).toFixed(0)} ms ` +
+  "(goal: 300 ms)");
 for (const Name of Object.keys(Tc))
   console.log(`  race duration / Tc, ${Name}: ${Median(Ratios[Name]).toFixed(4)}`);
 console.log(`  frames dropped in the two races: ${Median(Dropped)}`);

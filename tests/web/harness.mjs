@@ -11,11 +11,12 @@ const Types = {
   ".css": "text/css",
   ".wasm": "application/wasm",
   ".png": "image/png",
+  ".webmanifest": "application/manifest+json",
 };
 
-// Serves Site as a plain static host does, and Pages (HTML by path) besides; resolves to its base
-// address.
-export function Serve(Site, Pages = {}) {
+// Serves Site as a plain static host does, from its Folder (a path ending in "/"), and Pages (HTML
+// by path) besides; resolves to its base address, the host's root.
+export function Serve(Site, Pages = {}, Folder = "/") {
   // Addresses as long as a browser sends (a 100 KB parameter), beyond what Node takes by default.
   const Server = createServer({ maxHeaderSize: 4 << 20 }, (Request, Response) => {
     const Path = normalize(decodeURIComponent(new URL(Request.url, "http://x").pathname));
@@ -24,7 +25,13 @@ export function Serve(Site, Pages = {}) {
       Response.end(Pages[Path]);
       return;
     }
-    const File = join(Site, Path.endsWith("/") ? Path + "index.html" : Path);
+    if (!Path.startsWith(Folder)) {
+      Response.writeHead(404);
+      Response.end();
+      return;
+    }
+    const Inside = Path.slice(Folder.length - 1);
+    const File = join(Site, Inside.endsWith("/") ? Inside + "index.html" : Inside);
     try {
       const Body = readFileSync(File);
       Response.writeHead(200, { "Content-Type": Types[extname(File)] || "application/octet-stream" });
@@ -72,7 +79,8 @@ const RecordStates = () => {
   }).observe(document, { subtree: true, attributeOldValue: true, attributeFilter: ["data-state"] });
 };
 
-// Opens the page with Query, in Viewport when given, after Prepare(Page) when given; Errors
+// Opens the page with Query, in Viewport when given, after Prepare(Page) when given, past the site's
+// service worker; Errors
 // collects whatever the page logs as an error or a warning or fails to load, Notes the rest it
 // logs.
 export async function OpenPage(Browser, Base, Query, Before, Viewport, Prepare) {
@@ -90,6 +98,9 @@ export async function OpenPage(Browser, Base, Query, Before, Viewport, Prepare) 
   });
   await Page.evaluateOnNewDocument(RecordStates);
   if (Before) await Page.evaluateOnNewDocument(Before);
+  // The site's worker, kept from an earlier page of the same host, would answer in place of the
+  // host; a test of the worker turns this off in Prepare.
+  await Page.setBypassServiceWorker(true);
   if (Prepare) await Prepare(Page);
   await Page.goto(Base + (Query ? "?" + new URLSearchParams(Query) : ""));
   return { Page, Errors, Notes };
@@ -101,14 +112,17 @@ export async function WaitForState(Page, State, Timeout = 30000) {
     { timeout: Timeout, polling: 20 }, State);
 }
 
-// The first pixel where the canvas differs from the PNG file, or "" when they are equal.
-export async function CanvasMismatch(Page, PngPath) {
+// The first pixel where the canvas, or the PNG file Shown, differs from the PNG file, or "" when
+// they are equal.
+export async function CanvasMismatch(Page, PngPath, Shown) {
   const Png = readFileSync(PngPath).toString("base64");
-  return Page.evaluate(async (Base64) => {
-    const Bytes = Uint8Array.from(atob(Base64), (C) => C.charCodeAt(0));
-    const Bitmap = await createImageBitmap(new Blob([Bytes], { type: "image/png" }),
-      { colorSpaceConversion: "none", premultiplyAlpha: "none" });
-    const Canvas = document.getElementById("screen");
+  const Other = Shown ? readFileSync(Shown).toString("base64") : "";
+  return Page.evaluate(async (Base64, OtherBase64) => {
+    const Decode = (Text) => createImageBitmap(new Blob([Uint8Array.from(atob(Text),
+      (C) => C.charCodeAt(0))], { type: "image/png" }),
+    { colorSpaceConversion: "none", premultiplyAlpha: "none" });
+    const Bitmap = await Decode(Base64);
+    const Canvas = OtherBase64 ? await Decode(OtherBase64) : document.getElementById("screen");
     if (Bitmap.width !== Canvas.width || Bitmap.height !== Canvas.height)
       return `canvas ${Canvas.width} x ${Canvas.height}, picture ${Bitmap.width} x ${Bitmap.height}`;
     const Read = (Source) => {
@@ -126,7 +140,7 @@ export async function CanvasMismatch(Page, PngPath) {
       return `(${X}, ${Y}) is ${Have.slice(I, I + 3)} instead of ${Want.slice(I, I + 3)}`;
     }
     return "";
-  }, Png);
+  }, Png, Other);
 }
 
 // The races seen so far, each [start, end] in milliseconds after navigation.

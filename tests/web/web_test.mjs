@@ -4,9 +4,10 @@
 import { after, before, test } from "node:test";
 import assert from "node:assert/strict";
 import { execFileSync, spawnSync } from "node:child_process";
-import { mkdtempSync, readFileSync, rmSync } from "node:fs";
+import { cpSync, mkdtempSync, readdirSync, readFileSync, rmSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join, resolve } from "node:path";
+import { fileURLToPath, pathToFileURL } from "node:url";
 import { CanvasMismatch, LaunchChromium, OpenPage, Races, Serve, WaitForState } from "./harness.mjs";
 
 const Site = process.env.BRACHISTOCHRONE_SITE;
@@ -743,3 +744,188 @@ test("in a frame on another site the page leaves the keyboard to the host until 
     await Close(Opened);
     Host.Close();
   });
+
+test("x1, y1, v0 draw their problem, and the address shows the problem after each Draw",
+  async () => {
+    const Opened = await OpenPage(Browser, Server.Base,
+      { x1: "9", y1: "1", lang: "en", "speed-factor": SpeedFactor });
+    const { Page } = Opened;
+    await WaitForState(Page, "waiting");
+    assert.equal(await CanvasMismatch(Page,
+      NativePicture("", 480, ["--x1", "9", "--y1", "1", "--lang", "en"])), "");
+    const Address = () => Page.evaluate(() => [location.search, history.length]);
+    const [Shown, Entries] = await Address();
+    assert.equal(Shown, `?x1=9.000&y1=1.000&lang=en&speed-factor=${SpeedFactor}&v0=0.000`);
+    for (const Key of ["ArrowUp", "Enter", "ArrowUp"]) await Page.keyboard.press(Key);
+    await WaitForState(Page, "waiting");
+    assert.deepEqual(await Address(),
+      [`?x1=9.000&y1=0.950&lang=en&speed-factor=${SpeedFactor}&v0=0.000`, Entries], "after a Draw");
+    await Close(Opened);
+
+    // The keys go once replayed; a restart after Esc begins with what the page was opened with.
+    const Keyed = await OpenPage(Browser, Server.Base,
+      { keys: "Tab 0 1 2 5 Enter", v0: "2.5", "speed-factor": SpeedFactor });
+    await WaitForState(Keyed.Page, "waiting");
+    assert.equal(await Keyed.Page.evaluate(() => location.search),
+      `?v0=2.500&speed-factor=${SpeedFactor}&x1=12.500&y1=3.000`);
+    await Keyed.Page.keyboard.press("Escape");
+    await WaitForState(Keyed.Page, "ended");
+    await Keyed.Page.keyboard.press("KeyA");
+    await WaitForState(Keyed.Page, "waiting");
+    assert.equal(await CanvasMismatch(Keyed.Page, NativePicture("", 480, ["--v0", "2.5"])), "");
+    assert.equal(await Keyed.Page.evaluate(() => location.search),
+      `?v0=2.500&speed-factor=${SpeedFactor}&x1=3.000&y1=3.000`);
+    await Close(Keyed);
+  });
+
+// The files the browser has downloaded into Folder so far, once each is complete.
+async function Downloads(Folder, Count) {
+  for (let Waited = 0; Waited < 10000; Waited += 50) {
+    const Names = readdirSync(Folder).sort();
+    if (Names.length >= Count && !Names.some((Name) => Name.endsWith(".crdownload")))
+      return Names;
+    await new Promise((Resolve) => setTimeout(Resolve, 50));
+  }
+  return readdirSync(Folder).sort();
+}
+
+test("P downloads the screen as it stands, by the key's place, not from inside a field",
+  async () => {
+    const Folder = mkdtempSync(join(Scratch, "downloads-"));
+    const Opened = await OpenPage(Browser, Server.Base,
+      { keys: "6*6 Enter", "screen-height": 350, "speed-factor": SpeedFactor });
+    const { Page } = Opened;
+    const Session = await Page.createCDPSession();
+    await Session.send("Browser.setDownloadBehavior", { behavior: "allow", downloadPath: Folder });
+    await WaitForState(Page, "waiting");
+    await Page.keyboard.press("KeyP");
+    const [First] = await Downloads(Folder, 1);
+    assert.match(First, /^brachistochrone-x6\.000-y3\.000-v0\.000-\d{4}-\d\d-\d\d-\d{6}\.png$/);
+    const Native = NativePicture("6*6 Enter", 350);
+    assert.equal(await CanvasMismatch(Page, Native, join(Folder, First)), "", "the picture");
+    assert.equal(await CanvasMismatch(Page, Native), "", "the screen after the key");
+    // In a field the key is nothing; then, in a Russian layout, the key at P's place saves.
+    await Page.keyboard.press("Tab");
+    await Page.keyboard.press("KeyP");
+    await Page.keyboard.press("Enter");
+    await WaitForState(Page, "waiting");
+    await Page.evaluate(() => document.getElementById("screen").dispatchEvent(
+      new KeyboardEvent("keydown", { key: "з", code: "KeyP", bubbles: true })));
+    await WaitForState(Page, "waiting");
+    await new Promise((Resolve) => setTimeout(Resolve, 500));
+    const Saved = await Downloads(Folder, 2);
+    assert.equal(Saved.length, 2, Saved.join(" "));
+    const Second = Saved.find((Name) => Name !== First);
+    assert.match(Second, /^brachistochrone-x6\.000-y3\.000-v0\.000-.*\.png$/);
+    assert.equal(await CanvasMismatch(Page, NativePicture("6*6 Enter Tab Enter", 350),
+      join(Folder, Second)), "");
+    await Close(Opened);
+  });
+
+test("the one file opens from the disk and runs as the site does, with no network", async () => {
+  const File = pathToFileURL(resolve(Site, "brachistochrone.html")).href;
+  const Fetched = [];
+  const Opened = await OpenPage(Browser, File,
+    { keys: "8*2 Enter", x1: "5", lang: "en", "speed-factor": SpeedFactor }, undefined, undefined,
+    (Page) => Page.on("request", (Request) => Fetched.push(Request.url())));
+  const { Page } = Opened;
+  await WaitForState(Page, "waiting");
+  assert.equal(await CanvasMismatch(Page,
+    NativePicture("8*2 Enter", 480, ["--x1", "5", "--lang", "en"])), "");
+  assert.equal(await Page.evaluate(() => location.search),
+    `?x1=5.000&lang=en&speed-factor=${SpeedFactor}&y1=2.000&v0=0.000`);
+  await Page.keyboard.press("Escape");
+  await WaitForState(Page, "ended");
+  assert.equal(await Page.$eval("#offline", (E) => E.hidden), true, "it offers itself");
+  await Page.click("#screen");
+  await WaitForState(Page, "waiting");
+  assert.equal(await CanvasMismatch(Page, NativePicture("", 480, ["--x1", "5", "--lang", "en"])),
+    "");
+  assert.deepEqual(Fetched.filter((Url) => !Url.startsWith(File) && !/^(data|blob):/.test(Url)),
+    []);
+  await Close(Opened);
+});
+
+test("the site offers the one file in the notice after Esc, which a click on it keeps",
+  async () => {
+    const Opened = await OpenPage(Browser, Server.Base, { "speed-factor": SpeedFactor });
+    const { Page } = Opened;
+    await WaitForState(Page, "waiting");
+    await Page.keyboard.press("Escape");
+    await WaitForState(Page, "ended");
+    const Link = await Page.$eval("#offline", (E) => [E.hidden, new URL(E.href).pathname,
+      E.hasAttribute("download")]);
+    assert.deepEqual(Link, [false, "/brachistochrone.html", true]);
+    await Page.evaluate(() => document.getElementById("offline")
+      .addEventListener("click", (Event) => Event.preventDefault()));
+    await Page.click("#offline");
+    assert.equal(await Page.$eval("#ended", (E) => E.hidden), false, "a click on it restarted");
+    await Close(Opened);
+  });
+
+test("under a sub-path the site is kept on the first visit and reloads offline; a new build " +
+  "replaces it whole", async () => {
+  const Copy = mkdtempSync(join(Scratch, "site-"));
+  cpSync(Site, Copy, { recursive: true });
+  const Host = await Serve(Copy, {}, "/physics/demo/");
+  const Base = Host.Base + "physics/demo/";
+  const Worker = (Page) => Page.setBypassServiceWorker(false);
+  const Opened = await OpenPage(Browser, Base, { x1: "6", "speed-factor": SpeedFactor }, undefined,
+    undefined, Worker);
+  const { Page } = Opened;
+  await WaitForState(Page, "waiting");
+  const Kept = () => Page.evaluate(async () => {
+    await navigator.serviceWorker.ready;
+    const Names = await caches.keys();
+    return Promise.all(Names.map(async (Name) => [Name, (await (await caches.open(Name)).keys())
+      .map((Request) => Request.url).sort()]));
+  });
+  const Files = readdirSync(Copy).filter((Name) => Name !== "sw.js").sort();
+  const [[Name, Urls]] = await Kept();
+  assert.match(Name, new RegExp(`^brachistochrone ${Base} [0-9a-f]{16}$`));
+  assert.deepEqual(Urls, Files.map((File) => Base + File));
+
+  await Page.setOfflineMode(true);
+  await Page.reload();
+  await WaitForState(Page, "waiting");
+  assert.equal(await CanvasMismatch(Page, NativePicture("", 480, ["--x1", "6"])), "");
+  await Page.setOfflineMode(false);
+
+  // A worker of a build whose files the host does not serve yet keeps nothing.
+  const Style = join(Copy, "page.css"), Old = readFileSync(Style);
+  writeFileSync(Style, Old + "\n/* new */\n");
+  execFileSync("python3", [fileURLToPath(new URL("../../scripts/service_worker.py",
+    import.meta.url)), fileURLToPath(new URL("../../platform/web/sw.js", import.meta.url)), Copy]);
+  writeFileSync(Style, Old);
+  // Whether the host's worker, once installed, waits to take over.
+  const Update = () => Page.evaluate(async () => {
+    const Registration = await navigator.serviceWorker.ready;
+    await Registration.update().catch(() => {});
+    for (let I = 0; I < 200 && Registration.installing; ++I)
+      await new Promise((Resolve) => setTimeout(Resolve, 50));
+    return Boolean(Registration.waiting);
+  });
+  assert.equal(await Update(), false, "a worker of a mixed build was installed");
+  assert.deepEqual(await Kept(), [[Name, Urls]], "a mixed build was kept");
+
+  // The whole new build replaces the old once no page of the old one is open.
+  writeFileSync(Style, Old + "\n/* new */\n");
+  assert.equal(await Update(), true, "the new build's worker was not installed");
+  await Page.close();
+  const Again = await OpenPage(Browser, Base, { "speed-factor": SpeedFactor }, undefined, undefined,
+    Worker);
+  let Now;
+  for (let Waited = 0; Waited < 10000; Waited += 100) {
+    Now = await Again.Page.evaluate(async () => {
+      await navigator.serviceWorker.ready;
+      return caches.keys();
+    });
+    if (Now.length === 1 && Now[0] !== Name) break;
+    await new Promise((Resolve) => setTimeout(Resolve, 100));
+  }
+  assert.equal(Now.length, 1, Now.join(", "));
+  assert.notEqual(Now[0], Name);
+  assert.deepEqual(Opened.Errors, []);
+  await Close(Again);
+  Host.Close();
+});

@@ -1,0 +1,112 @@
+#include "app/app.h"
+#include "graph/device.h"
+#include "physics/physics.h"
+#include "screen/screen.h"
+#include "support/pixels.h"
+#include "support/session.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Save {
+    std::string Stem;
+    std::vector<std::uint8_t> Screen; // as the device found it
+};
+std::vector<Save> Saves;
+std::vector<std::string> Notices;
+bool SaveSucceeds = true;
+
+bool RecordSave(const std::string& Stem, std::string& Where) {
+    Saves.push_back({Stem, ScreenSnapshot()});
+    Where = SaveSucceeds ? "/home/teacher/Pictures/" + Stem + ".png"
+                         : "cannot write '/home/teacher/x.png': No space left on device";
+    return SaveSucceeds;
+}
+
+void RecordNotice(const std::string& Text) {
+    Notices.push_back(Text);
+}
+
+void KeepingPictures(GraphDevice& Device) {
+    Device.SavePicture = RecordSave;
+    Device.Notify = RecordNotice;
+}
+
+// Keys on a device that keeps pictures, as the window does.
+int RunKeeping(const std::string& Keys, double Speed = 0.5) {
+    Saves.clear();
+    Notices.clear();
+    return RunSession(Keys, 480, Speed, KeepingPictures);
+}
+
+// The key hands the device the screen as the keys before it left it, named after the read-outs,
+// tells where it went, and changes nothing; without a device that keeps pictures it does nothing.
+TEST(SaveKey, KeepsTheScreenAsItIsNamedAfterTheReadOuts) {
+    struct Case {
+        const char* Keys;
+        const char* Before; // the same keys without the save key
+        const char* Stem;
+    };
+    const Case Cases[] = {
+        {"6*6 Enter p", "6*6 Enter", "brachistochrone-x6.000-y3.000-v0.000"},
+        {"Tab Tab Tab 0 0 5 Enter \xd0\xb7", "Tab Tab Tab 0 0 5 Enter",
+         "brachistochrone-x3.000-y3.000-v5.000"},
+        // Before a Draw, B as the marker and the read-outs show it.
+        {"Up*70 \xd0\x97", "Up*70", "brachistochrone-x3.000-y-0.050-v0.000"},
+        {"P p", "P", "brachistochrone-x3.000-y3.050-v0.000"}, // a 'P' of its own is Down
+    };
+    for (const Case& C : Cases) {
+        ASSERT_EQ(RunSession(C.Before), 0) << C.Keys;
+        const auto Before = ScreenSnapshot();
+        const double Problem[] = {X1, Y1, V0, PlotRange};
+        ASSERT_EQ(RunKeeping(C.Keys), 0) << C.Keys;
+        ASSERT_EQ(Saves.size(), 1u) << C.Keys;
+        EXPECT_EQ(Saves[0].Stem, C.Stem);
+        EXPECT_EQ(Saves[0].Screen, Before) << C.Keys;
+        EXPECT_EQ(ScreenSnapshot(), Before) << C.Keys;
+        const double After[] = {X1, Y1, V0, PlotRange};
+        for (int I = 0; I < 4; ++I) EXPECT_EQ(After[I], Problem[I]) << C.Keys;
+        const std::string Where = "/home/teacher/Pictures/" + std::string(C.Stem) + ".png";
+        EXPECT_EQ(Notices, std::vector<std::string>{"Брахистохрона: рисунок сохранён: " + Where});
+
+        ASSERT_EQ(RunSession(C.Keys), 0) << C.Keys;
+        EXPECT_EQ(ScreenSnapshot(), Before) << "headless " << C.Keys;
+    }
+}
+
+TEST(SaveKey, WaitsForTheRaceAndDoesNothingInAField) {
+    // A race of many frames: the picture kept is the one the race leaves.
+    ASSERT_EQ(RunKeeping("6*6 Enter p", 500), 0);
+    ASSERT_EQ(Saves.size(), 1u);
+    EXPECT_EQ(Saves[0].Screen, ScreenSnapshot());
+    ASSERT_EQ(RunSession("6*6 Enter", 480, 500), 0);
+    EXPECT_EQ(Saves[0].Screen, ScreenSnapshot());
+
+    ASSERT_EQ(RunKeeping("Tab 0 p \xd0\xb7 0 9 Tab p Enter"), 0);
+    EXPECT_TRUE(Saves.empty());
+    const auto Typed = ScreenSnapshot();
+    EXPECT_EQ(X1, 9);
+    ASSERT_EQ(RunSession("Tab 0 0 9 Tab Enter"), 0);
+    EXPECT_EQ(ScreenSnapshot(), Typed);
+}
+
+TEST(SaveKey, AFailureIsToldInTheScreensLanguageAndChangesNothing) {
+    SaveSucceeds = false;
+    ScreenLanguage = English;
+    ASSERT_EQ(RunKeeping("6 Enter p"), 0);
+    const auto Failed = ScreenSnapshot();
+    ASSERT_EQ(RunSession("6 Enter"), 0);
+    ScreenLanguage = Russian;
+    SaveSucceeds = true;
+    ASSERT_EQ(Saves.size(), 1u);
+    EXPECT_EQ(Failed, ScreenSnapshot());
+    EXPECT_EQ(Notices, std::vector<std::string>{"Brachistochrone: picture not saved: cannot write "
+                                                "'/home/teacher/x.png': No space left on device"});
+}
+
+} // namespace
