@@ -17,11 +17,15 @@ std::vector<std::uint8_t> BallSpriteC;
 bool PressEndedRace = false;
 InputEvent RaceEndingPress;
 
+namespace {
+
 // Captures the 21 x 21 square centred on (X, Y) into Image.
-static void CaptureBall(int X, int Y, std::vector<std::uint8_t>& Image) {
+void CaptureBall(int X, int Y, std::vector<std::uint8_t>& Image) {
     Image.assign(static_cast<std::size_t>(ImageSize(X - 10, Y - 10, X + 10, Y + 10)), 0);
     GetImage(X - 10, Y - 10, X + 10, Y + 10, Image.data());
 }
+
+} // namespace
 
 void MakeBallSprites() {
     SetFillStyle(SolidFill, Black);
@@ -52,8 +56,12 @@ void ResetAnim() {
     PressEndedRace = false;
 }
 
+namespace {
+
 // Keeps the per-frame ballast from being optimised away.
-static volatile double BallastSink;
+volatile double BallastSink;
+
+} // namespace
 
 RacePlan PlanRace() {
     RacePlan Plan{};

@@ -16,8 +16,10 @@ void MakeSprites() {
     MakeFieldSprites();
 }
 
+namespace {
+
 // The workload's accumulator ends here so that its sines cannot be optimised away.
-static volatile double WorkloadSink;
+volatile double WorkloadSink;
 
 // Measurements before a clock that never advances is given up on.
 constexpr int CalibrationTries = 3;
@@ -26,7 +28,7 @@ constexpr double FallbackSpeedFactor = 2500;
 
 // The yardstick workload, seconds it took on the device clock. It draws both balls and captures
 // them, as the constant 2500 was set for; the captures are thrown away.
-static double TimeWorkload() {
+double TimeWorkload() {
     SetFillStyle(SolidFill, White);
     const double Start = ClockSeconds();
     double X = 99.9;
@@ -49,6 +51,8 @@ static double TimeWorkload() {
     WorkloadSink = X + WhiteBall[Size - 1] + YellowBall[Size - 1];
     return End - Start;
 }
+
+} // namespace
 
 void CalibrateSpeed() {
     // A clock that stands still or runs backwards gives no factor: the workload redraws the same

@@ -10,9 +10,11 @@
 
 #include <string>
 
+namespace {
+
 // The chord's time in the upper band of the free strip, in the chord's colour: the value stands in
 // the column of the other two times, or the text of a body that never moves ends at the edge.
-static void ShowChordTime() {
+void ShowChordTime() {
     SetFillStyle(SolidFill, ChordBand.Colour);
     Bar(PanelLeft, ScaleY(ChordBand.Top), PanelRight, ScaleY(ChordBand.Bottom));
     SetPanelText(ChordColour, BottomText);
@@ -25,6 +27,8 @@ static void ShowChordTime() {
                   FormatNumber(ChordTime, CycloidTimeLine.Width, CycloidTimeLine.Decimals));
     }
 }
+
+} // namespace
 
 // Once the picture is complete, an Esc from anywhere in the queue, or the oldest press waiting when
 // it is on the Esc legend, ends the program: what was queued before it is not run.

@@ -43,9 +43,11 @@ void DrawPanels() {
     for (const ScreenText& T : PanelTexts()) OutTextXY(T.X, ScaleY(T.Y), Cp866(T.Utf8));
 }
 
+namespace {
+
 // The pace label in the free strip under the descent times, under the chord's time while that is
 // shown, or its place cleared at true time.
-static void ShowPace() {
+void ShowPace() {
     const PanelBox& Band = ChordShown ? ChordPaceBand : PaceStrip;
     SetFillStyle(SolidFill, Band.Colour);
     Bar(PanelLeft, ScaleY(Band.Top), PanelRight, ScaleY(Band.Bottom));
@@ -55,6 +57,8 @@ static void ShowPace() {
     OutTextXY(PanelLeft + (PanelWidth - TextWidth(Label)) / 2,
               ScaleY(ChordShown ? ChordPaceBaseline : PaceBaseline), Label);
 }
+
+} // namespace
 
 void RunProgram() {
     StartGraphics();

@@ -21,8 +21,10 @@ struct PageKey {
 };
 static_assert(sizeof(PageKey) == 3 * sizeof(int), "the page reads the table as int triples");
 
+namespace {
+
 // F5 (reload) and F12 (developer tools) stay the browser's; F11 is its full screen.
-static const PageKey PageKeys[] = {
+const PageKey PageKeys[] = {
     {"Tab", KeyTab, -1},
     {"Enter", KeyEnter, -1},
     {"Escape", KeyEsc, -1},
@@ -47,6 +49,8 @@ static const PageKey PageKeys[] = {
     {"F9", KeyF1 + 8, KeyExtended},
     {"F10", KeyF1 + 9, KeyExtended},
 };
+
+} // namespace
 
 // The page's half lives on the module object, one per run of the program: the canvas, the queue
 // of input ([kind, code, x, y], oldest first, read from inputHead on), the wake-up of a waiting
@@ -385,20 +389,24 @@ EM_JS(void, ShowProblemInAddress, (const char* X1, const char* Y1, const char* V
 
 // clang-format on
 
+namespace {
+
 // The keys of the address, read before the page's own input.
-static std::vector<InputEvent> Replay;
-static std::size_t ReplayNext = 0;
+std::vector<InputEvent> Replay;
+std::size_t ReplayNext = 0;
 // Seconds of work after which a read first gives the browser its turn, so that a long replay
 // leaves the tab responsive.
 constexpr double TurnAfter = 0.025;
-static double WorkingSince = 0;
+double WorkingSince = 0;
 // The last frame was paced and the page has not been told since that the program is busy.
-static bool Raced = false;
-static int PageRows = MaxScreenHeight;
-static std::string PageTitle, PageLang, PageScreenName, PageKeysHelp;
-static bool Opened = false;
-static std::uint32_t Colours[16];
-static std::uint32_t Rgba[ScreenWidth * MaxScreenHeight];
+bool Raced = false;
+int PageRows = MaxScreenHeight;
+std::string PageTitle, PageLang, PageScreenName, PageKeysHelp;
+bool Opened = false;
+std::uint32_t Colours[16];
+std::uint32_t Rgba[ScreenWidth * MaxScreenHeight];
+
+} // namespace
 
 std::vector<std::string> PageArguments() {
     std::vector<std::string> Arguments(static_cast<std::size_t>(PageArgumentCount()));
@@ -419,7 +427,9 @@ void LogPageNote(const std::string& Note) {
     LogNote(Note.c_str());
 }
 
-static void AppendUtf8(std::string& Text, unsigned Point) {
+namespace {
+
+void AppendUtf8(std::string& Text, unsigned Point) {
     if (Point < 0x800) {
         Text += static_cast<char>(0xC0 | (Point >> 6));
     } else {
@@ -430,7 +440,7 @@ static void AppendUtf8(std::string& Text, unsigned Point) {
 }
 
 // Shows what the graphics layer changed since the last present; a race frame is two small balls.
-static void Present() {
+void Present() {
     const std::uint8_t* Frame = FrameBuffer();
     ScreenRect Changed[16];
     const int Count = TakeChangedRegion(Changed, static_cast<int>(std::size(Changed)));
@@ -443,7 +453,7 @@ static void Present() {
     }
 }
 
-static bool BrowserOpen(std::string&) {
+bool BrowserOpen(std::string&) {
     // Every character of the code page, found by what it is made from.
     static std::uint32_t Unicode[256];
     for (unsigned Point = 0x80; Point < 0x2600; ++Point) {
@@ -465,14 +475,14 @@ static bool BrowserOpen(std::string&) {
     return true;
 }
 
-static void BrowserClose() {
+void BrowserClose() {
     if (!Opened) return;
     Present();
     ClosePage();
     Opened = false;
 }
 
-static InputEvent BrowserReadInput() {
+InputEvent BrowserReadInput() {
     if (!Opened) EndProgram(1);
     if (PageNow() - WorkingSince >= TurnAfter) {
         Present();
@@ -497,12 +507,12 @@ static InputEvent BrowserReadInput() {
 
 // The address's keys are a script, typed as they are read, as in the headless mode: a race takes
 // one only when it is the next. The page's own input may be taken from anywhere in its queue.
-static const InputEvent* NextReplayed() {
+const InputEvent* NextReplayed() {
     return ReplayNext < Replay.size() ? &Replay[ReplayNext] : nullptr;
 }
 
 // The first waiting key Code that is not the second half of an extended key.
-static bool BrowserTakeKey(int Code) {
+bool BrowserTakeKey(int Code) {
     if (!Opened) return false;
     const InputEvent* Next = NextReplayed();
     if (Next && Next->Kind == KeyInput && Next->Code == Code) {
@@ -514,7 +524,7 @@ static bool BrowserTakeKey(int Code) {
 
 // Only the page's own presses: the address's keys are replayed in their order, as the headless
 // program reads a script.
-static bool BrowserTakePress(const ScreenArea& Area, InputEvent& Press) {
+bool BrowserTakePress(const ScreenArea& Area, InputEvent& Press) {
     if (!Opened || ReplayNext < Replay.size()) return false;
     int Place[2];
     if (!TakeWaitingPress(Area.Left, Area.Top, Area.Right, Area.Bottom, Place, PointerPress))
@@ -523,19 +533,19 @@ static bool BrowserTakePress(const ScreenArea& Area, InputEvent& Press) {
     return true;
 }
 
-static void BrowserAnnounce(const std::string& Text, bool Often) {
+void BrowserAnnounce(const std::string& Text, bool Often) {
     if (Opened) Say(Text.c_str(), Often ? 1 : 0);
 }
 
-static void BrowserRacing(bool Running) {
+void BrowserRacing(bool Running) {
     if (Opened) PageRacing(Running ? 1 : 0);
 }
 
-static double BrowserClock() {
+double BrowserClock() {
     return PageClock();
 }
 
-static void BrowserPace(double Due) {
+void BrowserPace(double Due) {
     if (!Opened) return;
     Present();
     AwaitRefresh(Due);
@@ -544,7 +554,7 @@ static void BrowserPace(double Due) {
 }
 
 // The download's name is new each second; within one the browser numbers the copies itself.
-static bool BrowserSavePicture(const std::string& Stem, std::string& Where) {
+bool BrowserSavePicture(const std::string& Stem, std::string& Where) {
     if (!Opened) return false;
     Present();
     const std::time_t Now = std::time(nullptr);
@@ -555,15 +565,17 @@ static bool BrowserSavePicture(const std::string& Stem, std::string& Where) {
     return true;
 }
 
-static void BrowserDrawn(const std::string& X1, const std::string& Y1, const std::string& V0) {
+void BrowserDrawn(const std::string& X1, const std::string& Y1, const std::string& V0) {
     ShowProblemInAddress(X1.c_str(), Y1.c_str(), V0.c_str());
 }
 
-static void BrowserExit(int Code) {
+void BrowserExit(int Code) {
     if (Opened) ClosePage();
     Opened = false;
     EndPage(Code);
 }
+
+} // namespace
 
 void BindBrowserDevice(std::vector<InputEvent> Events, int Height, const std::string& Title,
                        const std::string& Lang, const std::string& ScreenName,

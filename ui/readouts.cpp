@@ -13,14 +13,18 @@ void SetPanelText(int Colour, int Vertical) {
     SetColor(Colour);
 }
 
+namespace {
+
 // Clears Line in its panel's colour and writes Value on it in black.
-static void ShowValue(const ValueLine& Line, double Value) {
+void ShowValue(const ValueLine& Line, double Value) {
     SetFillStyle(SolidFill, Line.Colour);
     Bar(ValueLeft, ScaleY(Line.Baseline - ValueLineAbove), PanelRight,
         ScaleY(Line.Baseline + ValueLineBelow));
     SetPanelText(Black, BottomText);
     OutTextXY(ValueLeft, ScaleY(Line.Baseline), FormatNumber(Value, Line.Width, Line.Decimals));
 }
+
+} // namespace
 
 void ShowCoordinates() {
     ShowValue(X1Line, X1);

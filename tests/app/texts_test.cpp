@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
-static bool HasInk(unsigned char Code) {
+namespace {
+
+bool HasInk(unsigned char Code) {
     const std::uint8_t* Rows = GlyphRows(Code);
     for (int Row = 0; Rows != nullptr && Row < 8; ++Row)
         if (Rows[Row] != 0) return true;
@@ -15,7 +17,7 @@ static bool HasInk(unsigned char Code) {
 
 // Every fixed text the program draws in either language, and the characters of every number it
 // formats.
-static std::vector<std::string> ScreenTexts() {
+std::vector<std::string> ScreenTexts() {
     std::vector<std::string> Texts;
     for (const Language Lang : {Russian, English}) {
         for (const ScreenText& T : PanelTexts(Lang)) Texts.push_back(T.Utf8);
@@ -26,6 +28,8 @@ static std::vector<std::string> ScreenTexts() {
     Texts.push_back("0123456789.-+eE");
     return Texts;
 }
+
+} // namespace
 
 TEST(ScreenTexts, EveryCharacterDrawsInk) {
     ASSERT_FALSE(PanelTexts().empty());
