@@ -11,6 +11,21 @@ cmake --build build-perf -j"$(nproc)" >/dev/null
 bin=build-perf/app/brachistochrone
 source scripts/median.sh
 out=$(mktemp -d)
+
+# Nanoseconds per event of Events (Count of them) after the script Start, headless: the median of 5
+# runs, each less the same run of Start alone.
+per_event_ns() {
+  local start=$1 events=$2 count=$3 runs=() s m e
+  for _ in $(seq 5); do
+    s=$(date +%s%N)
+    "$bin" --screenshot "$out/events.png" --speed-factor 0.5 --keys "$start $events"
+    m=$(date +%s%N)
+    "$bin" --screenshot "$out/events.png" --speed-factor 0.5 --keys "$start"
+    e=$(date +%s%N)
+    runs+=("$(( ((m - s) - (e - m)) / count ))")
+  done
+  printf '  %s ns\n' "$(printf '%s\n' "${runs[@]}" | median)"
+}
 trap 'rm -rf "$out"' EXIT
 
 echo "Machine: $(nproc) cores, $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | sed 's/^ //')"
@@ -57,31 +72,13 @@ echo
 echo "One drag step (B placed, marker moved, coordinates shown), headless, median of 5 runs of"
 echo "8000 steps less the same run without them:"
 moves=$(python3 -c 'print(" ".join(f"Move@{60 + i % 400},{60 + i * 7 % 400}" for i in range(8000)))')
-drag=()
-for _ in $(seq 5); do
-  s=$(date +%s%N)
-  "$bin" --screenshot "$out/drag.png" --speed-factor 0.5 --keys "Press@200,200 $moves"
-  m=$(date +%s%N)
-  "$bin" --screenshot "$out/drag.png" --speed-factor 0.5 --keys "Press@200,200"
-  e=$(date +%s%N)
-  drag+=("$(( ((m - s) - (e - m)) / 8000 ))")
-done
-printf '  %s ns\n' "$(printf '%s\n' "${drag[@]}" | median)"
+per_event_ns "Press@200,200" "$moves" 8000
 
 echo
 echo "One press on a number pad button to the redrawn field (a digit typed), headless, median of 5"
 echo "runs of 8000 presses on the 5 less the same run without them:"
 digits=$(python3 -c 'print(" ".join(["Click@303,97"] * 8000))')
-pad=()
-for _ in $(seq 5); do
-  s=$(date +%s%N)
-  "$bin" --screenshot "$out/pad.png" --speed-factor 0.5 --keys "Click@600,165 $digits"
-  m=$(date +%s%N)
-  "$bin" --screenshot "$out/pad.png" --speed-factor 0.5 --keys "Click@600,165"
-  e=$(date +%s%N)
-  pad+=("$(( ((m - s) - (e - m)) / 8000 ))")
-done
-printf '  %s ns\n' "$(printf '%s\n' "${pad[@]}" | median)"
+per_event_ns "Click@600,165" "$digits" 8000
 
 echo
 echo "Peak memory (maximum resident set), headless start-up with a full race, median of 5:"
