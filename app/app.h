@@ -102,6 +102,9 @@ int FieldOf(PointerTarget Target);
 void PlaceB(int X, int Y);
 // A press on the plot that has not been released yet: B follows the pointer.
 extern bool Dragging;
+// After B moved without a Draw: the marker on B, its coordinates shown and, where the device
+// speaks, said.
+void ShowMovedB();
 // A pointer event of the input loop: a press on the plot drags B until the release draws; a press
 // on a legend or the pace strip acts as its key, on a value line opens its field. A press that
 // ended a race was a tap, unless the pointer moves or is released more than 8 pixels away from it:

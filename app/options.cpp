@@ -142,11 +142,6 @@ OptionsOutcome Collect(const std::vector<std::string>& Arguments, bool Page, Giv
     return OptionsRun;
 }
 
-// The largest value whose template fills no more of Line's places than the field has.
-double LargestFieldValue(const ValueLine& Line) {
-    return std::pow(10.0, Line.Width - Line.Decimals - 1) - std::pow(10.0, -Line.Decimals);
-}
-
 // Text as the value line's field stores it when typed there from the start-up screen: a number from
 // 0 that fits the field's places, rounded to its decimals as its template shows it.
 double FieldValue(const std::string& Name, const std::string& Text, const ValueLine& Line) {
@@ -154,7 +149,7 @@ double FieldValue(const std::string& Name, const std::string& Text, const ValueL
     if (!ParseNumber(Text, Value) || Value < 0 ||
         static_cast<int>(FormatNumber(Value, Line.Width, Line.Decimals).size()) > Line.Width)
         Refuse("bad " + Name + " '" + Quoted(Text) + "' (want a number from 0 to " +
-               FormatNumber(LargestFieldValue(Line), 0, Line.Decimals) + ")");
+               FormatNumber(LargestLineValue, 0, Line.Decimals) + ")");
     ParseNumber(FormatNumber(Value, Line.Width, Line.Decimals), Value);
     return Value;
 }

@@ -87,6 +87,12 @@ void PlaceB(int X, int Y) {
 
 bool Dragging = false;
 
+void ShowMovedB() {
+    MoveMarker();
+    ShowCoordinates();
+    if (CanAnnounce()) Announce(CoordinatesAnnouncement(), true);
+}
+
 namespace {
 
 // Framebuffer pixels a press that ended a race must travel, held down, to become a drag of B.
@@ -98,9 +104,7 @@ bool BeyondSlop(const InputEvent& Event, const InputEvent& Press) {
 
 void FollowPointer(const InputEvent& Event) {
     PlaceB(Event.X, Event.Y);
-    MoveMarker();
-    ShowCoordinates();
-    if (CanAnnounce()) Announce(CoordinatesAnnouncement(), true);
+    ShowMovedB();
 }
 
 } // namespace

@@ -122,9 +122,7 @@ void TabInputCycle(int First, bool WithPad) {
             // Nothing more is stored or drawn; values stored with Tab move B as the keys do.
             Current.Show();
             HidePad();
-            MoveMarker();
-            ShowCoordinates();
-            if (CanAnnounce()) Announce(CoordinatesAnnouncement(), true);
+            ShowMovedB();
             return;
         }
         if (Exit == FieldLeftWithPress) {
@@ -298,10 +296,6 @@ void InputLoop() {
             Move = false;
             break;
         }
-        if (Move) {
-            MoveMarker();
-            ShowCoordinates();
-            if (CanAnnounce()) Announce(CoordinatesAnnouncement(), true);
-        }
+        if (Move) ShowMovedB();
     }
 }

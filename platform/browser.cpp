@@ -63,7 +63,7 @@ EM_JS(int, PageArgumentCount, (), {
     // The address as the page was opened: the program writes its problem into it after a Draw.
     new URLSearchParams(Module.query !== undefined ? Module.query : location.search).forEach(function(Value, Name) {
         // A restart begins at the start-up screen: the keys were replayed once.
-        if (Module.restarted && Name == "keys") return;
+        if (Module.restarted && Name === "keys") return;
         Arguments.push("--" + Name + "=" + Value);
     });
     Module.pageArguments = Arguments;
@@ -141,7 +141,7 @@ EM_JS(void, OpenPage, (int Rows, const std::uint32_t* Unicode, const PageKey* Ke
     const OnKey = function(Event) {
         if (Event.isComposing) return;
         // In a frame that may not go full screen the key stays the browser's, and asks nothing.
-        if (Event.key == "F11" && document.fullscreenEnabled) {
+        if (Event.key === "F11" && document.fullscreenEnabled) {
             Event.preventDefault();
             if (Event.repeat) return;
             if (document.fullscreenElement)
@@ -170,7 +170,7 @@ EM_JS(void, OpenPage, (int Rows, const std::uint32_t* Unicode, const PageKey* Ke
         } else if (Named.has(Event.key)) {
             Event.preventDefault();
             Named.get(Event.key).forEach(Code => { if (Code >= 0) PushKey(Event, Code); });
-        } else if ([...Event.key].length == 1) {
+        } else if ([...Event.key].length === 1) {
             const Point = Event.key.codePointAt(0);
             const Code = Point >= 32 && Point < 127 ? Point : Codes.get(Point);
             if (Code === undefined) return;
@@ -188,7 +188,7 @@ EM_JS(void, OpenPage, (int Rows, const std::uint32_t* Unicode, const PageKey* Ke
     };
     let Pointer = null;
     const OnPress = function(Event) {
-        if (!Event.isPrimary || Event.button != 0 || Pointer !== null) return;
+        if (!Event.isPrimary || Event.button !== 0 || Pointer !== null) return;
         Event.preventDefault();
         Canvas.focus({preventScroll : true});
         Canvas.setPointerCapture(Event.pointerId);
@@ -199,7 +199,7 @@ EM_JS(void, OpenPage, (int Rows, const std::uint32_t* Unicode, const PageKey* Ke
         if (Event.pointerId !== Pointer) return;
         // Moves not yet read are merged, so a drag never runs behind the finger.
         const Last = Queue.length > Module.inputHead ? Queue[Queue.length - 1] : null;
-        if (Last && Last[0] == Move) Queue.pop();
+        if (Last && Last[0] === Move) Queue.pop();
         Push(Move, 0, ...Place(Event));
     };
     const OnRelease = function(Event) {
@@ -252,7 +252,7 @@ EM_JS(int, InputWaiting, (), { return Module.input.length - Module.inputHead; })
 EM_JS(void, NextInput, (int* Event), {
     const Queue = Module.input;
     const [Kind, Code, X, Y] = Queue[Module.inputHead++];
-    if (Module.inputHead == Queue.length) {
+    if (Module.inputHead === Queue.length) {
         Queue.length = 0;
         Module.inputHead = 0;
     } else if (Module.inputHead >= 1024 && 2 * Module.inputHead >= Queue.length) {
@@ -267,8 +267,8 @@ EM_JS(void, NextInput, (int* Event), {
 EM_JS(int, TakeWaitingKey, (int Code, int Key, int Extended), {
     const Queue = Module.input;
     for (let I = Module.inputHead; I < Queue.length; ++I) {
-        if (Queue[I][0] != Key || Queue[I][1] != Code) continue;
-        if (I > Module.inputHead && Queue[I - 1][0] == Key && Queue[I - 1][1] == Extended) continue;
+        if (Queue[I][0] !== Key || Queue[I][1] !== Code) continue;
+        if (I > Module.inputHead && Queue[I - 1][0] === Key && Queue[I - 1][1] === Extended) continue;
         Queue.splice(I, 1);
         return 1;
     }
@@ -290,7 +290,7 @@ EM_JS(int, TakeWaitingPress, (int Left, int Top, int Right, int Bottom, int* Pla
     return 0;
 });
 
-EM_JS(void, PageRacing, (int Running), { Module.racing = Running != 0; });
+EM_JS(void, PageRacing, (int Running), { Module.racing = Running !== 0; });
 
 // The live region tells readers Text; an Often text waits until a second has passed since the
 // last one told, and a newer text replaces it meanwhile.

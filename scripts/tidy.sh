@@ -20,8 +20,12 @@ if ! clang-format --dry-run -Werror $(git ls-files '*.cpp' '*.h') 2>/dev/null; t
   echo "tidy: files not in the .clang-format layout (clang-format -i fixes them)"
   status=1
 fi
-# Loose equality in the page's and the tests' JavaScript.
-if grep -nE '[^=!<>]==[^=]|!=[^=]' $(git ls-files '*.mjs' '*.js' '*.html'); then
+# Loose equality in the page's and the tests' JavaScript, and in the browser backend's, which stands
+# between its clang-format off and on marks.
+if grep -nE '[^=!<>]==[^=]|!=[^=]' $(git ls-files '*.mjs' '*.js' '*.html') ||
+   awk '/clang-format off/ { on = 1 } /clang-format on/ { on = 0 }
+        on && /[^=!<>]==[^=]|!=[^=]/ { print FILENAME ":" FNR ": " $0; found = 1 }
+        END { exit !found }' platform/browser.cpp; then
   echo "tidy: JavaScript compares with === and !=="
   status=1
 fi
