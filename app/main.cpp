@@ -24,6 +24,7 @@ int main(int Argc, char** Argv) {
         break;
     }
     ApplyOptions(Options);
+    SetPlacedLetters("scmp");
     if (!Options.Headless) {
         BindWindowDevice(WindowTitle(Options.Lang));
         RunProgram();

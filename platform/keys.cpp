@@ -172,6 +172,34 @@ bool ParseToken(const std::string& Token, int Height, std::vector<InputEvent>& E
 
 } // namespace
 
+namespace {
+
+std::string Placed;
+
+} // namespace
+
+void SetPlacedLetters(const std::string& Letters) {
+    Placed = Letters;
+}
+
+bool IsPlacedLetter(char Letter) {
+    return Letter >= 'a' && Letter <= 'z' && Placed.find(Letter) != std::string::npos;
+}
+
+const std::string& PlacedLetters() {
+    return Placed;
+}
+
+int CyrillicOnKey(char Letter, bool Upper) {
+    // The Russian layout's letters on the keys of a to z, in code page 866.
+    static const std::string OnKeys = Cp866("фисвуапршолдьтщзйкыегмцчня");
+    if (Letter < 'a' || Letter > 'z') return 0;
+    const int Lower = static_cast<unsigned char>(OnKeys[static_cast<std::size_t>(Letter - 'a')]);
+    if (!Upper) return Lower;
+    // Code page 866 puts а to п at 0xA0 and р to я at 0xE0, their capitals at 0x80 and 0x90.
+    return Lower < 0xE0 ? Lower - 0x20 : Lower - 0x50;
+}
+
 std::string Quoted(const std::string& Text, std::size_t MaxChars) {
     static const char Hex[] = "0123456789abcdef";
     const bool Utf8 = IsUtf8(Text);

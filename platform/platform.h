@@ -26,6 +26,16 @@ std::string Quoted(const std::string& Text, std::size_t MaxChars = 40);
 bool ParseKeyScript(const std::string& Script, std::vector<InputEvent>& Events, std::string& Error,
                     int Height = MaxScreenHeight);
 
+// The letter keys that act by their place on the keyboard, whatever the layout types there and
+// whatever the case: the window and the page deliver such a key as its lower-case Latin letter.
+// Letters holds them in lower case; the program sets them before it binds a device.
+void SetPlacedLetters(const std::string& Letters);
+bool IsPlacedLetter(char Letter);
+const std::string& PlacedLetters();
+// The code page 866 code of the Cyrillic letter that the Russian layout puts on the key of Latin
+// letter Letter ('a' to 'z'), in upper case when Upper; 0 for any other Letter.
+int CyrillicOnKey(char Letter, bool Upper);
+
 // Palette numbers, Width per row, as a palette PNG. A regular file (or a new name, or the file a
 // link names) appears whole or not at all; a character device or a FIFO is written into; a folder,
 // a socket or a block device is refused. False with a one-line message naming Path.

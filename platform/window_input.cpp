@@ -1,5 +1,6 @@
 #include "graph/device.h"
 #include "graph/graph.h"
+#include "platform/platform.h"
 #include "platform/window.h"
 
 #include <SDL.h>
@@ -34,15 +35,13 @@ void PushExtended(int Scan) {
     PushKey(Scan);
 }
 
-// The keys of the pace, the chord, the marks and the picture, by their place on the keyboard, so
-// that they work in a Russian layout too; each is delivered as its lower-case Latin letter,
-// whatever the case.
-struct PlacedKey {
-    SDL_Scancode Scan;
-    char Letter;
-};
-constexpr PlacedKey PlacedKeys[] = {
-    {SDL_SCANCODE_S, 's'}, {SDL_SCANCODE_C, 'c'}, {SDL_SCANCODE_M, 'm'}, {SDL_SCANCODE_P, 'p'}};
+// The letter of a key that acts by its place on the keyboard, so that it works in a Russian
+// layout too, or 0: SDL's scan codes of the letter keys run from A to Z.
+char PlacedLetter(SDL_Scancode Scan) {
+    if (Scan < SDL_SCANCODE_A || Scan > SDL_SCANCODE_Z) return 0;
+    const char Letter = static_cast<char>('a' + (Scan - SDL_SCANCODE_A));
+    return IsPlacedLetter(Letter) ? Letter : 0;
+}
 
 int KeypadDigit(SDL_Scancode Code) {
     switch (Code) {
@@ -77,12 +76,12 @@ void HandleKeyDown(const SDL_Keysym& Key, bool Repeat) {
     DeliveredPlacedKey = false;
     DroppedRepeat = Repeat && DropKeyRepeats;
     if (DroppedRepeat) return;
-    for (const PlacedKey& Placed : PlacedKeys)
-        if (Key.scancode == Placed.Scan && (Key.mod & (KMOD_CTRL | KMOD_ALT | KMOD_GUI)) == 0) {
-            PushKey(Placed.Letter);
-            DeliveredPlacedKey = true;
-            return;
-        }
+    if (const char Letter = PlacedLetter(Key.scancode);
+        Letter != 0 && (Key.mod & (KMOD_CTRL | KMOD_ALT | KMOD_GUI)) == 0) {
+        PushKey(Letter);
+        DeliveredPlacedKey = true;
+        return;
+    }
     // The keypad by its physical keys: with NumLock off SDL may report them as arrows.
     if (const int Digit = KeypadDigit(Key.scancode)) {
         PushKey(Digit);

@@ -108,3 +108,15 @@ TEST(KeyScriptLength, RepetitionsUpToTheCapButNotBeyondTheTotal) {
     EXPECT_FALSE(ParseKeyScript(Long, Got, Error));
     EXPECT_TRUE(Got.empty());
 }
+
+TEST(KeyPlaces, TheRussianLetterOnEachLatinKey) {
+    const struct {
+        char Letter;
+        bool Upper;
+        int Code; // code page 866
+    } Cases[] = {{'s', false, 0xEB}, {'s', true, 0x9B}, {'c', false, 0xE1}, {'c', true, 0x91},
+                 {'m', false, 0xEC}, {'p', true, 0x87}, {'a', false, 0xE4}, {'z', true, 0x9F},
+                 {'q', false, 0xA9}, {'S', false, 0},   {'1', false, 0}};
+    for (const auto& C : Cases)
+        EXPECT_EQ(CyrillicOnKey(C.Letter, C.Upper), C.Code) << C.Letter << C.Upper;
+}
