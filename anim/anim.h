@@ -1,7 +1,8 @@
-// The descent race: two balls sliding down the two paths in true time.
+// The descent race: a ball on each path shown, sliding down in true time.
 #pragma once
 
 #include "graph/device.h"
+#include "physics/physics.h"
 
 #include <cstdint>
 #include <vector>
@@ -20,14 +21,22 @@ extern std::vector<std::uint8_t> BallSpriteC;
 // them.
 void MakeBallSprites();
 
-// Races the balls from A, the chord's too when WithChord, until the cycloid's ball reaches B; they
-// stay on the screen. Space pressed meanwhile, or a pointer press on the plot, jumps to the last
+// One ball of a race: its path's law of motion and where on the path it is released, its image
+// (put with XOR, centred on its place) and the colour of its marks.
+struct RaceBall {
+    MotionLaw Motion;
+    double Release;
+    const std::vector<std::uint8_t>* Image;
+    int Colour;
+};
+
+// Races Count balls for Duration seconds of race time from their release; they stay on the screen
+// at their last places. Space pressed meanwhile, or a pointer press on the plot, jumps to the last
 // frame; other input waits, but not a held key's repeats. False when there was nothing to race.
-bool DescentRace(bool WithChord);
-// Marks each ball's place at every tenth of the cycloid's descent time, the last one on the
-// cycloid at B: in the ball's colour, ringed in black so that they show on their own path, and
-// never on the marker's square at B.
-void DrawTimeMarks(bool WithChord);
+bool DescentRace(const RaceBall* Balls, int Count, double Duration);
+// Marks each ball's place at every tenth of Duration, in the ball's colour, ringed in black so
+// that they show on their own path, and never on the marker's square at B.
+void DrawTimeMarks(const RaceBall* Balls, int Count, double Duration);
 // Whether a pointer press ended the last race, and that press: its release and moves are still
 // queued.
 extern bool PressEndedRace;

@@ -68,6 +68,20 @@ extern double BrokenTime;
 extern double ChordTime;
 extern bool ChordStill;
 
+// Where a body is on its path at time T after its release (metres) and how fast it goes (m/s).
+struct PathState {
+    double X, Y, Speed;
+};
+// A path's law of motion for the problem last solved: its body's state at time T. Release tells
+// the law where on its path the body starts; the paths from A with speed V0 take 0.
+using MotionLaw = PathState (*)(double Release, double T);
+PathState CycloidMotion(double Release, double T);
+PathState BrokenLineMotion(double Release, double T);
+PathState ChordMotion(double Release, double T);
+// When CycloidMotion's body reaches B; CycloidTime, the quadrature of the same constant
+// integrand, agrees to rounding.
+double CycloidArrival();
+
 // Solves X1, Y1, V0 into what the picture, the read-outs and the race show: SolveCycloid, then for
 // X1 > 0 BreakDepth over [BreakDepthFloor, max(Reach, X1, Y1)], then the three times. The corner
 // found moves within MinimumTolerance with the search's bound, so the caller names the depth it

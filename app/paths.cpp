@@ -1,0 +1,76 @@
+#include "app/paths.h"
+
+#include "physics/physics.h"
+#include "screen/screen.h"
+
+#include <algorithm>
+#include <iterator>
+
+namespace {
+
+void TraceCycloid(int Colour) {
+    TraceCurve(ThetaStart, ThetaEnd, CycloidX, CycloidY, Colour);
+}
+
+void TraceBrokenLine(int Colour) {
+    TraceCurve(0, X1, BrokenLineX, BrokenLineY, Colour);
+}
+
+} // namespace
+
+// Balls and marks are drawn in this order.
+const PathRow Paths[] = {
+    {{"по брахистохроне", "brachistochrone"},
+     LightCyan,
+     TraceCycloid,
+     false,
+     nullptr,
+     {CycloidMotion, 0, &BallSpriteA, White},
+     &CycloidTime,
+     nullptr,
+     &CycloidTimeLine,
+     nullptr},
+    {{"по ломанной", "broken line"},
+     LightGreen,
+     TraceBrokenLine,
+     false,
+     nullptr,
+     {BrokenLineMotion, 0, &BallSpriteB, Yellow},
+     &BrokenTime,
+     nullptr,
+     &BrokenTimeLine,
+     nullptr},
+    {{"прямая", "chord"},
+     ChordColour,
+     DrawChord,
+     true,
+     &ChordShown,
+     {ChordMotion, 0, &BallSpriteC, ChordColour},
+     &ChordTime,
+     &ChordStill,
+     &ChordTimeLine,
+     &ChordBand},
+};
+const int PathCount = static_cast<int>(std::size(Paths));
+static_assert(std::size(Paths) <= MaxPaths);
+
+bool PathShown(const PathRow& Row) {
+    return Row.Shown == nullptr || *Row.Shown;
+}
+
+int ShownBalls(RaceBall (&Balls)[MaxPaths]) {
+    int Count = 0;
+    for (const PathRow& Row : Paths)
+        if (PathShown(Row)) Balls[Count++] = Row.Ball;
+    return Count;
+}
+
+int ShownByTimeLine(const PathRow* (&Rows)[MaxPaths]) {
+    int Count = 0;
+    for (const PathRow& Row : Paths)
+        if (PathShown(Row)) Rows[Count++] = &Row;
+    std::stable_sort(Rows, Rows + Count, [](const PathRow* A, const PathRow* B) {
+        return A->TimeLine->Baseline < B->TimeLine->Baseline;
+    });
+    return Count;
+}
