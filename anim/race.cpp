@@ -27,24 +27,35 @@ void CaptureBall(int X, int Y, std::vector<std::uint8_t>& Image) {
 
 } // namespace
 
+namespace {
+
+// Each ball is drawn as rings from radius 8 inwards, each a disc in Fill outlined in Outline, so
+// that pixels no ring touches keep the fill: the broken line's yellow ball is white inside.
+struct BallLook {
+    std::vector<std::uint8_t>* Image;
+    int Fill, Outline;
+};
+
+const BallLook BallLooks[] = {
+    {&BallSpriteA, White, White},
+    {&BallSpriteB, White, Yellow},
+    {&BallSpriteC, ChordColour, ChordColour},
+};
+
+} // namespace
+
+// Ball I is drawn centred on (100 (I + 1), 100 (I + 1)).
 void MakeBallSprites() {
-    SetFillStyle(SolidFill, Black);
-    Bar(90, 90, 110, 110);
-    Bar(190, 190, 210, 210);
-    Bar(290, 290, 310, 310);
-    SetFillStyle(SolidFill, ChordColour);
-    SetColor(ChordColour);
-    FillEllipse(300, 300, 8, 8);
-    SetFillStyle(SolidFill, White);
-    SetColor(White);
-    FillEllipse(100, 100, 8, 8);
-    // Each ring fills a white disc and outlines it in yellow; pixels that no ring touches stay
-    // white.
-    SetColor(Yellow);
-    for (int R = 8; R >= 0; --R) FillEllipse(200, 200, R, R);
-    CaptureBall(100, 100, BallSpriteA);
-    CaptureBall(200, 200, BallSpriteB);
-    CaptureBall(300, 300, BallSpriteC);
+    int Centre = 100;
+    for (const BallLook& Look : BallLooks) {
+        SetFillStyle(SolidFill, Black);
+        Bar(Centre - 10, Centre - 10, Centre + 10, Centre + 10);
+        SetFillStyle(SolidFill, Look.Fill);
+        SetColor(Look.Outline);
+        for (int R = 8; R >= 0; --R) FillEllipse(Centre, Centre, R, R);
+        CaptureBall(Centre, Centre, *Look.Image);
+        Centre += 100;
+    }
 }
 
 void ResetAnim() {
