@@ -82,6 +82,25 @@ PathState ChordMotion(double Release, double T);
 // integrand, agrees to rounding.
 double CycloidArrival();
 
+// Galileo's arc of a circle from A to B: for X1 >= Y1 the circle whose lowest point is B, else the
+// one that leaves A straight down. Its body is at angle phi from the circle's lowest point, from
+// ArcFrom at A down to ArcTo at B, on a circle of ArcRadius; ArcRadius is 0 when the arc is the
+// vertical fall (X1 = 0) or the level chord (Y1 = 0), whose motion and time are the chord's.
+extern double ArcRadius;
+extern double ArcFrom;
+extern double ArcTo;
+// Its descent time, exact to about 1e-15 by Carlson's R_F; ArcStill as ChordStill.
+extern double ArcTime;
+extern bool ArcStill;
+// Sets the arc and its time for the problem, after the chord's time.
+void SolveArc();
+// The arc traced from A (phi = ArcFrom) to B (phi = ArcTo).
+double ArcX(double Phi);
+double ArcY(double Phi);
+PathState ArcMotion(double Release, double T);
+// Carlson's symmetric elliptic integral of the first kind; at most one argument may be 0.
+double CarlsonRF(double X, double Y, double Z);
+
 // Solves X1, Y1, V0 into what the picture, the read-outs and the race show: SolveCycloid, then for
 // X1 > 0 BreakDepth over [BreakDepthFloor, max(Reach, X1, Y1)], then the three times. The corner
 // found moves within MinimumTolerance with the search's bound, so the caller names the depth it

@@ -27,6 +27,8 @@ void ResetPhysics() {
     BreakDepth = 0;
     CycloidTime = BrokenTime = ChordTime = 0;
     ChordStill = false;
+    ArcRadius = ArcFrom = ArcTo = ArcTime = 0;
+    ArcStill = false;
 }
 
 namespace {
@@ -51,9 +53,11 @@ void SolveProblem(double Reach) {
         CycloidTime = FallTime();
         BrokenTime = ChordTime = CycloidTime;
         ChordStill = false;
+        SolveArc();
         return;
     }
     SolveChord();
+    SolveArc();
     BreakDepth = FindMinimum(BreakDepthFloor, std::max({Reach, X1, Y1}), BrokenLineTime);
     CycloidTime = CycloidDescentTime(ThetaStart, ThetaEnd);
     BrokenTime = BrokenLineTime(BreakDepth);
