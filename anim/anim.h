@@ -12,13 +12,13 @@
 extern double SpeedFactor;
 // The race shows 1/RaceSlowdown of true time: it lasts RaceSlowdown times the descent time.
 extern int RaceSlowdown;
-// The white ball of the cycloid, the yellow ball of the broken line and the chord's ball in its
-// colour, 21 x 21, put with XOR.
+// The white ball of the cycloid, the yellow ball of the broken line, and the balls of the chord
+// and of the arc in their colours, 21 x 21, put with XOR.
 extern std::vector<std::uint8_t> BallSpriteA;
 extern std::vector<std::uint8_t> BallSpriteB;
 extern std::vector<std::uint8_t> BallSpriteC;
-// Draws the balls on the screen, centred on (100, 100), (200, 200) and (300, 300), and captures
-// them.
+extern std::vector<std::uint8_t> BallSpriteD;
+// Draws the balls on the plot, each on a place of its own, and captures them.
 void MakeBallSprites();
 
 // One ball of a race: its path's law of motion and where on the path it is released, its image

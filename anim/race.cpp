@@ -14,6 +14,7 @@ int RaceSlowdown = 1;
 std::vector<std::uint8_t> BallSpriteA;
 std::vector<std::uint8_t> BallSpriteB;
 std::vector<std::uint8_t> BallSpriteC;
+std::vector<std::uint8_t> BallSpriteD;
 bool PressEndedRace = false;
 InputEvent RaceEndingPress;
 
@@ -31,30 +32,30 @@ namespace {
 
 // Each ball is drawn as rings from radius 8 inwards, each a disc in Fill outlined in Outline, so
 // that pixels no ring touches keep the fill: the broken line's yellow ball is white inside.
+// Each is drawn centred on (X, Y), within the rows of the smaller screen.
 struct BallLook {
     std::vector<std::uint8_t>* Image;
     int Fill, Outline;
+    int X, Y;
 };
 
 const BallLook BallLooks[] = {
-    {&BallSpriteA, White, White},
-    {&BallSpriteB, White, Yellow},
-    {&BallSpriteC, ChordColour, ChordColour},
+    {&BallSpriteA, White, White, 100, 100},
+    {&BallSpriteB, White, Yellow, 200, 200},
+    {&BallSpriteC, ChordColour, ChordColour, 300, 300},
+    {&BallSpriteD, ArcColour, ArcColour, 400, 100},
 };
 
 } // namespace
 
-// Ball I is drawn centred on (100 (I + 1), 100 (I + 1)).
 void MakeBallSprites() {
-    int Centre = 100;
     for (const BallLook& Look : BallLooks) {
         SetFillStyle(SolidFill, Black);
-        Bar(Centre - 10, Centre - 10, Centre + 10, Centre + 10);
+        Bar(Look.X - 10, Look.Y - 10, Look.X + 10, Look.Y + 10);
         SetFillStyle(SolidFill, Look.Fill);
         SetColor(Look.Outline);
-        for (int R = 8; R >= 0; --R) FillEllipse(Centre, Centre, R, R);
-        CaptureBall(Centre, Centre, *Look.Image);
-        Centre += 100;
+        for (int R = 8; R >= 0; --R) FillEllipse(Look.X, Look.Y, R, R);
+        CaptureBall(Look.X, Look.Y, *Look.Image);
     }
 }
 
@@ -64,6 +65,7 @@ void ResetAnim() {
     BallSpriteA.clear();
     BallSpriteB.clear();
     BallSpriteC.clear();
+    BallSpriteD.clear();
     PressEndedRace = false;
 }
 

@@ -53,6 +53,8 @@ const char* NeverText(Language Lang);
 
 // The straight chord from A to B drawn, timed and raced as a third path (C, --chord).
 extern bool ChordShown;
+// Galileo's arc of a circle from A to B drawn, timed and raced as a fourth path (R, --arc).
+extern bool ArcShown;
 // After each race, marks where each ball was at every tenth of the cycloid's time (M, --marks).
 extern bool MarksShown;
 

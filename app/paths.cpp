@@ -16,9 +16,17 @@ void TraceBrokenLine(int Colour) {
     TraceCurve(0, X1, BrokenLineX, BrokenLineY, Colour);
 }
 
+// The level chord when B is level with A (or the vertical fall), whose circle has no finite radius.
+void TraceArc(int Colour) {
+    if (ArcRadius == 0)
+        DrawChord(Colour);
+    else
+        TraceCurve(ArcFrom, ArcTo, ArcX, ArcY, Colour);
+}
+
 } // namespace
 
-// Balls and marks are drawn in this order.
+// Balls and marks are drawn in this order, and the paths under the others too.
 const PathRow Paths[] = {
     {{"по брахистохроне", "brachistochrone"},
      LightCyan,
@@ -40,6 +48,16 @@ const PathRow Paths[] = {
      nullptr,
      &BrokenTimeLine,
      nullptr},
+    {{"дуга", "arc"},
+     ArcColour,
+     TraceArc,
+     true,
+     &ArcShown,
+     {ArcMotion, 0, &BallSpriteD, ArcColour},
+     &ArcTime,
+     &ArcStill,
+     &SpareTimeLine,
+     &SpareTimeBand},
     {{"прямая", "chord"},
      ChordColour,
      DrawChord,

@@ -16,6 +16,7 @@
 double SpeedFactorOverride = 0;
 double StartX1 = 3, StartY1 = 3, StartV0 = 0;
 bool ChordShown = false;
+bool ArcShown = false;
 bool MarksShown = false;
 
 void ResetApp() {
@@ -24,7 +25,7 @@ void ResetApp() {
     StartX1 = 3;
     StartY1 = 3;
     StartV0 = 0;
-    ChordShown = MarksShown = false;
+    ChordShown = MarksShown = ArcShown = false;
 }
 
 namespace {

@@ -106,8 +106,9 @@ PathState ArcMotion(double Release, double T) {
         if (!(Mid > Low && Mid < High)) break;
         (TimeTo(Mid) > T ? Low : High) = Mid;
     }
-    const double U = High, Us = Half(ArcFrom);
-    const double Phi = 2 * std::asin(U);
-    const double Speed = 2 * std::sqrt(Gravity * ArcRadius * ((Us - U) * (Us + U) + ArcSpeedTerm));
-    return {ArcX(Phi), ArcY(Phi), Speed};
+    // In u itself, so that the depth at A is 0 exactly: sin phi = 2 u sqrt(1 - u^2) and
+    // cos phi = 1 - 2 u^2.
+    const double U = High, Us = Half(ArcFrom), Drop = (Us - U) * (Us + U);
+    const double X = 2 * ArcRadius * (Us * std::sqrt(1 - Us * Us) - U * std::sqrt(1 - U * U));
+    return {X, 2 * ArcRadius * Drop, 2 * std::sqrt(Gravity * ArcRadius * (Drop + ArcSpeedTerm))};
 }

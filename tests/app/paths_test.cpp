@@ -36,18 +36,26 @@ TEST(Paths, EachBallIsAtBAtItsTimeAndAsFastAsItsDepthAllows) {
     }
 }
 
-// From rest towards a level B the chord's body never leaves A: its time reads never.
-TEST(Paths, TheChordFromRestToALevelBNeverArrives) {
+// From rest towards a level B the bodies of the chord and of the arc, the level chord then, never
+// leave A: their times read never. The cycloid and the broken line dip below and always arrive.
+TEST(Paths, FromRestToALevelBOnlyTheChordAndTheArcNeverArrive) {
     X1 = 3;
     Y1 = 0;
     V0 = 0;
     SolveProblem(10);
-    const PathRow& Chord = Paths[2];
-    ASSERT_NE(Chord.Never, nullptr);
-    EXPECT_TRUE(*Chord.Never);
-    const PathState At = Chord.Ball.Motion(0, 5);
-    EXPECT_EQ(At.X, 0);
-    EXPECT_EQ(At.Speed, 0);
+    int Never = 0;
+    for (int I = 0; I < PathCount; ++I) {
+        const PathRow& Row = Paths[I];
+        if (Row.Never == nullptr || !*Row.Never) {
+            EXPECT_GT(*Row.Time, 0) << Row.Label[English];
+            continue;
+        }
+        ++Never;
+        const PathState At = Row.Ball.Motion(0, 5);
+        EXPECT_EQ(At.X, 0) << Row.Label[English];
+        EXPECT_EQ(At.Speed, 0) << Row.Label[English];
+    }
+    EXPECT_EQ(Never, 2);
 }
 
 } // namespace

@@ -98,6 +98,5 @@ TEST(ScreenTexts, EachPathsLabelFitsItsLine) {
             EXPECT_LE(502 + Width, 555 - 4) << Label;
             EXPECT_LE(502 + Width + 8 + Never, ScreenWidth) << Label;
         }
-    EXPECT_STREQ(Paths[2].Label[English], "chord");
     EXPECT_STREQ(WindowTitle(Russian), "Брахистохрона");
 }
