@@ -101,6 +101,18 @@ PathState ArcMotion(double Release, double T);
 // Carlson's symmetric elliptic integral of the first kind; at most one argument may be 0.
 double CarlsonRF(double X, double Y, double Z);
 
+// Huygens' tautochrone: one arch of the cycloid x = R (t - sin t), y = R (1 - cos t) with its cusp
+// at A and its lowest point at depth Y1, R = TautochroneRadius = Y1 / 2, set by SolveTautochrone.
+// A body released at rest anywhere on it reaches the lowest point after TautochroneTime(), pi
+// sqrt(R / g); TautochroneMotion's Release is where: the way to the lowest point as a fraction of
+// the way from the cusp.
+extern double TautochroneRadius;
+void SolveTautochrone();
+double TautochroneTime();
+double TautochroneX(double Theta);
+double TautochroneY(double Theta);
+PathState TautochroneMotion(double Release, double T);
+
 // Solves X1, Y1, V0 into what the picture, the read-outs and the race show: SolveCycloid, then for
 // X1 > 0 BreakDepth over [BreakDepthFloor, max(Reach, X1, Y1)], then the three times. The corner
 // found moves within MinimumTolerance with the search's bound, so the caller names the depth it
