@@ -42,6 +42,7 @@ void Draw() {
     if (ChordShown) DrawChord();
     if (X1 == 0) {
         SetColor(LightGreen);
+        SetLineStyle(SolidLn, 1, NormWidth);
         Line(ToScreen(0), ScaleY(ToScreen(0)), ToScreen(0), ScaleY(ToScreen(Y1)));
     } else {
         TraceCurve(ThetaStart, ThetaEnd, CycloidX, CycloidY, LightCyan);

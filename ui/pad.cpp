@@ -91,6 +91,7 @@ void ShowPad() {
     SetFillStyle(SolidFill, PadColour);
     Bar(PadLeft, Top, PadRight, Bottom);
     SetColor(Black);
+    SetLineStyle(SolidLn, 1, NormWidth);
     Rectangle(PadLeft, Top, PadRight, Bottom);
     for (const PadButton& Button : PadButtons) {
         const ScreenRect R = PadButtonRect(Button);
