@@ -9,10 +9,12 @@
 
 // When positive, the start-up calibration still does its timed drawing but SpeedFactor takes this
 // value, so that pictures of the race are reproducible.
-extern double SpeedFactorOverride;
+extern double& SpeedFactorOverride;
 
 // The problem the start-up Draw shows, in a plot of 10 m grown to fit B.
-extern double StartX1, StartY1, StartV0;
+extern double& StartX1;
+extern double& StartY1;
+extern double& StartV0;
 
 // Runs the program on the bound device until Esc; never returns.
 [[noreturn]] void RunProgram();
@@ -24,7 +26,7 @@ void MakeSprites();
 
 enum Language : int { Russian, English };
 // The language of the screen's texts and of the window's title.
-extern Language ScreenLanguage;
+extern Language& ScreenLanguage;
 
 struct ScreenText {
     int X, Y; // design pixels of the top-left corner
@@ -52,11 +54,11 @@ std::string PaceLabel(Language Lang, int Slowdown);
 const char* NeverText(Language Lang);
 
 // The straight chord from A to B drawn, timed and raced as a third path (C, --chord).
-extern bool ChordShown;
+extern bool& ChordShown;
 // Galileo's arc of a circle from A to B drawn, timed and raced as a fourth path (R, --arc).
-extern bool ArcShown;
+extern bool& ArcShown;
 // After each race, marks where each ball was at every tenth of the cycloid's time (M, --marks).
-extern bool MarksShown;
+extern bool& MarksShown;
 
 // The paces the race offers, as RaceSlowdown values, in the order the pace key cycles them.
 inline constexpr int RaceSlowdowns[] = {1, 2, 5, 10};
@@ -101,7 +103,7 @@ int FieldOf(PointerTarget Target);
 // plot the marker then stands on that pixel.
 void PlaceB(int X, int Y);
 // A press on the plot that has not been released yet: B follows the pointer.
-extern bool Dragging;
+extern bool& Dragging;
 // After B moved without a Draw: the marker on B, its coordinates shown and, where the device
 // speaks, said.
 void ShowMovedB();
@@ -141,5 +143,6 @@ OptionsOutcome ParseOptions(const std::vector<std::string>& Arguments, bool Page
 void ApplyOptions(const ProgramOptions& Options);
 
 // The state of a fresh start: the speed factor measured, the Russian screen, neither the chord
-// nor the marks, B = (3, 3) from rest.
+// nor the marks, B = (3, 3) from rest, no drag. The variables above are one record, which this
+// renews whole.
 void ResetApp();

@@ -37,6 +37,7 @@ void Draw() {
         if (Paths[I].Under && PathShown(Paths[I])) Paths[I].Trace(Paths[I].Colour);
     if (X1 == 0) {
         SetColor(LightGreen);
+        SetLineStyle(SolidLn, 1, NormWidth);
         Line(ToScreen(0), ScaleY(ToScreen(0)), ToScreen(0), ScaleY(ToScreen(Y1)));
     } else {
         for (int I = 0; I < PathCount; ++I)

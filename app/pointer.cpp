@@ -85,8 +85,6 @@ void PlaceB(int X, int Y) {
     Y1 = WorldAt(DesignRow(HoldY(Y)));
 }
 
-bool Dragging = false;
-
 void ShowMovedB() {
     MoveMarker();
     ShowCoordinates();

@@ -13,19 +13,33 @@
 #include <iterator>
 #include <string>
 
-double SpeedFactorOverride = 0;
-double StartX1 = 3, StartY1 = 3, StartV0 = 0;
-bool ChordShown = false;
-bool ArcShown = false;
-bool MarksShown = false;
+namespace {
+
+// Every variable of the application, whichever file uses it, so that a reset renews them all.
+struct AppState {
+    double SpeedFactorOverride = 0;
+    double StartX1 = 3, StartY1 = 3, StartV0 = 0;
+    Language ScreenLanguage = Russian;
+    bool ChordShown = false, MarksShown = false, ArcShown = false;
+    bool Dragging = false;
+};
+
+AppState State;
+
+} // namespace
+
+double& SpeedFactorOverride = State.SpeedFactorOverride;
+double& StartX1 = State.StartX1;
+double& StartY1 = State.StartY1;
+double& StartV0 = State.StartV0;
+Language& ScreenLanguage = State.ScreenLanguage;
+bool& ChordShown = State.ChordShown;
+bool& MarksShown = State.MarksShown;
+bool& ArcShown = State.ArcShown;
+bool& Dragging = State.Dragging;
 
 void ResetApp() {
-    SpeedFactorOverride = 0;
-    ScreenLanguage = Russian;
-    StartX1 = 3;
-    StartY1 = 3;
-    StartV0 = 0;
-    ChordShown = MarksShown = ArcShown = false;
+    State = AppState{};
 }
 
 namespace {

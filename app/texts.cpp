@@ -8,8 +8,6 @@
 #include <iterator>
 #include <string>
 
-Language ScreenLanguage = Russian;
-
 namespace {
 
 // UTF-8, drawn in code page 866, blanks included; one for each place of PanelTextPlaces.

@@ -18,19 +18,38 @@ bool Ready = false;
 int Result = GrNoInitGraph;
 std::string FailReason = "no graphics device";
 
-int DrawColour = White;
-int BackColour = Black;
-int FillPattern = SolidFill;
-int FillColour = White;
-int LineStyle = SolidLn;
-int LineThickness = NormWidth;
-int CurrentX = 0;
-int CurrentY = 0;
-int TextDirection = HorizDir;
-int TextCharSize = 0;
-int UserMultX = 1, UserDivX = 1;
-int JustifyH = LeftText;
-int JustifyV = TopText;
+// What the drawing operations draw with; InitGraph renews it whole.
+struct DrawingState {
+    int DrawColour = White;
+    int BackColour = Black;
+    int FillPattern = SolidFill;
+    int FillColour = White;
+    int LineStyle = SolidLn;
+    int LineThickness = NormWidth;
+    int CurrentX = 0;
+    int CurrentY = 0;
+    int TextDirection = HorizDir;
+    int TextCharSize = 0;
+    int UserMultX = 1, UserDivX = 1;
+    int JustifyH = LeftText;
+    int JustifyV = TopText;
+};
+
+DrawingState Pen;
+int& DrawColour = Pen.DrawColour;
+int& BackColour = Pen.BackColour;
+int& FillPattern = Pen.FillPattern;
+int& FillColour = Pen.FillColour;
+int& LineStyle = Pen.LineStyle;
+int& LineThickness = Pen.LineThickness;
+int& CurrentX = Pen.CurrentX;
+int& CurrentY = Pen.CurrentY;
+int& TextDirection = Pen.TextDirection;
+int& TextCharSize = Pen.TextCharSize;
+int& UserMultX = Pen.UserMultX;
+int& UserDivX = Pen.UserDivX;
+int& JustifyH = Pen.JustifyH;
+int& JustifyV = Pen.JustifyV;
 
 // A dotted line sets every third pixel along its major axis, counted from its first end.
 constexpr int DotPeriod = 3;
@@ -159,18 +178,7 @@ void InitGraph(int& Driver, int& Mode, const std::string&) {
     Height = Device.Height;
     Ready = true;
     Result = GrOk;
-    DrawColour = White;
-    BackColour = Black;
-    FillPattern = SolidFill;
-    FillColour = White;
-    LineStyle = SolidLn;
-    LineThickness = NormWidth;
-    CurrentX = CurrentY = 0;
-    TextDirection = HorizDir;
-    TextCharSize = 0;
-    UserMultX = UserDivX = 1;
-    JustifyH = LeftText;
-    JustifyV = TopText;
+    Pen = DrawingState{};
     std::memset(Screen, Black, sizeof Screen);
     MarkAllChanged();
 }

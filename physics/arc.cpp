@@ -3,17 +3,13 @@
 
 #include "physics/physics.h"
 
-double ArcRadius = 0;
-double ArcFrom = 0;
-double ArcTo = 0;
-double ArcTime = 0;
-bool ArcStill = false;
-
 namespace {
 
 // The body's speed squared on the arc is 4 g R (a^2 - u^2) with u = sin(phi / 2), phi the angle
-// from the circle's lowest point; ArcSpeedTerm is a^2 - sin^2(ArcFrom / 2) = V0^2 / (4 g R).
-double ArcSpeedTerm = 0;
+// from the circle's lowest point; this is a^2 - sin^2(ArcFrom / 2).
+double SpeedTerm() {
+    return ArcRadius == 0 ? 0 : V0 * V0 / (4 * Gravity * ArcRadius);
+}
 
 double Half(double Phi) {
     return std::sin(Phi / 2);
@@ -45,8 +41,8 @@ namespace {
 // int_0^U du / sqrt((1 - u^2)(a^2 - u^2)), the time integral in u = sin(phi / 2), for 0 <= U <= a.
 double TimeIntegral(double U) {
     const double Us = Half(ArcFrom);
-    const double A2 = Us * Us + ArcSpeedTerm;
-    return U * CarlsonRF(A2 * (1 - U * U), (Us - U) * (Us + U) + ArcSpeedTerm, A2);
+    const double A2 = Us * Us + SpeedTerm();
+    return U * CarlsonRF(A2 * (1 - U * U), (Us - U) * (Us + U) + SpeedTerm(), A2);
 }
 
 // Seconds from A to the point U = sin(phi / 2) of the arc.
@@ -63,7 +59,7 @@ void SolveArc() {
     ArcStill = false;
     if (X1 == 0 || Y1 == 0) {
         // The vertical fall, and the level chord, whose times the chord's are.
-        ArcRadius = ArcFrom = ArcTo = ArcSpeedTerm = 0;
+        ArcRadius = ArcFrom = ArcTo = 0;
         ArcTime = ChordTime;
         ArcStill = ChordStill;
         return;
@@ -78,7 +74,6 @@ void SolveArc() {
         ArcFrom = Pi / 2;
         ArcTo = Pi / 2 - 2 * std::atan(X1 / Y1);
     }
-    ArcSpeedTerm = V0 * V0 / (4 * Gravity * ArcRadius);
     ArcTime = TimeTo(Half(ArcTo));
 }
 
@@ -110,5 +105,5 @@ PathState ArcMotion(double Release, double T) {
     // cos phi = 1 - 2 u^2.
     const double U = High, Us = Half(ArcFrom), Drop = (Us - U) * (Us + U);
     const double X = 2 * ArcRadius * (Us * std::sqrt(1 - Us * Us) - U * std::sqrt(1 - U * U));
-    return {X, 2 * ArcRadius * Drop, 2 * std::sqrt(Gravity * ArcRadius * (Drop + ArcSpeedTerm))};
+    return {X, 2 * ArcRadius * Drop, 2 * std::sqrt(Gravity * ArcRadius * (Drop + SpeedTerm()))};
 }

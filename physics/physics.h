@@ -11,20 +11,20 @@ constexpr double Gravity = 9.81;
 constexpr double TwoGravity = 19.62;
 
 // The problem: B lies X1 right of and Y1 below A; the body leaves A with speed V0.
-extern double X1;
-extern double Y1;
-extern double V0;
+extern double& X1;
+extern double& Y1;
+extern double& V0;
 
 // Cycloid x = R(t - sin t) + CycloidShiftX, y = R(1 - cos t) - SpeedHeight, A at ThetaStart and B
 // at ThetaEnd; written by SolveCycloid only.
-extern double SpeedHeight;
-extern double CycloidRadius;
-extern double CycloidShiftX;
-extern double ThetaStart;
-extern double ThetaEnd;
+extern double& SpeedHeight;
+extern double& CycloidRadius;
+extern double& CycloidShiftX;
+extern double& ThetaStart;
+extern double& ThetaEnd;
 
 // Corner depth of the fastest broken line A -> (X1/2, BreakDepth) -> B; written by SolveProblem.
-extern double BreakDepth;
+extern double& BreakDepth;
 
 // Bisection of F = Target on [Low, High] down to a width of RootTolerance: the root, or nothing
 // when F - Target has the same strict sign at both ends.
@@ -60,13 +60,13 @@ double FindMinimum(double Lo, double Hi, RealFunction F);
 
 // The descent times of the problem last solved: along the cycloid and along the fastest broken
 // line, both the free fall when X1 = 0.
-extern double CycloidTime;
-extern double BrokenTime;
+extern double& CycloidTime;
+extern double& BrokenTime;
 // The straight chord from A to B, of constant slope and so of constant acceleration g Y1 / L along
 // its length L: its descent time 2 L / (V0 + speed at B), the fall time when X1 = 0. ChordStill
 // when the body cannot leave A at all (B level with A, V0 = 0); ChordTime is then 0.
-extern double ChordTime;
-extern bool ChordStill;
+extern double& ChordTime;
+extern bool& ChordStill;
 
 // Where a body is on its path at time T after its release (metres) and how fast it goes (m/s).
 struct PathState {
@@ -86,12 +86,12 @@ double CycloidArrival();
 // one that leaves A straight down. Its body is at angle phi from the circle's lowest point, from
 // ArcFrom at A down to ArcTo at B, on a circle of ArcRadius; ArcRadius is 0 when the arc is the
 // vertical fall (X1 = 0) or the level chord (Y1 = 0), whose motion and time are the chord's.
-extern double ArcRadius;
-extern double ArcFrom;
-extern double ArcTo;
+extern double& ArcRadius;
+extern double& ArcFrom;
+extern double& ArcTo;
 // Its descent time, exact to about 1e-15 by Carlson's R_F; ArcStill as ChordStill.
-extern double ArcTime;
-extern bool ArcStill;
+extern double& ArcTime;
+extern bool& ArcStill;
 // Sets the arc and its time for the problem, after the chord's time.
 void SolveArc();
 // The arc traced from A (phi = ArcFrom) to B (phi = ArcTo).
@@ -106,7 +106,7 @@ double CarlsonRF(double X, double Y, double Z);
 // A body released at rest anywhere on it reaches the lowest point after TautochroneTime(), pi
 // sqrt(R / g); TautochroneMotion's Release is where: the way to the lowest point as a fraction of
 // the way from the cusp.
-extern double TautochroneRadius;
+extern double& TautochroneRadius;
 void SolveTautochrone();
 double TautochroneTime();
 double TautochroneX(double Theta);
@@ -119,5 +119,6 @@ PathState TautochroneMotion(double Release, double T);
 // plots.
 void SolveProblem(double Reach);
 
-// The state of a fresh start: no problem, no solution.
+// The state of a fresh start: no problem, no solution. The variables above are one record, which
+// this renews whole.
 void ResetPhysics();

@@ -4,31 +4,51 @@
 #include "physics/physics.h"
 #include "physics/tolerances.h"
 
-double X1 = 0;
-double Y1 = 0;
-double V0 = 0;
+namespace {
 
-double SpeedHeight = 0;
-double CycloidRadius = 0;
-double CycloidShiftX = 0;
-double ThetaStart = 0;
-double ThetaEnd = 0;
+// Every variable of the problem and its solution, so that a reset renews them all.
+struct PhysicsState {
+    double X1 = 0, Y1 = 0, V0 = 0;
+    double SpeedHeight = 0, CycloidRadius = 0, CycloidShiftX = 0, ThetaStart = 0, ThetaEnd = 0;
+    double BreakDepth = 0;
+    double CycloidTime = 0, BrokenTime = 0, ChordTime = 0;
+    bool ChordStill = false;
+    double ArcRadius = 0, ArcFrom = 0, ArcTo = 0, ArcTime = 0;
+    bool ArcStill = false;
+    double TautochroneRadius = 0;
+};
 
-double BreakDepth = 0;
+PhysicsState State;
 
-double CycloidTime = 0;
-double BrokenTime = 0;
-double ChordTime = 0;
-bool ChordStill = false;
+} // namespace
+
+double& X1 = State.X1;
+double& Y1 = State.Y1;
+double& V0 = State.V0;
+
+double& SpeedHeight = State.SpeedHeight;
+double& CycloidRadius = State.CycloidRadius;
+double& CycloidShiftX = State.CycloidShiftX;
+double& ThetaStart = State.ThetaStart;
+double& ThetaEnd = State.ThetaEnd;
+
+double& BreakDepth = State.BreakDepth;
+
+double& CycloidTime = State.CycloidTime;
+double& BrokenTime = State.BrokenTime;
+double& ChordTime = State.ChordTime;
+bool& ChordStill = State.ChordStill;
+
+double& ArcRadius = State.ArcRadius;
+double& ArcFrom = State.ArcFrom;
+double& ArcTo = State.ArcTo;
+double& ArcTime = State.ArcTime;
+bool& ArcStill = State.ArcStill;
+
+double& TautochroneRadius = State.TautochroneRadius;
 
 void ResetPhysics() {
-    X1 = Y1 = V0 = 0;
-    SpeedHeight = CycloidRadius = CycloidShiftX = ThetaStart = ThetaEnd = 0;
-    BreakDepth = 0;
-    CycloidTime = BrokenTime = ChordTime = 0;
-    ChordStill = false;
-    ArcRadius = ArcFrom = ArcTo = ArcTime = 0;
-    ArcStill = false;
+    State = PhysicsState{};
 }
 
 namespace {

@@ -2,8 +2,6 @@
 
 #include "physics/physics.h"
 
-double TautochroneRadius = 0;
-
 void SolveTautochrone() {
     TautochroneRadius = Y1 / 2;
 }

@@ -9,13 +9,23 @@
 
 namespace {
 
-// Input not yet read: InputQueue from NextEvent on.
-std::vector<InputEvent> InputQueue;
-std::size_t NextEvent = 0;
-std::string ScreenshotPath;
-int HeadlessHeight = MaxScreenHeight;
-// Seconds the simulated clock runs ahead of the real one.
-double ClockOffset = 0;
+// Every variable of the headless device, so that binding it renews them all.
+struct HeadlessState {
+    // Input not yet read: InputQueue from NextEvent on.
+    std::vector<InputEvent> InputQueue;
+    std::size_t NextEvent = 0;
+    std::string ScreenshotPath;
+    int HeadlessHeight = MaxScreenHeight;
+    // Seconds the simulated clock runs ahead of the real one.
+    double ClockOffset = 0;
+};
+
+HeadlessState State;
+std::vector<InputEvent>& InputQueue = State.InputQueue;
+std::size_t& NextEvent = State.NextEvent;
+std::string& ScreenshotPath = State.ScreenshotPath;
+int& HeadlessHeight = State.HeadlessHeight;
+double& ClockOffset = State.ClockOffset;
 
 bool HeadlessOpen(std::string&) {
     return true;
@@ -62,11 +72,10 @@ void HeadlessExit(int Code) {
 
 void BindHeadlessDevice(const std::vector<InputEvent>& Events, int Height,
                         const std::string& Path) {
+    State = HeadlessState{};
     InputQueue = Events;
-    NextEvent = 0;
     ScreenshotPath = Path;
     HeadlessHeight = Height;
-    ClockOffset = 0;
     GraphDevice Device = ScreenDevice(Height);
     Device.Open = HeadlessOpen;
     Device.Close = HeadlessClose;

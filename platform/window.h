@@ -29,9 +29,9 @@ void PresentWhole();
 void RenewTexture();
 
 // Input not yet read, oldest first: key codes and pointer events.
-extern std::deque<InputEvent> InputQueue;
+extern std::deque<InputEvent>& InputQueue;
 // While a race runs: the auto-repeats of a held key, and the text they type, are not queued.
-extern bool DropKeyRepeats;
+extern bool& DropKeyRepeats;
 // An empty queue and no key or pointer half delivered, for a new window.
 void ResetInput();
 // Keys, text, mouse and fingers into InputQueue; other events are left alone.

@@ -9,22 +9,41 @@
 #include <iterator>
 #include <string>
 
-std::deque<InputEvent> InputQueue;
-bool DropKeyRepeats = false;
+namespace {
+
+// Every variable of the window's input, so that ResetInput renews them all.
+struct InputState {
+    std::deque<InputEvent> InputQueue;
+    bool DropKeyRepeats = false;
+    // The last key event was a repeat that was dropped: the text it types goes too.
+    bool DroppedRepeat = false;
+    // A keypad digit already delivered from its key event, whose text event (NumLock on) is
+    // dropped.
+    char DeliveredKeypadDigit = 0;
+    // A letter key that acts by its place was delivered from its key event: the text it types in
+    // any layout is dropped.
+    bool DeliveredPlacedKey = false;
+    // The pointer that is down: the left mouse button or one finger; others are ignored meanwhile.
+    bool PointerDown = false;
+    bool PointerIsFinger = false;
+    SDL_FingerID HeldFinger = 0;
+};
+
+InputState State;
+
+} // namespace
+
+std::deque<InputEvent>& InputQueue = State.InputQueue;
+bool& DropKeyRepeats = State.DropKeyRepeats;
 
 namespace {
 
-// The last key event was a repeat that was dropped: the text it types goes too.
-bool DroppedRepeat = false;
-// A keypad digit already delivered from its key event, whose text event (NumLock on) is dropped.
-char DeliveredKeypadDigit = 0;
-// A letter key that acts by its place was delivered from its key event: the text it types in any
-// layout is dropped.
-bool DeliveredPlacedKey = false;
-// The pointer that is down: the left mouse button or one finger; others are ignored meanwhile.
-bool PointerDown = false;
-bool PointerIsFinger = false;
-SDL_FingerID HeldFinger = 0;
+bool& DroppedRepeat = State.DroppedRepeat;
+char& DeliveredKeypadDigit = State.DeliveredKeypadDigit;
+bool& DeliveredPlacedKey = State.DeliveredPlacedKey;
+bool& PointerDown = State.PointerDown;
+bool& PointerIsFinger = State.PointerIsFinger;
+SDL_FingerID& HeldFinger = State.HeldFinger;
 
 void PushKey(int Code) {
     InputQueue.push_back(KeyEvent(Code));
@@ -239,12 +258,7 @@ void HandlePointer(const SDL_Event& Event) {
 } // namespace
 
 void ResetInput() {
-    InputQueue.clear();
-    DropKeyRepeats = false;
-    DroppedRepeat = false;
-    DeliveredKeypadDigit = 0;
-    DeliveredPlacedKey = false;
-    PointerDown = false;
+    State = InputState{};
 }
 
 void TranslateInput(const SDL_Event& Event) {

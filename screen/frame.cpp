@@ -5,6 +5,7 @@ void DrawFrame() {
     GrowPlotRange();
     SetFillStyle(SolidFill, Black);
     SetColor(LightGray);
+    SetLineStyle(SolidLn, 1, NormWidth);
     Bar(0, 0, 470, ScaleY(470));
     Rectangle(0, 0, 470, ScaleY(470));
 

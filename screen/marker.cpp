@@ -2,10 +2,6 @@
 #include "physics/physics.h"
 #include "screen/screen.h"
 
-double MarkerX = 0;
-double MarkerY = 0;
-std::vector<std::uint8_t> MarkerSprite;
-
 // The grey square is ScaleY(6) + 1 rows high, the image 7: on a short screen its last rows are
 // black.
 void MakeMarkerSprite() {

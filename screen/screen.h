@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-extern int GraphDriver;
-extern int GraphMode;
+extern int& GraphDriver;
+extern int& GraphMode;
 // World length in metres shown on each plot axis; always positive.
-extern double PlotRange;
+extern double& PlotRange;
 
 void StartGraphics();
 // Design y (640 x 480 layout) to screen y.
@@ -45,9 +45,9 @@ constexpr int ArcColour = Brown;
 void DrawChord(int Colour);
 
 // The marker at B: where it stands (metres) and its 7 x 7 image, always put with XOR.
-extern double MarkerX;
-extern double MarkerY;
-extern std::vector<std::uint8_t> MarkerSprite;
+extern double& MarkerX;
+extern double& MarkerY;
+extern std::vector<std::uint8_t>& MarkerSprite;
 // Draws the marker in the screen's top-left corner and captures it.
 void MakeMarkerSprite();
 
@@ -56,5 +56,6 @@ void PutMarker(double X, double Y);
 // Erases the marker where it stands and draws it at B = (X1, Y1).
 void MoveMarker();
 
-// The state of a fresh start: no graphics opened, a plot of 10 m, no marker.
+// The state of a fresh start: no graphics opened, a plot of 10 m, no marker. The variables above
+// are one record, which this renews whole.
 void ResetScreen();

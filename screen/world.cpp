@@ -5,15 +5,29 @@
 #include <cassert>
 #include <cmath>
 
-int GraphDriver = 0;
-int GraphMode = 0;
-double PlotRange = 10;
+namespace {
+
+// Every variable of the screen subsystem, so that a reset renews them all.
+struct ScreenState {
+    int GraphDriver = 0, GraphMode = 0;
+    double PlotRange = 10;
+    double MarkerX = 0, MarkerY = 0;
+    std::vector<std::uint8_t> MarkerSprite;
+};
+
+ScreenState State;
+
+} // namespace
+
+int& GraphDriver = State.GraphDriver;
+int& GraphMode = State.GraphMode;
+double& PlotRange = State.PlotRange;
+double& MarkerX = State.MarkerX;
+double& MarkerY = State.MarkerY;
+std::vector<std::uint8_t>& MarkerSprite = State.MarkerSprite;
 
 void ResetScreen() {
-    GraphDriver = GraphMode = 0;
-    PlotRange = 10;
-    MarkerX = MarkerY = 0;
-    MarkerSprite.clear();
+    State = ScreenState{};
 }
 
 void StartGraphics() {

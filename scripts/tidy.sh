@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Checks the house rules the tools can check: the naming style (.clang-tidy), the layout of the
-# sources (.clang-format), and === in JavaScript. Prints what breaks them; exit 1 if anything does.
+# sources (.clang-format), === in JavaScript, and that no include points up a layer. Prints what
+# breaks them; exit 1 if anything does.
 # Usage: scripts/tidy.sh [BUILD]   (a configured build folder; default build)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -27,6 +28,26 @@ if grep -nE '[^=!<>]==[^=]|!=[^=]' $(git ls-files '*.mjs' '*.js' '*.html') ||
         on && /[^=!<>]==[^=]|!=[^=]/ { print FILENAME ":" FNR ": " $0; found = 1 }
         END { exit !found }' platform/browser.cpp; then
   echo "tidy: JavaScript compares with === and !=="
+  status=1
+fi
+# Layering: each subsystem's sources include from their own folder and from the folders below it.
+if ! git ls-files '*.cpp' '*.h' | grep -E '^(physics|graph|screen|ui|anim|platform|app)/' |
+     xargs awk '
+       BEGIN {
+         below["screen"] = " graph physics "; below["ui"] = " graph physics screen ";
+         below["anim"] = " graph physics screen "; below["platform"] = " graph ";
+         below["app"] = " graph physics screen ui anim platform ";
+       }
+       match($0, /^[ \t]*#[ \t]*include[ \t]*"[A-Za-z_]+\//) {
+         used = substr($0, RSTART, RLENGTH); sub(/^[^"]*"/, "", used); sub(/\/$/, "", used);
+         layer = FILENAME; sub(/\/.*/, "", layer);
+         if (used != layer && index(below[layer], " " used " ") == 0) {
+           print FILENAME ":" FNR ": " $0 " points outside what " layer "/ may include"; found = 1
+         }
+       }
+       END { exit found }'; then
+  echo "tidy: physics and graph include nothing of ours; screen, ui and anim graph, physics and"
+  echo "      screen; platform graph; app all of them"
   status=1
 fi
 exit $status

@@ -11,12 +11,22 @@
 #include <cstdlib>
 #include <system_error>
 
-std::vector<std::uint8_t> FieldHighlight;
-std::vector<std::uint8_t> CursorSprite;
+namespace {
+
+// Every variable of the field, so that a reset renews them all; the pad keeps its own.
+struct FieldState {
+    std::vector<std::uint8_t> FieldHighlight, CursorSprite;
+};
+
+FieldState State;
+
+} // namespace
+
+std::vector<std::uint8_t>& FieldHighlight = State.FieldHighlight;
+std::vector<std::uint8_t>& CursorSprite = State.CursorSprite;
 
 void ResetUi() {
-    FieldHighlight.clear();
-    CursorSprite.clear();
+    State = FieldState{};
     ResetPad();
 }
 

@@ -7,14 +7,21 @@
 
 #include <iterator>
 
-bool PadShown = false;
-
 namespace {
 
-// What the pad covers while it is shown.
-std::vector<std::uint8_t> PadUnder;
+// Every variable of the pad, so that a reset renews them all.
+struct PadState {
+    bool PadShown = false;
+    // What the pad covers while it is shown.
+    std::vector<std::uint8_t> PadUnder;
+};
+
+PadState State;
+std::vector<std::uint8_t>& PadUnder = State.PadUnder;
 
 } // namespace
+
+bool& PadShown = State.PadShown;
 
 ScreenRect PadRect() {
     const int Top = ScaleY(PadTop);
@@ -91,6 +98,7 @@ void ShowPad() {
     SetFillStyle(SolidFill, PadColour);
     Bar(PadLeft, Top, PadRight, Bottom);
     SetColor(Black);
+    SetLineStyle(SolidLn, 1, NormWidth);
     Rectangle(PadLeft, Top, PadRight, Bottom);
     for (const PadButton& Button : PadButtons) {
         const ScreenRect R = PadButtonRect(Button);
@@ -151,6 +159,5 @@ int PadKeyCodes(const PadButton& Button, int (&Codes)[2]) {
 }
 
 void ResetPad() {
-    PadShown = false;
-    PadUnder.clear();
+    State = PadState{};
 }

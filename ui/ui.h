@@ -27,8 +27,8 @@ std::string ShownValue(const ValueLine& Line, double Value);
 
 // The light red bar that highlights the panel line being edited, and the block cursor of the
 // field; both are put with XOR only.
-extern std::vector<std::uint8_t> FieldHighlight;
-extern std::vector<std::uint8_t> CursorSprite;
+extern std::vector<std::uint8_t>& FieldHighlight;
+extern std::vector<std::uint8_t>& CursorSprite;
 // Draws both in the screen's top-left corner and captures them.
 void MakeFieldSprites();
 
@@ -37,7 +37,7 @@ bool OnFieldLine(const ValueLine& Line, int PixelX, int PixelY);
 
 // The number pad over the plot, whose buttons type into the field as their keys do. Shown, it
 // keeps what it covers, and hiding it puts that back.
-extern bool PadShown;
+extern bool& PadShown;
 void ShowPad();
 void HidePad();
 // Whether framebuffer pixel (X, Y) lies on the shown pad.

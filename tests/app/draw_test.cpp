@@ -1,9 +1,11 @@
+#include "anim/anim.h"
 #include "graph/graph.h"
 #include "physics/physics.h"
 #include "screen/screen.h"
 #include "support/panel_cells.h"
 #include "support/pixels.h"
 #include "support/session.h"
+#include "support/test_screen.h"
 #include "ui/ui.h"
 
 #include <gtest/gtest.h>
@@ -112,6 +114,45 @@ TEST(Draw, TellsTheDeviceTheProblemAsTheReadOutsShowIt) {
     const std::vector<std::string> Expected = {"3.000 3.000 0.000", "6.000 3.000 0.000",
                                                "12.345 0.000 0.000"};
     EXPECT_EQ(DrawnProblems, Expected);
+}
+
+// The panels, the Draw (straight down, and with every path, race and mark) and the pace label
+// draw the same picture whatever drawing state they find.
+TEST(AppRoutines, SetTheirOwnDrawingState) {
+    const struct {
+        const char* Name;
+        double X1;
+        void (*Draw)();
+    } Routines[] = {
+        {"DrawPanels", 3, DrawPanels},
+        {"Draw straight down", 0, Draw},
+        {"Draw", 3, Draw},
+        {"CyclePace", 3, CyclePace},
+    };
+    for (const int Height : {480, 350})
+        for (const auto& R : Routines) {
+            std::vector<std::uint8_t> Blank, Pictures[2];
+            for (int Scrambled = 0; Scrambled < 2; ++Scrambled) {
+                OpenTestScreen(Height);
+                MakeSprites();
+                ClearDevice();
+                Blank = ScreenSnapshot();
+                ResetAnim();
+                SpeedFactor = 0.5; // a race of its single frame at A
+                ChordShown = MarksShown = true;
+                X1 = R.X1;
+                Y1 = 2;
+                V0 = 0;
+                PlotRange = 10;
+                if (Scrambled) ScrambleDrawingState();
+                R.Draw();
+                Pictures[Scrambled] = ScreenSnapshot();
+            }
+            EXPECT_TRUE(Pictures[0] == Pictures[1]) << R.Name << " " << Height;
+            EXPECT_FALSE(Pictures[0] == Blank) << R.Name << " " << Height;
+        }
+    ResetAnim();
+    ResetApp();
 }
 
 } // namespace

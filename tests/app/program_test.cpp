@@ -274,16 +274,18 @@ TEST(InputLoop, APressOnTheEscLegendWaitingThroughARaceEndsTheProgramToo) {
     EXPECT_EQ(X1, 3.5);
 }
 
+// Every subsystem's state, as a fresh process has it.
+void ResetAll() {
+    ResetPhysics();
+    ResetScreen();
+    ResetUi();
+    ResetAnim();
+    ResetApp();
+}
+
 // What a session leaves behind (a pace, another language, a grown plot) is gone after the resets:
 // the next session draws as a fresh process would.
 TEST(KeyLoop, ResetsMakeTheNextSessionAFreshStart) {
-    const auto ResetAll = [] {
-        ResetPhysics();
-        ResetScreen();
-        ResetUi();
-        ResetAnim();
-        ResetApp();
-    };
     ResetAll();
     ASSERT_EQ(RunSession("6*2 Enter"), 0);
     const std::vector<std::uint8_t> Fresh = ScreenSnapshot();
@@ -292,6 +294,18 @@ TEST(KeyLoop, ResetsMakeTheNextSessionAFreshStart) {
     ResetAll();
     ASSERT_EQ(RunSession("6*2 Enter"), 0);
     EXPECT_EQ(ScreenSnapshot(), Fresh);
+}
+
+// A session that ends with the pointer held down on the plot leaves no drag behind the resets: the
+// next session's first move is a move of nothing.
+TEST(KeyLoop, ResetsEndADragTheLastSessionLeftHeld) {
+    ResetAll();
+    ASSERT_EQ(RunSession("Press@300,300"), 0);
+    ASSERT_EQ(X1, 6);
+    ResetAll();
+    ASSERT_EQ(RunSession("Move@300,300"), 0);
+    EXPECT_EQ(X1, 3);
+    EXPECT_EQ(Y1, 3);
 }
 
 } // namespace

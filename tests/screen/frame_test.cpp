@@ -166,4 +166,39 @@ TEST(TraceCurve, DegenerateAndReversedIntervals) {
     EXPECT_EQ(ScreenSnapshot(), Forward);
 }
 
+// Every drawing routine of the plot draws the same picture whatever drawing state it finds.
+TEST(ScreenRoutines, SetTheirOwnDrawingState) {
+    const struct {
+        const char* Name;
+        void (*Draw)();
+    } Routines[] = {
+        {"DrawFrame", DrawFrame},
+        {"TraceCurve", [] { TraceCurve(ThetaStart, ThetaEnd, CycloidX, CycloidY, LightCyan); }},
+        {"DrawChord", [] { DrawChord(ChordColour); }},
+        {"MakeMarkerSprite", MakeMarkerSprite},
+        {"MoveMarker", MoveMarker},
+    };
+    for (const int Height : {480, 350})
+        for (const auto& R : Routines) {
+            std::vector<std::uint8_t> Blank, Pictures[2];
+            for (int Scrambled = 0; Scrambled < 2; ++Scrambled) {
+                OpenTestScreen(Height);
+                MakeMarkerSprite();
+                ClearDevice();
+                Blank = ScreenSnapshot();
+                X1 = 4;
+                Y1 = 2;
+                V0 = 0;
+                PlotRange = 10;
+                MarkerX = MarkerY = 1;
+                SolveProblem(PlotRange);
+                if (Scrambled) ScrambleDrawingState();
+                R.Draw();
+                Pictures[Scrambled] = ScreenSnapshot();
+            }
+            EXPECT_TRUE(Pictures[0] == Pictures[1]) << R.Name << " " << Height;
+            EXPECT_FALSE(Pictures[0] == Blank) << R.Name << " " << Height;
+        }
+}
+
 } // namespace

@@ -49,3 +49,17 @@ inline int ChangedOutsideBox(const std::vector<std::uint8_t>& A, const std::vect
     }
     return Changed;
 }
+
+// Sets every part of the drawing state (colours, fill, line, text, current position) as no routine
+// of the program draws with, so that a routine that relies on what another left behind draws a
+// different picture after it.
+inline void ScrambleDrawingState() {
+    SetColor(Yellow);
+    SetBkColor(Brown);
+    SetFillStyle(SolidFill, Red);
+    SetLineStyle(DottedLn, 1, ThickWidth);
+    SetTextStyle(0, VertDir, 0);
+    SetUserCharSize(3, 1, 3, 1);
+    SetTextJustify(RightText, TopText);
+    MoveTo(123, 45);
+}

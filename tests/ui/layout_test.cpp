@@ -68,8 +68,9 @@ TEST_P(PanelLayout, LabelledTimesFitTheirBands) {
     }
 }
 
-// The read-outs and the field draw the same picture whatever drawing state they find.
-TEST_P(PanelLayout, ReadoutsAndFieldSetTheirOwnDrawingState) {
+// The read-outs, the field, its images and the pad draw the same picture whatever drawing state
+// they find.
+TEST_P(PanelLayout, ReadoutsFieldAndPadSetTheirOwnDrawingState) {
     const struct {
         const char* Name;
         const char* Keys;
@@ -87,28 +88,24 @@ TEST_P(PanelLayout, ReadoutsAndFieldSetTheirOwnDrawingState) {
              InputEvent Press;
              EditField(V0Line, Value, Readable, Press);
          }},
+        {"MakeFieldSprites", "", MakeFieldSprites},
+        {"ShowPad", "", ShowPad},
     };
     for (const auto& R : Routines) {
-        std::vector<std::uint8_t> Pictures[2];
+        std::vector<std::uint8_t> Blank, Pictures[2];
         for (int Scrambled = 0; Scrambled < 2; ++Scrambled) {
             OpenPanelScreen(GetParam(), R.Keys);
+            Blank = ScreenSnapshot();
             X1 = 0; // the times by free fall
             Y1 = 3;
             V0 = 2;
-            if (Scrambled) {
-                SetColor(Yellow);
-                SetFillStyle(SolidFill, Red);
-                SetTextStyle(0, VertDir, 2);
-                SetTextJustify(RightText, TopText);
-            }
+            if (Scrambled) ScrambleDrawingState();
             R.Draw();
             Pictures[Scrambled] = ScreenSnapshot();
+            HidePad();
         }
         EXPECT_TRUE(Pictures[0] == Pictures[1]) << R.Name;
-        EXPECT_GT(
-            CountPixels({LightMagenta, LightGreen}, ValueLeft, 0, PanelRight, ScreenHeight() - 1),
-            0)
-            << R.Name;
+        EXPECT_FALSE(Pictures[0] == Blank) << R.Name;
     }
 }
 
