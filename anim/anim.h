@@ -9,15 +9,15 @@
 
 // Race frames per second of race time, measured at start-up. The race is paced by the device's
 // clock, so it runs at true speed whatever this is; SpeedFactor only sets how finely it is drawn.
-extern double SpeedFactor;
+extern double& SpeedFactor;
 // The race shows 1/RaceSlowdown of true time: it lasts RaceSlowdown times the descent time.
-extern int RaceSlowdown;
+extern int& RaceSlowdown;
 // The white ball of the cycloid, the yellow ball of the broken line, and the balls of the chord
 // and of the arc in their colours, 21 x 21, put with XOR.
-extern std::vector<std::uint8_t> BallSpriteA;
-extern std::vector<std::uint8_t> BallSpriteB;
-extern std::vector<std::uint8_t> BallSpriteC;
-extern std::vector<std::uint8_t> BallSpriteD;
+extern std::vector<std::uint8_t>& BallSpriteA;
+extern std::vector<std::uint8_t>& BallSpriteB;
+extern std::vector<std::uint8_t>& BallSpriteC;
+extern std::vector<std::uint8_t>& BallSpriteD;
 // Draws the balls on the plot, each on a place of its own, and captures them.
 void MakeBallSprites();
 
@@ -39,8 +39,8 @@ bool DescentRace(const RaceBall* Balls, int Count, double Duration);
 void DrawTimeMarks(const RaceBall* Balls, int Count, double Duration);
 // Whether a pointer press ended the last race, and that press: its release and moves are still
 // queued.
-extern bool PressEndedRace;
-extern InputEvent RaceEndingPress;
+extern bool& PressEndedRace;
+extern InputEvent& RaceEndingPress;
 
 // The state of a fresh start: not calibrated, at true time, no ball images.
 void ResetAnim();

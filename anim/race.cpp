@@ -9,14 +9,29 @@
 #include <algorithm>
 #include <cmath>
 
-double SpeedFactor = 0;
-int RaceSlowdown = 1;
-std::vector<std::uint8_t> BallSpriteA;
-std::vector<std::uint8_t> BallSpriteB;
-std::vector<std::uint8_t> BallSpriteC;
-std::vector<std::uint8_t> BallSpriteD;
-bool PressEndedRace = false;
-InputEvent RaceEndingPress;
+namespace {
+
+// Every variable of the race, so that a reset renews them all.
+struct AnimState {
+    double SpeedFactor = 0;
+    int RaceSlowdown = 1;
+    std::vector<std::uint8_t> BallSpriteA, BallSpriteB, BallSpriteC, BallSpriteD;
+    bool PressEndedRace = false;
+    InputEvent RaceEndingPress;
+};
+
+AnimState State;
+
+} // namespace
+
+double& SpeedFactor = State.SpeedFactor;
+int& RaceSlowdown = State.RaceSlowdown;
+std::vector<std::uint8_t>& BallSpriteA = State.BallSpriteA;
+std::vector<std::uint8_t>& BallSpriteB = State.BallSpriteB;
+std::vector<std::uint8_t>& BallSpriteC = State.BallSpriteC;
+std::vector<std::uint8_t>& BallSpriteD = State.BallSpriteD;
+bool& PressEndedRace = State.PressEndedRace;
+InputEvent& RaceEndingPress = State.RaceEndingPress;
 
 namespace {
 
@@ -60,13 +75,7 @@ void MakeBallSprites() {
 }
 
 void ResetAnim() {
-    SpeedFactor = 0;
-    RaceSlowdown = 1;
-    BallSpriteA.clear();
-    BallSpriteB.clear();
-    BallSpriteC.clear();
-    BallSpriteD.clear();
-    PressEndedRace = false;
+    State = AnimState{};
 }
 
 namespace {
