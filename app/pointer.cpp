@@ -3,6 +3,7 @@
 #include "anim/anim.h"
 #include "graph/graph.h"
 #include "physics/physics.h"
+#include "platform/host.h"
 #include "screen/screen.h"
 #include "ui/layout.h"
 #include "ui/ui.h"

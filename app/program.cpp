@@ -4,6 +4,7 @@
 #include "graph/device.h"
 #include "graph/graph.h"
 #include "physics/physics.h"
+#include "platform/host.h"
 #include "screen/screen.h"
 #include "ui/layout.h"
 #include "ui/ui.h"
@@ -118,6 +119,7 @@ void TabInputCycle(int First, bool WithPad) {
         InputEvent Press;
         FieldExit Exit = EditField(Current.Line, *Current.Value, Readable, Press);
         int Next = (Field + 1) % FieldCount;
+        if (Exit == FieldLeftWithEsc) EndProgram(0);
         if (Exit == FieldClosed) {
             // Nothing more is stored or drawn; values stored with Tab move B as the keys do.
             Current.Show();

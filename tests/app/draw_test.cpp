@@ -107,7 +107,7 @@ void RecordDrawn(const std::string& X, const std::string& Y, const std::string& 
 TEST(Draw, TellsTheDeviceTheProblemAsTheReadOutsShowIt) {
     DrawnProblems.clear();
     ASSERT_EQ(RunSession("6*6 Enter Up*70 Tab 0 1 2 3 4 5 Tab Tab 5 Enter Left*3", 480, 0.5,
-                         [](GraphDevice& Device) { Device.Drawn = RecordDrawn; }),
+                         [](ProgramHost& Host) { Host.Drawn = RecordDrawn; }),
               0);
     const std::vector<std::string> Expected = {"3.000 3.000 0.000", "6.000 3.000 0.000",
                                                "12.345 0.000 0.000"};

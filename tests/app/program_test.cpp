@@ -220,8 +220,10 @@ int RunQueued(const std::string& Keys) {
         static double Now = 0;
         return Now += 0.001;
     };
-    Device.Exit = ThrowProgramExit;
     BindDevice(Device);
+    ProgramHost Host;
+    Host.Exit = ThrowProgramExit;
+    BindHost(Host);
     SpeedFactorOverride = 0.5;
     try {
         RunProgram();
