@@ -61,13 +61,14 @@ extern bool MarksShown;
 // The paces the race offers, as RaceSlowdown values, in the order the pace key cycles them.
 inline constexpr int RaceSlowdowns[] = {1, 2, 5, 10};
 
-// Goes on to the next of RaceSlowdowns, round and round, and shows its label.
-void CyclePace();
+// The pace label in the free strip under the descent times, under the chord's time while that is
+// shown, or its place cleared at true time.
+void ShowPace();
 // The three side panels with their fixed texts.
 void DrawPanels();
-// Computes and shows the complete answer for the current X1, Y1, V0; an Esc that waited through
-// its race then ends the program.
-void Draw();
+// Computes and shows the complete answer for the current X1, Y1, V0; true when it raced. The
+// DrawCommand also ends the program then if asked to meanwhile.
+bool Draw();
 // Reads and handles key codes and pointer events until Esc; never returns.
 [[noreturn]] void InputLoop();
 // Edits X1, Y1, V0 in turn from line First (0, 1, 2), round and round, until one of them is left
@@ -110,6 +111,40 @@ void ShowMovedB();
 // ended a race was a tap, unless the pointer moves or is released more than 8 pixels away from it:
 // then it is a drag from there on.
 void HandlePointer(const InputEvent& Event);
+
+// What the user can ask for: by a key, by a press on the screen, or from the Tab input cycle.
+enum Command : int {
+    NoCommand,
+    DrawCommand,
+    PaceCommand,  // the next of RaceSlowdowns
+    ChordCommand, // shows or hides the chord, then draws
+    MarksCommand, // shows or hides the marks, then draws
+    SaveCommand,  // the picture kept by the host, where it keeps any
+    EndCommand,
+    EditCommand,        // the Tab input cycle from X1
+    EditWithPadCommand, // the same with the number pad
+    EditX1Command,      // the cycle with the pad from the line of X1, Y1 or V0
+    EditY1Command,
+    EditV0Command,
+    UpCommand, // B moved by 1/200 of the plot, or Far by 1/20, held to the plot
+    UpFarCommand,
+    DownCommand,
+    DownFarCommand,
+    LeftCommand,
+    LeftFarCommand,
+    RightCommand,
+    RightFarCommand,
+};
+void RunCommand(Command Does);
+// The command of key code Key, read after a KeyExtended or not; NoCommand for none.
+Command KeyCommand(int Key, bool AfterExtended);
+// The command of a press on Target; a press on the plot drags B instead.
+Command PointerCommand(PointerTarget Target);
+// The letters of the keys that act by their place, in lower case, for SetPlacedLetters.
+std::string PlacedKeyLetters();
+// After a race: an EndCommand key waiting anywhere in the queue, or the oldest press waiting when
+// it is on the [Esc] legend, ends the program; what was queued before it is not run.
+void EndIfAsked();
 
 // What the command line, or the query of the web page, asks for.
 struct ProgramOptions {

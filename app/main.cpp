@@ -24,7 +24,7 @@ int main(int Argc, char** Argv) {
         break;
     }
     ApplyOptions(Options);
-    SetPlacedLetters("scmp");
+    SetPlacedLetters(PlacedKeyLetters());
     if (!Options.Headless) {
         BindWindowDevice(WindowTitle(Options.Lang));
         RunProgram();
