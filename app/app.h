@@ -162,8 +162,8 @@ struct ProgramOptions {
 
 enum OptionsOutcome { OptionsRun, OptionsHelp, OptionsVersion, OptionsError };
 
-// The help text of --help.
-extern const char UsageText[];
+// The help text of --help, made from the table of options and the keys' help.
+std::string UsageText();
 
 // Reads "--name=value" or "--name value" arguments, the program's name left out. Page: the
 // arguments come from the web page, which takes the headless options but no --screenshot, and
