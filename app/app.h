@@ -42,9 +42,12 @@ std::string SavedNotice(Language Lang, bool Saved, const std::string& Where);
 // read-outs show them; after B moves, its coordinates.
 std::string DrawAnnouncement();
 std::string CoordinatesAnnouncement();
-// UTF-8, for readers of the page: the name of the screen as an image, and what the keys do.
+// UTF-8, for readers of the page: the name of the screen as an image, and what the keys and the
+// pointer do.
 const char* ScreenName(Language Lang);
-const char* KeysHelp(Language Lang);
+std::string KeysHelp(Language Lang);
+// The same for --help, in English, in columns.
+std::string KeysUsage();
 // UTF-8 text that says the race runs at 1/Slowdown of true time; empty at true time.
 std::string PaceLabel(Language Lang, int Slowdown);
 

@@ -305,15 +305,7 @@ std::string UsageText() {
         Column += Item.size();
     }
     Text += "\n\n";
-    Text +=
-        "Without options the demonstration opens in a window (F11 toggles full screen, Esc "
-        "quits).\n"
-        "During a race Space jumps to its end. S (the same key in any layout) slows the races to\n"
-        "1/2, 1/5, 1/10 of true time and back; the descent times shown stay the true ones.\n"
-        "C shows the straight chord from A to B as a third path, with its time and its ball, and\n"
-        "hides it again; M marks where each ball was at every tenth of the cycloid's time, after\n"
-        "each race. Both keys also work by their place in any layout.\n"
-        "P (also by its place) saves the window's picture as a PNG in the pictures folder.\n";
+    Text += KeysUsage();
     Text += "\n";
     for (int Group = 0; Group < 3; ++Group)
         for (std::size_t I = 0; I < OptionCount; ++I) {
