@@ -99,8 +99,6 @@ PointerTarget TargetAt(int X, int Y);
 // Removes the oldest press waiting in the device's queue when it is on the [Esc] legend; true when
 // it was.
 bool TakeEscPress();
-// The line of the Tab input cycle that a press on Target opens, or -1.
-int FieldOf(PointerTarget Target);
 // Moves B to the world point under framebuffer pixel (X, Y), held to the plot's edges; within the
 // plot the marker then stands on that pixel.
 void PlaceB(int X, int Y);
@@ -145,9 +143,6 @@ Command KeyCommand(int Key, bool AfterExtended);
 Command PointerCommand(PointerTarget Target);
 // The letters of the keys that act by their place, in lower case, for SetPlacedLetters.
 std::string PlacedKeyLetters();
-// After a race: an EndCommand key waiting anywhere in the queue, or the oldest press waiting when
-// it is on the [Esc] legend, ends the program; what was queued before it is not run.
-void EndIfAsked();
 
 // What the command line, or the query of the web page, asks for.
 struct ProgramOptions {

@@ -138,6 +138,14 @@ void KeepPicture() {
     Notify(SavedNotice(ScreenLanguage, Saved, Where));
 }
 
+// After a race: an EndCommand key waiting anywhere in the queue, or the oldest press waiting when
+// it is on the [Esc] legend, ends the program; what was queued before it is not run.
+void EndIfAsked() {
+    for (const KeyBinding& B : KeyBindings)
+        if (B.Does == EndCommand && B.Placed == 0 && TakeKey(B.Code)) RunCommand(EndCommand);
+    if (TakeEscPress()) RunCommand(EndCommand);
+}
+
 } // namespace
 
 Command KeyCommand(int Key, bool AfterExtended) {
@@ -158,12 +166,6 @@ std::string PlacedKeyLetters() {
     for (const KeyBinding& B : KeyBindings)
         if (B.Placed != 0) Letters += B.Placed;
     return Letters;
-}
-
-void EndIfAsked() {
-    for (const KeyBinding& B : KeyBindings)
-        if (B.Does == EndCommand && B.Placed == 0 && TakeKey(B.Code)) RunCommand(EndCommand);
-    if (TakeEscPress()) RunCommand(EndCommand);
 }
 
 void ShowPace() {

@@ -81,13 +81,14 @@ void PassFields(int From, int To) {
                     *FieldLines[I].Value);
 }
 
-} // namespace
-
+// The line of the Tab input cycle that a press on Target goes on to, or -1.
 int FieldOf(PointerTarget Target) {
     for (int I = 0; I < FieldCount; ++I)
         if (FieldLines[I].Target == Target) return I;
     return -1;
 }
+
+} // namespace
 
 // A text that is no number stores nothing: its line shows the kept value again.
 void TabInputCycle(int First, bool WithPad) {
