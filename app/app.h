@@ -44,9 +44,12 @@ std::string SavedNotice(Language Lang, bool Saved, const std::string& Where);
 // read-outs show them; after B moves, its coordinates.
 std::string DrawAnnouncement();
 std::string CoordinatesAnnouncement();
-// UTF-8, for readers of the page: the name of the screen as an image, and what the keys do.
+// UTF-8, for readers of the page: the name of the screen as an image, and what the keys and the
+// pointer do.
 const char* ScreenName(Language Lang);
-const char* KeysHelp(Language Lang);
+std::string KeysHelp(Language Lang);
+// The same for --help, in English, in columns.
+std::string KeysUsage();
 // UTF-8 text that says the race runs at 1/Slowdown of true time; empty at true time.
 std::string PaceLabel(Language Lang, int Slowdown);
 
@@ -63,13 +66,14 @@ extern bool& MarksShown;
 // The paces the race offers, as RaceSlowdown values, in the order the pace key cycles them.
 inline constexpr int RaceSlowdowns[] = {1, 2, 5, 10};
 
-// Goes on to the next of RaceSlowdowns, round and round, and shows its label.
-void CyclePace();
+// The pace label in the free strip under the descent times, under the chord's time while that is
+// shown, or its place cleared at true time.
+void ShowPace();
 // The three side panels with their fixed texts.
 void DrawPanels();
-// Computes and shows the complete answer for the current X1, Y1, V0; an Esc that waited through
-// its race then ends the program.
-void Draw();
+// Computes and shows the complete answer for the current X1, Y1, V0; true when it raced. The
+// DrawCommand also ends the program then if asked to meanwhile.
+bool Draw();
 // Reads and handles key codes and pointer events until Esc; never returns.
 [[noreturn]] void InputLoop();
 // Edits X1, Y1, V0 in turn from line First (0, 1, 2), round and round, until one of them is left
@@ -97,8 +101,6 @@ PointerTarget TargetAt(int X, int Y);
 // Removes the oldest press waiting in the device's queue when it is on the [Esc] legend; true when
 // it was.
 bool TakeEscPress();
-// The line of the Tab input cycle that a press on Target opens, or -1.
-int FieldOf(PointerTarget Target);
 // Moves B to the world point under framebuffer pixel (X, Y), held to the plot's edges; within the
 // plot the marker then stands on that pixel.
 void PlaceB(int X, int Y);
@@ -112,6 +114,37 @@ void ShowMovedB();
 // ended a race was a tap, unless the pointer moves or is released more than 8 pixels away from it:
 // then it is a drag from there on.
 void HandlePointer(const InputEvent& Event);
+
+// What the user can ask for: by a key, by a press on the screen, or from the Tab input cycle.
+enum Command : int {
+    NoCommand,
+    DrawCommand,
+    PaceCommand,  // the next of RaceSlowdowns
+    ChordCommand, // shows or hides the chord, then draws
+    MarksCommand, // shows or hides the marks, then draws
+    SaveCommand,  // the picture kept by the host, where it keeps any
+    EndCommand,
+    EditCommand,        // the Tab input cycle from X1
+    EditWithPadCommand, // the same with the number pad
+    EditX1Command,      // the cycle with the pad from the line of X1, Y1 or V0
+    EditY1Command,
+    EditV0Command,
+    UpCommand, // B moved by 1/200 of the plot, or Far by 1/20, held to the plot
+    UpFarCommand,
+    DownCommand,
+    DownFarCommand,
+    LeftCommand,
+    LeftFarCommand,
+    RightCommand,
+    RightFarCommand,
+};
+void RunCommand(Command Does);
+// The command of key code Key, read after a KeyExtended or not; NoCommand for none.
+Command KeyCommand(int Key, bool AfterExtended);
+// The command of a press on Target; a press on the plot drags B instead.
+Command PointerCommand(PointerTarget Target);
+// The letters of the keys that act by their place, in lower case, for SetPlacedLetters.
+std::string PlacedKeyLetters();
 
 // What the command line, or the query of the web page, asks for.
 struct ProgramOptions {
@@ -129,8 +162,8 @@ struct ProgramOptions {
 
 enum OptionsOutcome { OptionsRun, OptionsHelp, OptionsVersion, OptionsError };
 
-// The help text of --help.
-extern const char UsageText[];
+// The help text of --help, made from the table of options and the keys' help.
+std::string UsageText();
 
 // Reads "--name=value" or "--name value" arguments, the program's name left out. Page: the
 // arguments come from the web page, which takes the headless options but no --screenshot, and

@@ -5,6 +5,7 @@
 #include "graph/device.h"
 #include "graph/graph.h"
 #include "physics/physics.h"
+#include "platform/host.h"
 #include "screen/screen.h"
 #include "ui/layout.h"
 #include "ui/ui.h"
@@ -25,9 +26,7 @@ void ShowPathTime(const PathRow& Row) {
 
 } // namespace
 
-// Once the picture is complete, an Esc from anywhere in the queue, or the oldest press waiting when
-// it is on the Esc legend, ends the program: what was queued before it is not run.
-void Draw() {
+bool Draw() {
     // The corner search spans the plot that DrawFrame grows to hold B: its result moves with its
     // bound, within MinimumTolerance, and so would the broken line's pixels.
     SolveProblem(PlotRange);
@@ -58,5 +57,5 @@ void Draw() {
     ReportDrawn(FormatNumber(X1, 0, X1Line.Decimals), FormatNumber(Y1, 0, Y1Line.Decimals),
                 FormatNumber(V0, 0, V0Line.Decimals));
     if (CanAnnounce()) Announce(DrawAnnouncement(), false);
-    if (Raced && (TakeKey(KeyEsc) || TakeEscPress())) EndProgram(0);
+    return Raced;
 }

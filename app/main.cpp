@@ -12,7 +12,7 @@ int main(int Argc, char** Argv) {
     std::string Message;
     switch (ParseOptions(Arguments, false, Options, Message)) {
     case OptionsHelp:
-        std::fputs(UsageText, stdout);
+        std::fputs(UsageText().c_str(), stdout);
         return 0;
     case OptionsVersion:
         std::printf("brachistochrone %s\n", BRACHISTOCHRONE_VERSION);
@@ -24,7 +24,7 @@ int main(int Argc, char** Argv) {
         break;
     }
     ApplyOptions(Options);
-    SetPlacedLetters("scmp");
+    SetPlacedLetters(PlacedKeyLetters());
     if (!Options.Headless) {
         BindWindowDevice(WindowTitle(Options.Lang));
         RunProgram();

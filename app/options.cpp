@@ -7,61 +7,15 @@
 
 #include <cmath>
 #include <cstdlib>
-
-const char UsageText[] =
-    "Usage: brachistochrone [--lang ru|en] [--slow 1|2|5|10] [--chord] [--marks]\n"
-    "                       [--x1 X] [--y1 Y] [--v0 V]\n"
-    "                       [--screenshot FILE.png [--keys KEYS] [--screen-height 350|480]\n"
-    "                        [--speed-factor SF]]\n"
-    "\n"
-    "Without options the demonstration opens in a window (F11 toggles full screen, Esc quits).\n"
-    "During a race Space jumps to its end. S (the same key in any layout) slows the races to\n"
-    "1/2, 1/5, 1/10 of true time and back; the descent times shown stay the true ones.\n"
-    "C shows the straight chord from A to B as a third path, with its time and its ball, and\n"
-    "hides it again; M marks where each ball was at every tenth of the cycloid's time, after\n"
-    "each race. Both keys also work by their place in any layout.\n"
-    "P (also by its place) saves the window's picture as a PNG in the pictures folder.\n"
-    "\n"
-    "  --lang ru|en           the screen's texts in Russian (the default) or English; a language\n"
-    "                         tag counts by its first part in any case (RU, en-GB)\n"
-    "  --slow N               start with races at 1/N of true time, N = 1, 2, 5 or 10\n"
-    "  --x1 X, --y1 Y, --v0 V start with this problem drawn, as if typed into the panel after\n"
-    "                         Tab (0 to 999.999, three decimals; by default 3, 3 and 0)\n"
-    "  --chord                start with the straight chord shown (as the key C)\n"
-    "  --marks                start with the equal-time marks shown (as the key M)\n"
-    "  --screenshot FILE.png  run without a window: read the keys of KEYS, then write the screen\n"
-    "                         as it stands to FILE.png and exit\n"
-    "  --keys KEYS            key names or single characters separated by blanks, each optionally\n"
-    "                         followed by *N for N repetitions, e.g. \"Up*20 Right 8 Enter\";\n"
-    "                         names: Up Down Left Right Enter Tab Esc Backspace Space Home End\n"
-    "                         PgUp PgDn Ins Del F1 ... F12; the pointer (mouse or finger) at\n"
-    "                         screen pixel X,Y (X 0..639, Y 0..479, or 0..349 at height 350):\n"
-    "                         Press@X,Y Move@X,Y Release@X,Y, and Click@X,Y for a press and a\n"
-    "                         release, e.g. \"Press@180,180 Move@300,100 Release@300,100\";\n"
-    "                         at most 1000000 codes and pointer events in all (an arrow key\n"
-    "                         is two codes)\n"
-    "  --screen-height H      480 (VGA, the default) or 350 (EGA)\n"
-    "  --speed-factor SF      race frames per second instead of the measured value, at least\n"
-    "                         0.1, so that the longest race typed values allow (25 s) still\n"
-    "                         moves in a few frames\n"
-    "  -h, --help             show this help and exit\n"
-    "  --version              show the version and exit\n";
-
-static_assert(MaxScriptCodes == 1000000, "the help states the longest key script");
+#include <iterator>
+#include <string>
+#include <vector>
 
 namespace {
 
 // Frames per second of race, at the least: the longest race typed values allow (B = (999.999, 0)
 // from rest, 25.3 s) then has two frames after its start.
 constexpr double MinSpeedFactor = 0.1;
-
-struct Given {
-    bool Screenshot = false, Keys = false, ScreenHeight = false, SpeedFactor = false, Lang = false,
-         Slow = false, Chord = false, Marks = false, X1 = false, Y1 = false, V0 = false;
-    std::string ScreenshotPath, KeyScript, ScreenHeightText, SpeedFactorText, LangText, SlowText,
-        ChordText, MarksText, X1Text, Y1Text, V0Text;
-    std::vector<std::string> Ignored;
-};
 
 struct OptionError {
     std::string Message;
@@ -77,69 +31,6 @@ std::string OptionValue(const std::vector<std::string>& Arguments, std::size_t& 
     if (HasInline) return Inline;
     if (I + 1 >= Arguments.size()) Refuse("option " + Name + " needs a value");
     return Arguments[++I];
-}
-
-// Reads the arguments into Parsed; returns the outcome of --help or --version, else OptionsRun.
-// Page: only the options the page takes count, and any other name is ignored.
-OptionsOutcome Collect(const std::vector<std::string>& Arguments, bool Page, Given& Parsed) {
-    for (std::size_t I = 0; I < Arguments.size(); ++I) {
-        const std::string& Argument = Arguments[I];
-        const std::size_t Equals = Argument.find('=');
-        const bool HasInline = Argument.rfind("--", 0) == 0 && Equals != std::string::npos;
-        const std::string Name = HasInline ? Argument.substr(0, Equals) : Argument;
-        const std::string Inline = HasInline ? Argument.substr(Equals + 1) : "";
-        bool* Seen = nullptr;
-        std::string* Value = nullptr;
-        if (!Page && (Name == "--help" || Name == "-h" || Name == "--version")) {
-            if (HasInline) Refuse("option " + Name + " takes no value");
-            return Name == "--version" ? OptionsVersion : OptionsHelp;
-        } else if (!Page && Name == "--screenshot") {
-            Seen = &Parsed.Screenshot;
-            Value = &Parsed.ScreenshotPath;
-        } else if (Name == "--keys") {
-            Seen = &Parsed.Keys;
-            Value = &Parsed.KeyScript;
-        } else if (Name == "--screen-height") {
-            Seen = &Parsed.ScreenHeight;
-            Value = &Parsed.ScreenHeightText;
-        } else if (Name == "--speed-factor") {
-            Seen = &Parsed.SpeedFactor;
-            Value = &Parsed.SpeedFactorText;
-        } else if (Name == "--lang") {
-            Seen = &Parsed.Lang;
-            Value = &Parsed.LangText;
-        } else if (Name == "--slow") {
-            Seen = &Parsed.Slow;
-            Value = &Parsed.SlowText;
-        } else if (Name == "--x1") {
-            Seen = &Parsed.X1;
-            Value = &Parsed.X1Text;
-        } else if (Name == "--y1") {
-            Seen = &Parsed.Y1;
-            Value = &Parsed.Y1Text;
-        } else if (Name == "--v0") {
-            Seen = &Parsed.V0;
-            Value = &Parsed.V0Text;
-        } else if (Name == "--chord" || Name == "--marks") {
-            // A switch: on by itself, or "=1" on and "=0" off, as the page's query gives it.
-            bool& Switch = Name == "--chord" ? Parsed.Chord : Parsed.Marks;
-            if (Switch) Refuse("option " + Name + " given twice");
-            Switch = true;
-            (Name == "--chord" ? Parsed.ChordText : Parsed.MarksText) = HasInline ? Inline : "1";
-            continue;
-        } else if (Page) {
-            Parsed.Ignored.push_back(Name.substr(Name.rfind("--", 0) == 0 ? 2 : 0));
-            continue;
-        } else if (Argument.rfind("-", 0) == 0) {
-            Refuse("unknown option '" + Quoted(Argument) + "'");
-        } else {
-            Refuse("unexpected argument '" + Quoted(Argument) + "'");
-        }
-        if (*Seen) Refuse("option " + Name + " given twice");
-        *Seen = true;
-        *Value = OptionValue(Arguments, I, Name, Inline, HasInline);
-    }
-    return OptionsRun;
 }
 
 // Text as the value line's field stores it when typed there from the start-up screen: a number from
@@ -176,71 +67,262 @@ bool ReadLanguage(const std::string& Tag, Language& Lang) {
     return true;
 }
 
-void Check(const Given& Parsed, bool Page, ProgramOptions& Options) {
-    if (!Page && !Parsed.Screenshot) {
-        if (Parsed.Keys) Refuse("option --keys needs --screenshot");
-        if (Parsed.ScreenHeight) Refuse("option --screen-height needs --screenshot");
-        if (Parsed.SpeedFactor) Refuse("option --speed-factor needs --screenshot");
-    }
-    if (Parsed.Screenshot && Parsed.ScreenshotPath.empty())
-        Refuse("option --screenshot needs a file name");
-    Options.Headless = Parsed.Screenshot;
-    Options.ScreenshotPath = Parsed.ScreenshotPath;
-    Options.Ignored = Parsed.Ignored;
-    if (Parsed.ScreenHeight) {
-        if (Parsed.ScreenHeightText == "480")
-            Options.ScreenHeight = 480;
-        else if (Parsed.ScreenHeightText == "350")
-            Options.ScreenHeight = 350;
-        else
-            Refuse("bad --screen-height '" + Quoted(Parsed.ScreenHeightText) +
-                   "' (want 350 or 480)");
-    }
-    if (Parsed.SpeedFactor) {
-        const std::string& Text = Parsed.SpeedFactorText;
-        char* End = nullptr;
-        const double Factor = Text.empty() ? 0 : std::strtod(Text.c_str(), &End);
-        if (Text.empty() || End != Text.c_str() + Text.size() || !std::isfinite(Factor) ||
-            !(Factor >= MinSpeedFactor))
-            Refuse("bad --speed-factor '" + Quoted(Text) + "' (want a number from 0.1 up)");
-        Options.SpeedFactor = Factor;
-    }
-    if (Parsed.Lang && !ReadLanguage(Parsed.LangText, Options.Lang))
-        Refuse("bad --lang '" + Quoted(Parsed.LangText) + "' (want ru or en)");
-    if (Parsed.Slow) {
-        bool Known = false;
-        for (int Slowdown : RaceSlowdowns)
-            if (Parsed.SlowText == std::to_string(Slowdown)) {
-                Options.Slowdown = Slowdown;
-                Known = true;
-            }
-        if (!Known) Refuse("bad --slow '" + Quoted(Parsed.SlowText) + "' (want 1, 2, 5 or 10)");
-    }
-    if (Parsed.X1) Options.X1 = FieldValue("--x1", Parsed.X1Text, X1Line);
-    if (Parsed.Y1) Options.Y1 = FieldValue("--y1", Parsed.Y1Text, Y1Line);
-    if (Parsed.V0) Options.V0 = FieldValue("--v0", Parsed.V0Text, V0Line);
-    const struct {
-        bool Given;
-        const std::string& Text;
-        const char* Name;
-        bool& On;
-    } Switches[] = {{Parsed.Chord, Parsed.ChordText, "--chord", Options.Chord},
-                    {Parsed.Marks, Parsed.MarksText, "--marks", Options.Marks}};
-    for (const auto& S : Switches) {
-        if (!S.Given) continue;
-        // A bare page parameter ("?chord") comes as an empty value.
-        if (S.Text != "1" && S.Text != "0" && !S.Text.empty())
-            Refuse(std::string("bad ") + S.Name + " '" + Quoted(S.Text) +
-                   "' (want 1 or 0, or no value)");
-        S.On = S.Text != "0";
-    }
+// What an option is: one with a value ("--name=value" or "--name value"), a switch (by itself,
+// or "=1" on and "=0" off, as the page's query gives it), or one that asks for the help or the
+// version instead of a run.
+enum OptionKind { Valued, Switch, HelpAction, VersionAction };
+
+struct OptionRow {
+    const char* Name;
+    const char* Short; // another name, or null
+    const char* Value; // what the help calls the value, or null
+    // The help's lines, with the next rows that have none, which the help names with it.
+    const char* Help;
+    OptionKind Kind;
+    bool Page;            // the web page takes it
+    bool NeedsScreenshot; // on the command line only with --screenshot
+    bool Last;            // read after the others, which it depends on
+    // Reads the value Text of the option, refusing a bad one naming the option by Name.
+    void (*Read)(const char* Name, const std::string& Text, ProgramOptions& Options);
+};
+
+void ReadScreenshot(const char* Name, const std::string& Text, ProgramOptions& Options) {
+    if (Text.empty()) Refuse(std::string("option ") + Name + " needs a file name");
+    Options.Headless = true;
+    Options.ScreenshotPath = Text;
+}
+
+void ReadKeys(const char*, const std::string& Text, ProgramOptions& Options) {
     std::string Error;
-    // Pointer points are checked against the screen height chosen above.
-    if (!ParseKeyScript(Parsed.KeyScript, Options.Script, Error, Options.ScreenHeight))
+    // Pointer points are checked against the screen height read before.
+    if (!ParseKeyScript(Text, Options.Script, Error, Options.ScreenHeight))
         Refuse(Error + " in --keys");
 }
 
+void ReadScreenHeight(const char* Name, const std::string& Text, ProgramOptions& Options) {
+    if (Text == "480")
+        Options.ScreenHeight = 480;
+    else if (Text == "350")
+        Options.ScreenHeight = 350;
+    else
+        Refuse(std::string("bad ") + Name + " '" + Quoted(Text) + "' (want 350 or 480)");
+}
+
+void ReadSpeedFactor(const char* Name, const std::string& Text, ProgramOptions& Options) {
+    char* End = nullptr;
+    const double Factor = Text.empty() ? 0 : std::strtod(Text.c_str(), &End);
+    if (Text.empty() || End != Text.c_str() + Text.size() || !std::isfinite(Factor) ||
+        !(Factor >= MinSpeedFactor))
+        Refuse(std::string("bad ") + Name + " '" + Quoted(Text) + "' (want a number from 0.1 up)");
+    Options.SpeedFactor = Factor;
+}
+
+void ReadLang(const char* Name, const std::string& Text, ProgramOptions& Options) {
+    if (!ReadLanguage(Text, Options.Lang))
+        Refuse(std::string("bad ") + Name + " '" + Quoted(Text) + "' (want ru or en)");
+}
+
+void ReadSlow(const char* Name, const std::string& Text, ProgramOptions& Options) {
+    for (int Slowdown : RaceSlowdowns)
+        if (Text == std::to_string(Slowdown)) {
+            Options.Slowdown = Slowdown;
+            return;
+        }
+    Refuse(std::string("bad ") + Name + " '" + Quoted(Text) + "' (want 1, 2, 5 or 10)");
+}
+
+// A bare page parameter ("?chord") comes as an empty value.
+bool SwitchOn(const char* Name, const std::string& Text) {
+    if (Text != "1" && Text != "0" && !Text.empty())
+        Refuse(std::string("bad ") + Name + " '" + Quoted(Text) + "' (want 1 or 0, or no value)");
+    return Text != "0";
+}
+
+constexpr const char* ScreenshotOption = "--screenshot";
+
+// In the order their values are checked, which decides the message when several are bad; the
+// help lists those the window takes first.
+const OptionRow OptionRows[] = {
+    {ScreenshotOption, nullptr, "FILE.png",
+     "run without a window: read the keys of KEYS, then write the screen\n"
+     "as it stands to FILE.png and exit",
+     Valued, false, false, false, ReadScreenshot},
+    {"--keys", nullptr, "KEYS",
+     "key names or single characters separated by blanks, each optionally\n"
+     "followed by *N for N repetitions, e.g. \"Up*20 Right 8 Enter\";\n"
+     "names: Up Down Left Right Enter Tab Esc Backspace Space Home End\n"
+     "PgUp PgDn Ins Del F1 ... F12; the pointer (mouse or finger) at\n"
+     "screen pixel X,Y (X 0..639, Y 0..479, or 0..349 at height 350):\n"
+     "Press@X,Y Move@X,Y Release@X,Y, and Click@X,Y for a press and a\n"
+     "release, e.g. \"Press@180,180 Move@300,100 Release@300,100\";\n"
+     "at most 1000000 codes and pointer events in all (an arrow key\n"
+     "is two codes)",
+     Valued, true, true, true, ReadKeys},
+    {"--screen-height", nullptr, "H", "480 (VGA, the default) or 350 (EGA)", Valued, true, true,
+     false, ReadScreenHeight},
+    {"--speed-factor", nullptr, "SF",
+     "race frames per second instead of the measured value, at least\n"
+     "0.1, so that the longest race typed values allow (25 s) still\n"
+     "moves in a few frames",
+     Valued, true, true, false, ReadSpeedFactor},
+    {"--lang", nullptr, "ru|en",
+     "the screen's texts in Russian (the default) or English; a language\n"
+     "tag counts by its first part in any case (RU, en-GB)",
+     Valued, true, false, false, ReadLang},
+    {"--slow", nullptr, "N", "start with races at 1/N of true time, N = 1, 2, 5 or 10", Valued,
+     true, false, false, ReadSlow},
+    {"--x1", nullptr, "X",
+     "start with this problem drawn, as if typed into the panel after\n"
+     "Tab (0 to 999.999, three decimals; by default 3, 3 and 0)",
+     Valued, true, false, false,
+     [](const char* Name, const std::string& Text, ProgramOptions& Options) {
+         Options.X1 = FieldValue(Name, Text, X1Line);
+     }},
+    {"--y1", nullptr, "Y", nullptr, Valued, true, false, false,
+     [](const char* Name, const std::string& Text, ProgramOptions& Options) {
+         Options.Y1 = FieldValue(Name, Text, Y1Line);
+     }},
+    {"--v0", nullptr, "V", nullptr, Valued, true, false, false,
+     [](const char* Name, const std::string& Text, ProgramOptions& Options) {
+         Options.V0 = FieldValue(Name, Text, V0Line);
+     }},
+    {"--chord", nullptr, nullptr, "start with the straight chord shown (as the key C)", Switch,
+     true, false, false,
+     [](const char* Name, const std::string& Text, ProgramOptions& Options) {
+         Options.Chord = SwitchOn(Name, Text);
+     }},
+    {"--marks", nullptr, nullptr, "start with the equal-time marks shown (as the key M)", Switch,
+     true, false, false,
+     [](const char* Name, const std::string& Text, ProgramOptions& Options) {
+         Options.Marks = SwitchOn(Name, Text);
+     }},
+    {"--help", "-h", nullptr, "show this help and exit", HelpAction, false, false, false, nullptr},
+    {"--version", nullptr, nullptr, "show the version and exit", VersionAction, false, false, false,
+     nullptr},
+};
+constexpr std::size_t OptionCount = std::size(OptionRows);
+
+static_assert(MaxScriptCodes == 1000000, "the help of --keys states the longest key script");
+
+struct Given {
+    bool Seen[OptionCount] = {};
+    std::string Text[OptionCount];
+    std::vector<std::string> Ignored;
+};
+
+// The row named Name that counts here, or OptionCount.
+std::size_t RowOf(const std::string& Name, bool Page) {
+    for (std::size_t I = 0; I < OptionCount; ++I) {
+        const OptionRow& Row = OptionRows[I];
+        if ((Page && !Row.Page) || (Name != Row.Name && !(Row.Short && Name == Row.Short)))
+            continue;
+        return I;
+    }
+    return OptionCount;
+}
+
+// Reads the arguments into Parsed; returns the outcome of --help or --version, else OptionsRun.
+// Page: only the options the page takes count, and any other name is ignored.
+OptionsOutcome Collect(const std::vector<std::string>& Arguments, bool Page, Given& Parsed) {
+    for (std::size_t I = 0; I < Arguments.size(); ++I) {
+        const std::string& Argument = Arguments[I];
+        const std::size_t Equals = Argument.find('=');
+        const bool HasInline = Argument.rfind("--", 0) == 0 && Equals != std::string::npos;
+        const std::string Name = HasInline ? Argument.substr(0, Equals) : Argument;
+        const std::string Inline = HasInline ? Argument.substr(Equals + 1) : "";
+        const std::size_t Row = RowOf(Name, Page);
+        if (Row == OptionCount) {
+            if (Page)
+                Parsed.Ignored.push_back(Name.substr(Name.rfind("--", 0) == 0 ? 2 : 0));
+            else if (Argument.rfind("-", 0) == 0)
+                Refuse("unknown option '" + Quoted(Argument) + "'");
+            else
+                Refuse("unexpected argument '" + Quoted(Argument) + "'");
+            continue;
+        }
+        const OptionKind Kind = OptionRows[Row].Kind;
+        if (Kind == HelpAction || Kind == VersionAction) {
+            if (HasInline) Refuse("option " + Name + " takes no value");
+            return Kind == VersionAction ? OptionsVersion : OptionsHelp;
+        }
+        if (Parsed.Seen[Row]) Refuse("option " + Name + " given twice");
+        Parsed.Seen[Row] = true;
+        if (Kind == Switch)
+            Parsed.Text[Row] = HasInline ? Inline : "1";
+        else
+            Parsed.Text[Row] = OptionValue(Arguments, I, Name, Inline, HasInline);
+    }
+    return OptionsRun;
+}
+
+void Check(const Given& Parsed, bool Page, ProgramOptions& Options) {
+    const std::size_t Screenshot = RowOf(ScreenshotOption, false);
+    for (std::size_t I = 0; I < OptionCount; ++I)
+        if (!Page && !Parsed.Seen[Screenshot] && Parsed.Seen[I] && OptionRows[I].NeedsScreenshot)
+            Refuse(std::string("option ") + OptionRows[I].Name + " needs --screenshot");
+    Options.Ignored = Parsed.Ignored;
+    for (bool Last : {false, true})
+        for (std::size_t I = 0; I < OptionCount; ++I)
+            if (Parsed.Seen[I] && OptionRows[I].Last == Last)
+                OptionRows[I].Read(OptionRows[I].Name, Parsed.Text[I], Options);
+}
+
+// The groups of the help, in order: what the window takes, the headless run, then the help and
+// the version.
+int HelpGroup(const OptionRow& Row) {
+    if (Row.Kind == HelpAction || Row.Kind == VersionAction) return 2;
+    return Row.NeedsScreenshot || Row.Name == std::string(ScreenshotOption) ? 1 : 0;
+}
+
+constexpr std::size_t HelpNameColumn = 25, SynopsisWidth = 80;
+
+std::string Named(const OptionRow& Row) {
+    return std::string(Row.Name) + (Row.Value ? std::string(" ") + Row.Value : "");
+}
+
 } // namespace
+
+std::string UsageText() {
+    // The synopsis: the headless options within the brackets of --screenshot.
+    const std::string Start = "Usage: brachistochrone ";
+    std::vector<std::string> Items;
+    for (int Group = 0; Group < 2; ++Group)
+        for (const OptionRow& Row : OptionRows)
+            if (HelpGroup(Row) == Group)
+                Items.push_back("[" + Named(Row) + (Row.NeedsScreenshot || Group == 0 ? "]" : ""));
+    Items.back() += "]";
+    std::string Text = Start;
+    std::size_t Column = Start.size();
+    for (const std::string& Item : Items) {
+        if (Column > Start.size() && Column + 1 + Item.size() > SynopsisWidth) {
+            Text += "\n" + std::string(Start.size(), ' ');
+            Column = Start.size();
+        } else if (Column > Start.size()) {
+            Text += ' ';
+            ++Column;
+        }
+        Text += Item;
+        Column += Item.size();
+    }
+    Text += "\n\n";
+    Text += KeysUsage();
+    Text += "\n";
+    for (int Group = 0; Group < 3; ++Group)
+        for (std::size_t I = 0; I < OptionCount; ++I) {
+            const OptionRow& Row = OptionRows[I];
+            if (HelpGroup(Row) != Group || !Row.Help) continue;
+            std::string Names = Row.Short ? std::string(Row.Short) + ", " + Named(Row) : Named(Row);
+            for (std::size_t J = I + 1; J < OptionCount && !OptionRows[J].Help; ++J)
+                Names += ", " + Named(OptionRows[J]);
+            std::string Line = "  " + Names;
+            Line += std::string(Line.size() < HelpNameColumn - 1 ? HelpNameColumn - Line.size() : 1,
+                                ' ');
+            for (const char* C = Row.Help; *C; ++C)
+                Line += *C == '\n' ? "\n" + std::string(HelpNameColumn, ' ') : std::string(1, *C);
+            Text += Line + "\n";
+        }
+    return Text;
+}
 
 OptionsOutcome ParseOptions(const std::vector<std::string>& Arguments, bool Page,
                             ProgramOptions& Options, std::string& Message) {

@@ -3,6 +3,7 @@
 #include "anim/anim.h"
 #include "graph/graph.h"
 #include "physics/physics.h"
+#include "platform/host.h"
 #include "screen/screen.h"
 #include "ui/layout.h"
 #include "ui/ui.h"
@@ -122,34 +123,15 @@ void HandlePointer(const InputEvent& Event) {
         if (!Dragging) return;
         Dragging = false;
         PlaceB(Event.X, Event.Y);
-        Draw();
+        RunCommand(DrawCommand);
         return;
     }
     Dragging = false;
     const PointerTarget Target = TargetAt(Event.X, Event.Y);
-    switch (Target) {
-    case OnPlot:
+    if (Target == OnPlot) {
         Dragging = true;
         FollowPointer(Event);
-        break;
-    case OnTabLegend:
-        TabInputCycle(0, true);
-        break;
-    case OnEscLegend:
-        EndProgram(0);
-    case OnEnterLegend:
-        Draw();
-        break;
-    case OnX1Line:
-    case OnY1Line:
-    case OnV0Line:
-        TabInputCycle(FieldOf(Target), true);
-        break;
-    case OnPaceStrip:
-        CyclePace();
-        break;
-    case OnArrowsLegend:
-    case OnNothing:
-        break;
+        return;
     }
+    RunCommand(PointerCommand(Target));
 }

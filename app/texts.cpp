@@ -5,6 +5,7 @@
 #include "ui/layout.h"
 #include "ui/ui.h"
 
+#include <cstddef>
 #include <iterator>
 #include <string>
 
@@ -69,22 +70,123 @@ const char* ScreenName(Language Lang) {
                  "самой быстрой ломаной, и время спуска по каждой";
 }
 
-const char* KeysHelp(Language Lang) {
-    return Lang == English
-               ? "Keys. Arrows: move the end point B by 1/200 of the plot. 8, 2, 4, 6: move it "
-                 "up, down, left, right by 1/20. Enter: compute and draw for the current B and "
-                 "V0, and race two balls down both paths; the times are read out afterwards. Tab: "
-                 "type X1, then Y1, then V0, overwriting the value from the left with digits, "
-                 "Right arrow to skip a place, Tab for the next value, Enter to store and draw. "
-                 "Space: end a race at once. S: slow the races to 1/2, 1/5, 1/10 of true time "
-                 "and back. Esc: end the program."
-               : "Клавиши. Стрелки: сдвинуть конечную точку B на 1/200 графика. 8, 2, 4, 6: "
-                 "сдвинуть её вверх, вниз, влево, вправо на 1/20. Enter: рассчитать и нарисовать "
-                 "для текущих B и V0 и пустить два шарика наперегонки по обоим путям; после этого "
-                 "зачитывается время. Tab: ввести X1, затем Y1, затем V0, цифрами поверх значения "
-                 "слева направо; стрелка вправо пропускает знак, Tab переходит к следующему "
-                 "значению, Enter сохраняет и рисует. Пробел: сразу закончить гонку. S: замедлить "
-                 "гонку до 1/2, 1/5, 1/10 настоящего времени и обратно. Esc: завершить программу.";
+namespace {
+
+enum HelpPlace { Everywhere, InWindow, InPage };
+
+// What to press and what it does, in Russian and in English (indexed by Language), for the keys'
+// help of --help (not InPage) and of the page (not InWindow).
+struct KeyHelp {
+    const char* Press[2];
+    const char* Does[2];
+    HelpPlace Where;
+};
+
+const KeyHelp KeyHelps[] = {
+    {{"Стрелки", "Arrows"},
+     {"сдвинуть конечную точку B на 1/200 графика", "move the end point B by 1/200 of the plot"},
+     Everywhere},
+    {{"8, 2, 4, 6", "8, 2, 4, 6"},
+     {"сдвинуть её вверх, вниз, влево, вправо на 1/20", "move it up, down, left, right by 1/20"},
+     Everywhere},
+    {{"Enter", "Enter"},
+     {"рассчитать и нарисовать для текущих B и V0 и пустить два шарика наперегонки по обоим путям",
+      "compute and draw for the current B and V0, and race two balls down both paths"},
+     Everywhere},
+    {{"После гонки", "After a race"}, {"зачитывается время", "the times are read out"}, InPage},
+    {{"Tab", "Tab"},
+     {"ввести X1, затем Y1, затем V0, цифрами поверх значения слева направо; стрелка вправо "
+      "пропускает знак, Tab переходит к следующему значению, Enter сохраняет и рисует",
+      "type X1, then Y1, then V0, overwriting the value from the left with digits, Right arrow "
+      "to skip a place, Tab for the next value, Enter to store and draw"},
+     Everywhere},
+    {{"Пробел или нажатие на график", "Space, or a press on the plot"},
+     {"сразу закончить гонку", "end a race at once"},
+     Everywhere},
+    {{"S", "S"},
+     {"замедлить гонку до 1/2, 1/5, 1/10 настоящего времени и обратно; показанное время спуска "
+      "остаётся настоящим",
+      "slow the races to 1/2, 1/5, 1/10 of true time and back; the descent times shown stay the "
+      "true ones"},
+     Everywhere},
+    {{"C", "C"},
+     {"показать прямую из A в B как третий путь, с её временем и её шариком, и снова скрыть её",
+      "show the straight chord from A to B as a third path, with its time and its ball, and hide "
+      "it again"},
+     Everywhere},
+    {{"M", "M"},
+     {"после каждой гонки отмечать, где был каждый шарик в каждую десятую долю времени по "
+      "брахистохроне, и перестать",
+      "mark after each race where each ball was at every tenth of the cycloid's time, and stop "
+      "again"},
+     Everywhere},
+    {{"P", "P"},
+     {"сохранить изображение окна в файл PNG в папке изображений",
+      "save the window's picture as a PNG in the pictures folder"},
+     InWindow},
+    {{"P", "P"}, {"скачать изображение в файле PNG", "download the picture as a PNG file"}, InPage},
+    {{"S, C, M, P", "S, C, M, P"},
+     {"действуют по своему месту на клавиатуре в любой раскладке",
+      "work by their place on the keyboard, in any layout"},
+     Everywhere},
+    {{"Esc", "Esc"}, {"завершить программу", "end the program"}, Everywhere},
+    {{"F11", "F11"}, {"во весь экран и обратно", "toggle full screen"}, InWindow},
+    {{"Нажатие на график", "A press on the plot"},
+     {"переносит туда B; пока указатель прижат, B следует за ним, а отпускание рисует",
+      "moves B there; held down, B follows the pointer, and the release draws"},
+     Everywhere},
+    {{"Нажатие на подпись клавиши в синей панели", "A press on a key legend of the blue panel"},
+     {"действует как эта клавиша, а нажатие на полосу под временем спуска — как S",
+      "acts as that key, and one on the strip under the descent times as S"},
+     Everywhere},
+    {{"Нажатие на строку значения", "A press on a value line"},
+     {"открывает её для ввода, как Tab, с цифровой панелью поверх графика, кнопки которой вводят "
+      "как клавиши; кнопка закрытия панели заканчивает ввод, ничего не рисуя",
+      "types into it as Tab does, with a number pad over the plot whose buttons type as their "
+      "keys; the pad's close button ends the typing with nothing drawn"},
+     Everywhere},
+};
+
+// The column where --help's texts start, and the width they are folded to.
+constexpr std::size_t HelpColumn = 25, HelpWidth = 95;
+
+} // namespace
+
+std::string KeysHelp(Language Lang) {
+    std::string Text = Lang == English ? "Keys." : "Клавиши.";
+    for (const KeyHelp& Help : KeyHelps)
+        if (Help.Where != InWindow)
+            Text += std::string(" ") + Help.Press[Lang] + ": " + Help.Does[Lang] + ".";
+    return Text;
+}
+
+std::string KeysUsage() {
+    std::string Text =
+        "Without options the demonstration opens in a window. Its keys and the pointer:\n";
+    for (const KeyHelp& Help : KeyHelps) {
+        if (Help.Where == InPage) continue;
+        std::string Line = std::string("  ") + Help.Press[English];
+        if (Line.size() + 1 > HelpColumn) {
+            Text += Line + "\n";
+            Line.clear();
+        }
+        Line.resize(HelpColumn, ' ');
+        const std::string Does = Help.Does[English];
+        for (std::size_t At = 0; At < Does.size();) {
+            std::size_t End = Does.find(' ', At);
+            if (End == std::string::npos) End = Does.size();
+            if (Line.size() > HelpColumn && Line.size() + 1 + End - At > HelpWidth) {
+                Text += Line + "\n";
+                Line.assign(HelpColumn, ' ');
+            } else if (Line.size() > HelpColumn) {
+                Line += ' ';
+            }
+            Line += Does.substr(At, End - At);
+            At = End + 1;
+        }
+        Text += Line + "\n";
+    }
+    return Text;
 }
 
 std::string PaceLabel(Language Lang, int Slowdown) {

@@ -21,7 +21,7 @@ int main() {
                     ", which are no options of the page");
     }
     ApplyOptions(Options);
-    SetPlacedLetters("scmp");
+    SetPlacedLetters(PlacedKeyLetters());
     BindBrowserDevice(std::move(Options.Script), Options.ScreenHeight, WindowTitle(Options.Lang),
                       Options.Lang == English ? "en" : "ru", ScreenName(Options.Lang),
                       KeysHelp(Options.Lang));

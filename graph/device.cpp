@@ -2,8 +2,6 @@
 
 #include "graph/graph.h"
 
-#include <cstdlib>
-
 namespace {
 
 GraphDevice Bound;
@@ -48,35 +46,4 @@ double ClockSeconds() {
 
 void PaceFrame(double Due) {
     if (Bound.Pace) Bound.Pace(Due);
-}
-
-bool KeepsPictures() {
-    return Bound.SavePicture != nullptr;
-}
-
-bool SavePicture(const std::string& Stem, std::string& Where) {
-    Where = "pictures are not kept here";
-    return Bound.SavePicture && Bound.SavePicture(Stem, Where);
-}
-
-void Notify(const std::string& Text) {
-    if (Bound.Notify) Bound.Notify(Text);
-}
-
-void ReportDrawn(const std::string& X1, const std::string& Y1, const std::string& V0) {
-    if (Bound.Drawn) Bound.Drawn(X1, Y1, V0);
-}
-
-bool CanAnnounce() {
-    return Bound.Announce != nullptr;
-}
-
-void Announce(const std::string& Text, bool Often) {
-    if (Bound.Announce) Bound.Announce(Text, Often);
-}
-
-void EndProgram(int Code) {
-    CloseGraph();
-    if (Bound.Exit) Bound.Exit(Code);
-    std::exit(Code);
 }

@@ -75,18 +75,6 @@ struct GraphDevice {
     double (*Clock)() = nullptr;
     // The frame just drawn may be shown; returns no earlier than Due on the device's Clock.
     void (*Pace)(double Due) = nullptr;
-    // Ends the process with Code; must not return.
-    void (*Exit)(int Code) = nullptr;
-    // Keeps the screen as it is for the user, as a picture named Stem, the time and ".png": true
-    // with where it went in Where, else false with a one-line reason. Null: it keeps none.
-    bool (*SavePicture)(const std::string& Stem, std::string& Where) = nullptr;
-    // Tells the user Text (UTF-8) for a few seconds, leaving the screen alone; null: nowhere to.
-    void (*Notify)(const std::string& Text) = nullptr;
-    // A Draw has shown its problem: X1, Y1 and V0 as the read-outs show them, without blanks.
-    void (*Drawn)(const std::string& X1, const std::string& Y1, const std::string& V0) = nullptr;
-    // Tells a screen reader Text (UTF-8); an Often text (B moving) may be held back so that the
-    // reader hears at most one a second, the latest. Left empty where nobody listens.
-    void (*Announce)(const std::string& Text, bool Often) = nullptr;
 };
 
 // The adapter, mode and rows of a screen Height rows high (480 VGA, 350 EGA), its functions
@@ -104,13 +92,3 @@ bool TakePress(const ScreenArea& Area, InputEvent& Press);
 void MarkRace(bool Running);
 double ClockSeconds();
 void PaceFrame(double Due);
-// Whether the device keeps pictures; see GraphDevice::SavePicture.
-bool KeepsPictures();
-bool SavePicture(const std::string& Stem, std::string& Where);
-void Notify(const std::string& Text);
-void ReportDrawn(const std::string& X1, const std::string& Y1, const std::string& V0);
-// Whether the device announces texts, and the announcement; nothing without one.
-bool CanAnnounce();
-void Announce(const std::string& Text, bool Often);
-// Closes graphics and ends the program with Code.
-[[noreturn]] void EndProgram(int Code);

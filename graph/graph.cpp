@@ -60,8 +60,6 @@ void RequireGraphics() {
     if (Ready) return;
     std::fprintf(stderr, "Graphics error: Graphics not initialized (use InitGraph): %s\n",
                  FailReason.c_str());
-    const GraphDevice& Device = BoundDevice();
-    if (Device.Exit) Device.Exit(1);
     std::exit(1);
 }
 

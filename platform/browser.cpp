@@ -1,5 +1,6 @@
 #include "graph/device.h"
 #include "graph/graph.h"
+#include "platform/host.h"
 #include "platform/pictures.h"
 #include "platform/platform.h"
 
@@ -593,11 +594,13 @@ void BindBrowserDevice(std::vector<InputEvent> Events, int Height, const std::st
     Device.TakeKey = BrowserTakeKey;
     Device.TakePress = BrowserTakePress;
     Device.Racing = BrowserRacing;
-    Device.Announce = BrowserAnnounce;
     Device.Clock = BrowserClock;
     Device.Pace = BrowserPace;
-    Device.Exit = BrowserExit;
-    Device.SavePicture = BrowserSavePicture;
-    Device.Drawn = BrowserDrawn;
     BindDevice(Device);
+    ProgramHost Host;
+    Host.Exit = BrowserExit;
+    Host.SavePicture = BrowserSavePicture;
+    Host.Drawn = BrowserDrawn;
+    Host.Announce = BrowserAnnounce;
+    BindHost(Host);
 }

@@ -1,5 +1,6 @@
 #include "graph/device.h"
 #include "graph/graph.h"
+#include "platform/host.h"
 #include "platform/platform.h"
 
 #include <algorithm>
@@ -36,8 +37,8 @@ void HeadlessClose() {
     std::string Error;
     if (WritePng(ScreenshotPath, FrameBuffer(), ScreenWidth, Height, Error)) return;
     std::fprintf(stderr, "brachistochrone: %s\n", Error.c_str());
-    const GraphDevice& Device = BoundDevice();
-    if (Device.Exit) Device.Exit(1);
+    const ProgramHost& Host = BoundHost();
+    if (Host.Exit) Host.Exit(1);
     std::exit(1);
 }
 
@@ -83,6 +84,8 @@ void BindHeadlessDevice(const std::vector<InputEvent>& Events, int Height,
     Device.TakeKey = HeadlessTakeKey;
     Device.Clock = HeadlessClock;
     Device.Pace = HeadlessPace;
-    Device.Exit = HeadlessExit;
     BindDevice(Device);
+    ProgramHost Host;
+    Host.Exit = HeadlessExit;
+    BindHost(Host);
 }

@@ -1,6 +1,7 @@
 #include "platform/window.h"
 #include "graph/device.h"
 #include "graph/graph.h"
+#include "platform/host.h"
 #include "platform/pictures.h"
 #include "platform/platform.h"
 #include "platform/x11_watch.h"
@@ -327,8 +328,10 @@ void BindWindowDevice(const std::string& WindowTitle) {
     Device.Racing = WindowRacing;
     Device.Clock = WindowClock;
     Device.Pace = WindowPace;
-    Device.Exit = WindowExit;
-    Device.SavePicture = SaveScreenPicture;
-    Device.Notify = WindowNotify;
     BindDevice(Device);
+    ProgramHost Host;
+    Host.Exit = WindowExit;
+    Host.SavePicture = SaveScreenPicture;
+    Host.Notify = WindowNotify;
+    BindHost(Host);
 }

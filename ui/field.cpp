@@ -191,7 +191,8 @@ FieldExit EditField(const ValueLine& Line, double& Value, bool& Readable, InputE
             OutTextXY(CellLeft(Pos), Baseline, std::string(1, Digit));
             continue;
         }
-        if (Key == KeyEsc) EndProgram(0);
+        // The program ends on the screen as it is, the cursor and the highlight in it.
+        if (Key == KeyEsc) return FieldLeftWithEsc;
         PutImage(CellLeft(Pos), Top, CursorSprite, XorPut);
         if (Key == KeyRight) continue;
         const bool Closed = Pressed && OnPad(Input.X, Input.Y);

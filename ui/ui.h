@@ -43,14 +43,21 @@ void HidePad();
 // Whether framebuffer pixel (X, Y) lies on the shown pad.
 bool OnPad(int X, int Y);
 
-enum FieldExit { FieldLeftWithTab, FieldLeftWithEnter, FieldLeftWithPress, FieldClosed };
+enum FieldExit {
+    FieldLeftWithTab,
+    FieldLeftWithEnter,
+    FieldLeftWithPress,
+    FieldClosed,
+    FieldLeftWithEsc
+};
 
 // Highlights Line and lets the user overwrite its value, then removes the highlight. The typed
 // number is stored in Value when the text is one (Readable); otherwise Value keeps what it was, and
 // the line still shows the text. Left with Tab, with Enter, or with a pointer press off its own
 // line and off the pad, which is then in Press; the pad's close button leaves it with nothing
 // stored (Readable false). A press on its own line shows the pad; one on the pad off its buttons,
-// and other pointer input, are ignored. Esc ends the program.
+// and other pointer input, are ignored. Esc leaves it at once, the line still highlighted and
+// nothing stored, for the program to end.
 FieldExit EditField(const ValueLine& Line, double& Value, bool& Readable, InputEvent& Press);
 // Leading blanks, then [+|-] digits [. digits] [(E|e) [+|-] digits] with at least one mantissa
 // digit, and nothing after: true with the number in Value. Anything else, and a value beyond the

@@ -33,9 +33,9 @@ std::vector<Heard> AnnouncedBy(const std::string& Keys, Language Lang = Russian)
     EXPECT_TRUE(ParseKeyScript(Keys, Script, Error)) << Error;
     const std::string Shot = ::testing::TempDir() + "announce-" + std::to_string(getpid()) + ".png";
     BindTestHeadless(Script, 480, Shot);
-    GraphDevice Device = BoundDevice();
-    Device.Announce = Listen;
-    BindDevice(Device);
+    ProgramHost Host = BoundHost();
+    Host.Announce = Listen;
+    BindHost(Host);
     SpeedFactorOverride = 0.5;
     ScreenLanguage = Lang;
     Announced.clear();

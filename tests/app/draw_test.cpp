@@ -109,7 +109,7 @@ void RecordDrawn(const std::string& X, const std::string& Y, const std::string& 
 TEST(Draw, TellsTheDeviceTheProblemAsTheReadOutsShowIt) {
     DrawnProblems.clear();
     ASSERT_EQ(RunSession("6*6 Enter Up*70 Tab 0 1 2 3 4 5 Tab Tab 5 Enter Left*3", 480, 0.5,
-                         [](GraphDevice& Device) { Device.Drawn = RecordDrawn; }),
+                         [](ProgramHost& Host) { Host.Drawn = RecordDrawn; }),
               0);
     const std::vector<std::string> Expected = {"3.000 3.000 0.000", "6.000 3.000 0.000",
                                                "12.345 0.000 0.000"};
@@ -125,9 +125,9 @@ TEST(AppRoutines, SetTheirOwnDrawingState) {
         void (*Draw)();
     } Routines[] = {
         {"DrawPanels", 3, DrawPanels},
-        {"Draw straight down", 0, Draw},
-        {"Draw", 3, Draw},
-        {"CyclePace", 3, CyclePace},
+        {"Draw straight down", 0, [] { Draw(); }},
+        {"Draw", 3, [] { Draw(); }},
+        {"the pace key", 3, [] { RunCommand(PaceCommand); }},
     };
     for (const int Height : {480, 350})
         for (const auto& R : Routines) {
@@ -139,7 +139,7 @@ TEST(AppRoutines, SetTheirOwnDrawingState) {
                 Blank = ScreenSnapshot();
                 ResetAnim();
                 SpeedFactor = 0.5; // a race of its single frame at A
-                ChordShown = MarksShown = true;
+                ChordShown = MarksShown = ArcShown = true;
                 X1 = R.X1;
                 Y1 = 2;
                 V0 = 0;

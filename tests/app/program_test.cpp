@@ -89,6 +89,27 @@ TEST(InputLoop, MovesFollowTheKeyTable) {
     }
 }
 
+// The letters that act by their place: either case and the Russian letter on the key, but not
+// the scan codes after KeyExtended, nor the capitals that are the arrows' scan codes.
+TEST(InputLoop, PlacedLettersActInEitherCaseAndLayoutButNotAsScanCodes) {
+    struct Case {
+        int Key;
+        bool AfterExtended;
+        Command Does;
+    };
+    const Case Cases[] = {
+        {'s', false, PaceCommand},   {'S', false, PaceCommand},   {0xEB, false, PaceCommand},
+        {0x9B, false, PaceCommand},  {'S', true, NoCommand},      {'C', false, ChordCommand},
+        {'C', true, NoCommand},      {0xE1, false, ChordCommand}, {'m', false, MarksCommand},
+        {0x9C, false, MarksCommand}, {'M', false, RightCommand},  {'M', true, RightCommand},
+        {'p', false, SaveCommand},   {0x87, false, SaveCommand},  {'P', false, DownCommand},
+        {0, false, NoCommand},       {'a', false, NoCommand},     {KeyEsc, false, EndCommand},
+    };
+    for (const Case& C : Cases)
+        EXPECT_EQ(KeyCommand(C.Key, C.AfterExtended), C.Does) << C.Key << " " << C.AfterExtended;
+    EXPECT_EQ(PlacedKeyLetters(), "scmp");
+}
+
 TEST(InputLoop, FineStepsMayOvershootABoundByOneStep) {
     ASSERT_EQ(RunSession("Up*70"), 0);
     EXPECT_LT(Y1, 0);
@@ -220,8 +241,10 @@ int RunQueued(const std::string& Keys) {
         static double Now = 0;
         return Now += 0.001;
     };
-    Device.Exit = ThrowProgramExit;
     BindDevice(Device);
+    ProgramHost Host;
+    Host.Exit = ThrowProgramExit;
+    BindHost(Host);
     SpeedFactorOverride = 0.5;
     try {
         RunProgram();

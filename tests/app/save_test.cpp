@@ -32,9 +32,9 @@ void RecordNotice(const std::string& Text) {
     Notices.push_back(Text);
 }
 
-void KeepingPictures(GraphDevice& Device) {
-    Device.SavePicture = RecordSave;
-    Device.Notify = RecordNotice;
+void KeepingPictures(ProgramHost& Host) {
+    Host.SavePicture = RecordSave;
+    Host.Notify = RecordNotice;
 }
 
 // Keys on a device that keeps pictures, as the window does.

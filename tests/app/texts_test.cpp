@@ -100,3 +100,25 @@ TEST(ScreenTexts, EachPathsLabelFitsItsLine) {
         }
     EXPECT_STREQ(WindowTitle(Russian), "Брахистохрона");
 }
+
+// Every letter key, and the keys and the pointer besides, is in the page's help in both languages
+// and in --help.
+TEST(ScreenTexts, TheKeysHelpNamesEveryKeyAndThePointer) {
+    std::vector<std::string> Keys = {"Enter", "Tab", "Esc", "8, 2, 4, 6"};
+    for (char Letter : PlacedKeyLetters()) Keys.push_back(std::string(1, Letter - 'a' + 'A'));
+    for (Language Lang : {Russian, English}) {
+        const std::string Help = KeysHelp(Lang);
+        for (const std::string& Key : Keys)
+            EXPECT_NE(Help.find(" " + Key + ": "), std::string::npos) << Lang << " " << Key;
+        EXPECT_NE(Help.find(Lang == English ? "A press on the plot: " : "Нажатие на график: "),
+                  std::string::npos)
+            << Lang;
+        EXPECT_NE(Help.find(Lang == English ? "value line" : "строку значения"), std::string::npos)
+            << Lang;
+    }
+    const std::string Usage = UsageText();
+    for (const std::string& Key : Keys)
+        EXPECT_NE(Usage.find("\n  " + Key + " "), std::string::npos) << Key;
+    EXPECT_NE(Usage.find("\n  F11 "), std::string::npos);
+    EXPECT_NE(Usage.find("\n  --chord "), std::string::npos);
+}

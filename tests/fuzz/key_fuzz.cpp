@@ -10,6 +10,7 @@
 #include "graph/graph.h"
 #include "physics/physics.h"
 #include "physics/tolerances.h"
+#include "platform/host.h"
 #include "screen/screen.h"
 #include "ui/ui.h"
 
@@ -152,8 +153,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
     Device.TakeKey = FuzzTakeKey;
     Device.Clock = FuzzClock;
     Device.Pace = FuzzPace;
-    Device.Exit = FuzzExit;
     BindDevice(Device);
+    ProgramHost Host;
+    Host.Exit = FuzzExit;
+    BindHost(Host);
     // Each input runs as a fresh process would.
     ResetPhysics();
     ResetScreen();

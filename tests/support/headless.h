@@ -3,6 +3,7 @@
 #pragma once
 
 #include "graph/device.h"
+#include "platform/host.h"
 #include "platform/platform.h"
 
 #include <string>
@@ -19,7 +20,7 @@ struct ProgramExit {
 inline void BindTestHeadless(const std::vector<InputEvent>& Events, int Height,
                              const std::string& ScreenshotPath) {
     BindHeadlessDevice(Events, Height, ScreenshotPath);
-    GraphDevice Device = BoundDevice();
-    Device.Exit = ThrowProgramExit;
-    BindDevice(Device);
+    ProgramHost Host = BoundHost();
+    Host.Exit = ThrowProgramExit;
+    BindHost(Host);
 }

@@ -20,9 +20,9 @@ inline bool SessionWroteScreenshot = false;
 
 // Runs the program from start-up with a key script until the keys run out or Esc; returns its
 // exit code. The default speed factor keeps each race to its single frame at A. Extend, if given,
-// may add to the headless device before the program starts.
+// may add to the headless host before the program starts.
 inline int RunSession(const std::string& Keys, int Height = 480, double Speed = 0.5,
-                      void (*Extend)(GraphDevice&) = nullptr) {
+                      void (*Extend)(ProgramHost&) = nullptr) {
     std::vector<InputEvent> Events;
     std::string Error;
     EXPECT_TRUE(ParseKeyScript(Keys, Events, Error, Height)) << Error;
@@ -31,9 +31,9 @@ inline int RunSession(const std::string& Keys, int Height = 480, double Speed = 
     std::remove(Shot.c_str());
     BindTestHeadless(Events, Height, Shot);
     if (Extend) {
-        GraphDevice Device = BoundDevice();
-        Extend(Device);
-        BindDevice(Device);
+        ProgramHost Host = BoundHost();
+        Extend(Host);
+        BindHost(Host);
     }
     SpeedFactorOverride = Speed;
     // A session that ended with the number pad shown must not leave it to the next one.

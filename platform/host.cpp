@@ -1,0 +1,50 @@
+#include "platform/host.h"
+
+#include "graph/graph.h"
+
+#include <cstdlib>
+
+namespace {
+
+ProgramHost Bound;
+
+} // namespace
+
+void BindHost(const ProgramHost& Host) {
+    Bound = Host;
+}
+
+const ProgramHost& BoundHost() {
+    return Bound;
+}
+
+bool KeepsPictures() {
+    return Bound.SavePicture != nullptr;
+}
+
+bool SavePicture(const std::string& Stem, std::string& Where) {
+    Where = "pictures are not kept here";
+    return Bound.SavePicture && Bound.SavePicture(Stem, Where);
+}
+
+void Notify(const std::string& Text) {
+    if (Bound.Notify) Bound.Notify(Text);
+}
+
+void ReportDrawn(const std::string& X1, const std::string& Y1, const std::string& V0) {
+    if (Bound.Drawn) Bound.Drawn(X1, Y1, V0);
+}
+
+bool CanAnnounce() {
+    return Bound.Announce != nullptr;
+}
+
+void Announce(const std::string& Text, bool Often) {
+    if (Bound.Announce) Bound.Announce(Text, Often);
+}
+
+void EndProgram(int Code) {
+    CloseGraph();
+    if (Bound.Exit) Bound.Exit(Code);
+    std::exit(Code);
+}

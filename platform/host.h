@@ -1,0 +1,35 @@
+// What the program asks of the place it runs in beyond the screen: ending, keeping a picture,
+// telling the user, reporting a Draw and speaking to a screen reader. Each backend binds its host
+// with its device.
+#pragma once
+
+#include <string>
+
+struct ProgramHost {
+    // Ends the process with Code; must not return.
+    void (*Exit)(int Code) = nullptr;
+    // Keeps the screen as it is for the user, as a picture named Stem, the time and ".png": true
+    // with where it went in Where, else false with a one-line reason. Null: it keeps none.
+    bool (*SavePicture)(const std::string& Stem, std::string& Where) = nullptr;
+    // Tells the user Text (UTF-8) for a few seconds, leaving the screen alone; null: nowhere to.
+    void (*Notify)(const std::string& Text) = nullptr;
+    // A Draw has shown its problem: X1, Y1 and V0 as the read-outs show them, without blanks.
+    void (*Drawn)(const std::string& X1, const std::string& Y1, const std::string& V0) = nullptr;
+    // Tells a screen reader Text (UTF-8); an Often text (B moving) may be held back so that the
+    // reader hears at most one a second, the latest. Left empty where nobody listens.
+    void (*Announce)(const std::string& Text, bool Often) = nullptr;
+};
+
+void BindHost(const ProgramHost& Host);
+const ProgramHost& BoundHost();
+
+// Whether the host keeps pictures; see ProgramHost::SavePicture.
+bool KeepsPictures();
+bool SavePicture(const std::string& Stem, std::string& Where);
+void Notify(const std::string& Text);
+void ReportDrawn(const std::string& X1, const std::string& Y1, const std::string& V0);
+// Whether the host announces texts, and the announcement; nothing without one.
+bool CanAnnounce();
+void Announce(const std::string& Text, bool Often);
+// Closes graphics and ends the program with Code.
+[[noreturn]] void EndProgram(int Code);
