@@ -121,6 +121,7 @@ enum Command : int {
     DrawCommand,
     PaceCommand,  // the next of RaceSlowdowns
     ChordCommand, // shows or hides the chord, then draws
+    ArcCommand,   // shows or hides the arc, then draws
     MarksCommand, // shows or hides the marks, then draws
     SaveCommand,  // the picture kept by the host, where it keeps any
     EndCommand,
@@ -155,7 +156,7 @@ struct ProgramOptions {
     double SpeedFactor = 0; // 0: measured at start-up
     Language Lang = Russian;
     int Slowdown = 1; // one of RaceSlowdowns
-    bool Chord = false, Marks = false;
+    bool Chord = false, Arc = false, Marks = false;
     double X1 = 3, Y1 = 3, V0 = 0;    // the problem drawn at start-up
     std::vector<std::string> Ignored; // the page's parameters that are no options, by name
 };

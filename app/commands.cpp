@@ -1,4 +1,5 @@
 #include "app/app.h"
+#include "app/paths.h"
 
 #include "anim/anim.h"
 #include "graph/device.h"
@@ -27,11 +28,12 @@ struct KeyBinding {
 // KeyExtended, where the codes are scan codes ('S' is Del's, 'C' F9's). Its capital counts unless
 // another row has that code: capitals H, K, M and P are the arrows' scan codes typed on their own.
 const KeyBinding KeyBindings[] = {
-    {'s', 0, PaceCommand},     {'c', 0, ChordCommand},      {'m', 0, MarksCommand},
-    {'p', 0, SaveCommand},     {0, KeyUp, UpCommand},       {0, '8', UpFarCommand},
-    {0, KeyDown, DownCommand}, {0, '2', DownFarCommand},    {0, KeyLeft, LeftCommand},
-    {0, '4', LeftFarCommand},  {0, KeyRight, RightCommand}, {0, '6', RightFarCommand},
-    {0, KeyEsc, EndCommand},   {0, KeyEnter, DrawCommand},  {0, KeyTab, EditCommand},
+    {'s', 0, PaceCommand},     {'c', 0, ChordCommand},    {'r', 0, ArcCommand},
+    {'m', 0, MarksCommand},    {'p', 0, SaveCommand},     {0, KeyUp, UpCommand},
+    {0, '8', UpFarCommand},    {0, KeyDown, DownCommand}, {0, '2', DownFarCommand},
+    {0, KeyLeft, LeftCommand}, {0, '4', LeftFarCommand},  {0, KeyRight, RightCommand},
+    {0, '6', RightFarCommand}, {0, KeyEsc, EndCommand},   {0, KeyEnter, DrawCommand},
+    {0, KeyTab, EditCommand},
 };
 
 struct PointerBinding {
@@ -106,11 +108,13 @@ void CyclePace() {
     ShowPace();
 }
 
-// The free strip is arranged anew for the chord's time, which the Draw then shows.
-void ToggleChord() {
-    ChordShown = !ChordShown;
-    SetFillStyle(SolidFill, PaceStrip.Colour);
-    Bar(PanelLeft, ScaleY(PaceStrip.Top), PanelRight, ScaleY(PaceStrip.Bottom));
+// The place of its time is cleared and the pace label arranged anew, then the Draw shows it.
+void TogglePath(const PathRow& Row) {
+    *Row.Shown = !*Row.Shown;
+    if (Row.LabelBand != nullptr) {
+        SetFillStyle(SolidFill, Row.LabelBand->Colour);
+        Bar(PanelLeft, ScaleY(Row.LabelBand->Top), PanelRight, ScaleY(Row.LabelBand->Bottom));
+    }
     ShowPace();
     RunCommand(DrawCommand);
 }
@@ -169,14 +173,15 @@ std::string PlacedKeyLetters() {
 }
 
 void ShowPace() {
-    const PanelBox& Band = ChordShown ? ChordPaceBand : PaceStrip;
+    const bool Shared = PaceStripShared();
+    const PanelBox& Band = Shared ? ChordPaceBand : PaceStrip;
     SetFillStyle(SolidFill, Band.Colour);
     Bar(PanelLeft, ScaleY(Band.Top), PanelRight, ScaleY(Band.Bottom));
     const std::string Label = Cp866(PaceLabel(ScreenLanguage, RaceSlowdown));
     if (Label.empty()) return;
     SetPanelText(Yellow, BottomText);
     OutTextXY(PanelLeft + (PanelWidth - TextWidth(Label)) / 2,
-              ScaleY(ChordShown ? ChordPaceBaseline : PaceBaseline), Label);
+              ScaleY(Shared ? ChordPaceBaseline : PaceBaseline), Label);
 }
 
 void RunCommand(Command Does) {
@@ -191,15 +196,16 @@ void RunCommand(Command Does) {
             TabInputCycle(Edit.First, Edit.WithPad);
             return;
         }
+    if (const PathRow* Row = ToggledPath(Does)) {
+        TogglePath(*Row);
+        return;
+    }
     switch (Does) {
     case DrawCommand:
         if (Draw()) EndIfAsked();
         break;
     case PaceCommand:
         CyclePace();
-        break;
-    case ChordCommand:
-        ToggleChord();
         break;
     case MarksCommand:
         MarksShown = !MarksShown;

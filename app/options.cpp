@@ -191,6 +191,11 @@ const OptionRow OptionRows[] = {
      [](const char* Name, const std::string& Text, ProgramOptions& Options) {
          Options.Chord = SwitchOn(Name, Text);
      }},
+    {"--arc", nullptr, nullptr, "start with Galileo's arc of a circle shown (as the key R)", Switch,
+     true, false, false,
+     [](const char* Name, const std::string& Text, ProgramOptions& Options) {
+         Options.Arc = SwitchOn(Name, Text);
+     }},
     {"--marks", nullptr, nullptr, "start with the equal-time marks shown (as the key M)", Switch,
      true, false, false,
      [](const char* Name, const std::string& Text, ProgramOptions& Options) {
@@ -349,5 +354,6 @@ void ApplyOptions(const ProgramOptions& Options) {
     StartY1 = Options.Y1;
     StartV0 = Options.V0;
     ChordShown = Options.Chord;
+    ArcShown = Options.Arc;
     MarksShown = Options.Marks;
 }

@@ -33,6 +33,7 @@ const PathRow Paths[] = {
      TraceCycloid,
      false,
      nullptr,
+     NoCommand,
      {CycloidMotion, 0, &BallSpriteA, White},
      &CycloidTime,
      nullptr,
@@ -43,6 +44,7 @@ const PathRow Paths[] = {
      TraceBrokenLine,
      false,
      nullptr,
+     NoCommand,
      {BrokenLineMotion, 0, &BallSpriteB, Yellow},
      &BrokenTime,
      nullptr,
@@ -53,6 +55,7 @@ const PathRow Paths[] = {
      TraceArc,
      true,
      &ArcShown,
+     ArcCommand,
      {ArcMotion, 0, &BallSpriteD, ArcColour},
      &ArcTime,
      &ArcStill,
@@ -63,6 +66,7 @@ const PathRow Paths[] = {
      DrawChord,
      true,
      &ChordShown,
+     ChordCommand,
      {ChordMotion, 0, &BallSpriteC, ChordColour},
      &ChordTime,
      &ChordStill,
@@ -91,4 +95,18 @@ int ShownByTimeLine(const PathRow* (&Rows)[MaxPaths]) {
         return A->TimeLine->Baseline < B->TimeLine->Baseline;
     });
     return Count;
+}
+
+bool PaceStripShared() {
+    for (const PathRow& Row : Paths)
+        if (PathShown(Row) && Row.LabelBand != nullptr && Row.LabelBand->Top >= PaceStrip.Top &&
+            Row.LabelBand->Bottom <= PaceStrip.Bottom)
+            return true;
+    return false;
+}
+
+const PathRow* ToggledPath(Command Does) {
+    for (const PathRow& Row : Paths)
+        if (Does != NoCommand && Row.Toggle == Does) return &Row;
+    return nullptr;
 }

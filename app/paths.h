@@ -12,8 +12,9 @@ struct PathRow {
     // Traces the path for X1 > 0; Under: before the other paths, which it meets at A and B.
     void (*Trace)(int Colour);
     bool Under;
-    const bool* Shown; // null: always
-    RaceBall Ball;     // its ball and marks
+    bool* Shown;    // null: always
+    Command Toggle; // what shows and hides it, NoCommand for none
+    RaceBall Ball;  // its ball and marks
     const double* Time;
     const bool* Never;         // the body never leaves A: no time but the word for never
     const ValueLine* TimeLine; // where its time stands
@@ -30,3 +31,8 @@ bool PathShown(const PathRow& Row);
 int ShownBalls(RaceBall (&Balls)[MaxPaths]);
 // The shown rows in the order their times stand on the screen, from the top.
 int ShownByTimeLine(const PathRow* (&Rows)[MaxPaths]);
+// Whether a shown row's time stands in the free strip under the times panel, which the pace label
+// then shares, in ChordPaceBand under it.
+bool PaceStripShared();
+// The row that Does shows and hides, or null.
+const PathRow* ToggledPath(Command Does);

@@ -114,6 +114,12 @@ const KeyHelp KeyHelps[] = {
       "show the straight chord from A to B as a third path, with its time and its ball, and hide "
       "it again"},
      Everywhere},
+    {{"R", "R"},
+     {"показать дугу окружности Галилея из A в B как ещё один путь, с её временем и её шариком, "
+      "и снова скрыть её",
+      "show Galileo's arc of a circle from A to B as one more path, with its time and its ball, "
+      "and hide it again"},
+     Everywhere},
     {{"M", "M"},
      {"после каждой гонки отмечать, где был каждый шарик в каждую десятую долю времени по "
       "брахистохроне, и перестать",
@@ -125,7 +131,7 @@ const KeyHelp KeyHelps[] = {
       "save the window's picture as a PNG in the pictures folder"},
      InWindow},
     {{"P", "P"}, {"скачать изображение в файле PNG", "download the picture as a PNG file"}, InPage},
-    {{"S, C, M, P", "S, C, M, P"},
+    {{"S, C, R, M, P", "S, C, R, M, P"},
      {"действуют по своему месту на клавиатуре в любой раскладке",
       "work by their place on the keyboard, in any layout"},
      Everywhere},

@@ -1,5 +1,5 @@
 // One full picture without the race: the Draw command with a speed factor that leaves no frame,
-// as the program starts and with the chord and the time marks shown.
+// as the program starts, with the chord and the time marks shown, and with the arc as well.
 #include "anim/anim.h"
 #include "app/app.h"
 #include "graph/device.h"
@@ -27,6 +27,7 @@ void OpenBenchScreen() {
 void BM_DrawWithoutRace(benchmark::State& State) {
     OpenBenchScreen();
     ChordShown = MarksShown = State.range(0) != 0;
+    ArcShown = State.range(0) == 2;
     X1 = 3;
     Y1 = 3;
     V0 = 0;
@@ -37,7 +38,7 @@ void BM_DrawWithoutRace(benchmark::State& State) {
         benchmark::DoNotOptimize(FrameBuffer()[180 * ScreenWidth + 180]);
     }
 }
-// Argument 1: the chord and the marks shown.
-BENCHMARK(BM_DrawWithoutRace)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+// Argument 1: the chord and the marks shown; 2: the arc too, four paths.
+BENCHMARK(BM_DrawWithoutRace)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 
 } // namespace

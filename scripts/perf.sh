@@ -51,10 +51,13 @@ for b in data["benchmarks"]:
     print(f"  {name:70s} {b['real_time']:10.3f} {b['time_unit']}{extra}")
 draw = {b["run_name"]: b["real_time"] for b in data["benchmarks"]
         if b.get("aggregate_name") == "median" and b["run_name"].startswith("BM_DrawWithoutRace/")}
-if len(draw) == 2:
+if len(draw) == 3:
     shown, plain = draw["BM_DrawWithoutRace/1"], draw["BM_DrawWithoutRace/0"]
+    four = draw["BM_DrawWithoutRace/2"]
     print(f"  One Draw with the chord and the marks shown: {shown:.1f} us against {plain:.1f} us"
           f" without them ({(shown / plain - 1) * 100:+.0f} %)")
+    print(f"  One Draw of four paths (the arc too) with the marks: {four:.1f} us against"
+          f" {plain:.1f} us of two ({(four / plain - 1) * 100:+.0f} %)")
 PY
 
 echo

@@ -83,6 +83,13 @@ scripts=(
   "Tab Tab 0 0 0 Enter c m"
   "c m Tab 0 0 0 Enter"
   "c m c M"
+  "r"
+  "r c m 6*12 8*4 Enter"
+  "к 2*40 6*40 Enter"
+  "r R"
+  "r Tab Tab 0 0 0 Enter"
+  "r S S Enter Space"
+  "Tab Tab 0 0 0 Enter r c"
 )
 i=0
 for keys in "${scripts[@]}"; do

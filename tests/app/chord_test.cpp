@@ -47,10 +47,12 @@ TEST_F(Chord, KeysToggleByTheirPlaceButNotAsScanCodes) {
         {"M", false, false, 3.05},
         {"c m S", true, true, 3},
         {"Tab c m Enter", false, false, 3}, // a field ignores them
+        {"r c", true, false, 3},
     };
     for (const Case& C : Cases) {
         ResetApp();
         ASSERT_EQ(RunSession(C.Keys), 0) << C.Keys;
+        EXPECT_EQ(ArcShown, std::string(C.Keys).rfind("r ", 0) == 0) << C.Keys;
         EXPECT_EQ(ChordShown, C.Chord) << C.Keys;
         EXPECT_EQ(MarksShown, C.Marks) << C.Keys;
         EXPECT_NEAR(X1, C.X, 1e-12) << C.Keys;

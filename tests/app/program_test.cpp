@@ -104,10 +104,12 @@ TEST(InputLoop, PlacedLettersActInEitherCaseAndLayoutButNotAsScanCodes) {
         {0x9C, false, MarksCommand}, {'M', false, RightCommand},  {'M', true, RightCommand},
         {'p', false, SaveCommand},   {0x87, false, SaveCommand},  {'P', false, DownCommand},
         {0, false, NoCommand},       {'a', false, NoCommand},     {KeyEsc, false, EndCommand},
+        {'r', false, ArcCommand},    {'R', false, ArcCommand},    {0xAA, false, ArcCommand},
+        {0x8A, false, ArcCommand},   {'R', true, NoCommand},
     };
     for (const Case& C : Cases)
         EXPECT_EQ(KeyCommand(C.Key, C.AfterExtended), C.Does) << C.Key << " " << C.AfterExtended;
-    EXPECT_EQ(PlacedKeyLetters(), "scmp");
+    EXPECT_EQ(PlacedKeyLetters(), "scrmp");
 }
 
 TEST(InputLoop, FineStepsMayOvershootABoundByOneStep) {
