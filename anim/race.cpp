@@ -9,13 +9,29 @@
 #include <algorithm>
 #include <cmath>
 
-double SpeedFactor = 0;
-int RaceSlowdown = 1;
-std::vector<std::uint8_t> BallSpriteA;
-std::vector<std::uint8_t> BallSpriteB;
-std::vector<std::uint8_t> BallSpriteC;
-bool PressEndedRace = false;
-InputEvent RaceEndingPress;
+namespace {
+
+// Every variable of the race, so that a reset renews them all.
+struct AnimState {
+    double SpeedFactor = 0;
+    int RaceSlowdown = 1;
+    std::vector<std::uint8_t> BallSpriteA, BallSpriteB, BallSpriteC, BallSpriteD;
+    bool PressEndedRace = false;
+    InputEvent RaceEndingPress;
+};
+
+AnimState State;
+
+} // namespace
+
+double& SpeedFactor = State.SpeedFactor;
+int& RaceSlowdown = State.RaceSlowdown;
+std::vector<std::uint8_t>& BallSpriteA = State.BallSpriteA;
+std::vector<std::uint8_t>& BallSpriteB = State.BallSpriteB;
+std::vector<std::uint8_t>& BallSpriteC = State.BallSpriteC;
+std::vector<std::uint8_t>& BallSpriteD = State.BallSpriteD;
+bool& PressEndedRace = State.PressEndedRace;
+InputEvent& RaceEndingPress = State.RaceEndingPress;
 
 namespace {
 
@@ -27,33 +43,39 @@ void CaptureBall(int X, int Y, std::vector<std::uint8_t>& Image) {
 
 } // namespace
 
+namespace {
+
+// Each ball is drawn as rings from radius 8 inwards, each a disc in Fill outlined in Outline, so
+// that pixels no ring touches keep the fill: the broken line's yellow ball is white inside.
+// Each is drawn centred on (X, Y), within the rows of the smaller screen.
+struct BallLook {
+    std::vector<std::uint8_t>* Image;
+    int Fill, Outline;
+    int X, Y;
+};
+
+const BallLook BallLooks[] = {
+    {&BallSpriteA, White, White, 100, 100},
+    {&BallSpriteB, White, Yellow, 200, 200},
+    {&BallSpriteC, ChordColour, ChordColour, 300, 300},
+    {&BallSpriteD, ArcColour, ArcColour, 400, 100},
+};
+
+} // namespace
+
 void MakeBallSprites() {
-    SetFillStyle(SolidFill, Black);
-    Bar(90, 90, 110, 110);
-    Bar(190, 190, 210, 210);
-    Bar(290, 290, 310, 310);
-    SetFillStyle(SolidFill, ChordColour);
-    SetColor(ChordColour);
-    FillEllipse(300, 300, 8, 8);
-    SetFillStyle(SolidFill, White);
-    SetColor(White);
-    FillEllipse(100, 100, 8, 8);
-    // Each ring fills a white disc and outlines it in yellow; pixels that no ring touches stay
-    // white.
-    SetColor(Yellow);
-    for (int R = 8; R >= 0; --R) FillEllipse(200, 200, R, R);
-    CaptureBall(100, 100, BallSpriteA);
-    CaptureBall(200, 200, BallSpriteB);
-    CaptureBall(300, 300, BallSpriteC);
+    for (const BallLook& Look : BallLooks) {
+        SetFillStyle(SolidFill, Black);
+        Bar(Look.X - 10, Look.Y - 10, Look.X + 10, Look.Y + 10);
+        SetFillStyle(SolidFill, Look.Fill);
+        SetColor(Look.Outline);
+        for (int R = 8; R >= 0; --R) FillEllipse(Look.X, Look.Y, R, R);
+        CaptureBall(Look.X, Look.Y, *Look.Image);
+    }
 }
 
 void ResetAnim() {
-    SpeedFactor = 0;
-    RaceSlowdown = 1;
-    BallSpriteA.clear();
-    BallSpriteB.clear();
-    BallSpriteC.clear();
-    PressEndedRace = false;
+    State = AnimState{};
 }
 
 namespace {
@@ -63,29 +85,20 @@ volatile double BallastSink;
 
 } // namespace
 
-RacePlan PlanRace() {
+RacePlan PlanRace(double Duration) {
     RacePlan Plan{};
-    const double R = CycloidRadius, P = BreakDepth;
-    // When PlacesAt's white ball reaches ThetaEnd; CycloidTime, the read-out's quadrature of the
-    // same constant integrand, agrees to rounding.
-    Plan.Tc = std::sqrt(R / Gravity) * (ThetaEnd - ThetaStart);
+    Plan.Duration = Duration;
     Plan.Rate = SpeedFactor;
-    const double Product = Plan.Tc * SpeedFactor;
-    // A broken cycloid state or a NaN product draws nothing rather than racing for ever.
-    if (!std::isfinite(Plan.Tc) || !(Plan.Tc >= 0) || !(Product > -1)) {
+    const double Product = Duration * SpeedFactor;
+    // A broken path state or a NaN product draws nothing rather than racing for ever.
+    if (!std::isfinite(Duration) || !(Duration >= 0) || !(Product > -1)) {
         Plan.LastFrame = -1;
     } else if (Product > static_cast<double>(MaxLastFrame)) {
         Plan.LastFrame = MaxLastFrame;
-        Plan.Rate = static_cast<double>(MaxLastFrame) / Plan.Tc;
+        Plan.Rate = static_cast<double>(MaxLastFrame) / Duration;
     } else {
         Plan.LastFrame = static_cast<std::int64_t>(Product);
     }
-    Plan.L1 = std::sqrt(4 * P * P + X1 * X1);
-    Plan.T1 = Plan.L1 * (std::sqrt(V0 * V0 + TwoGravity * P) - V0) / (TwoGravity * P);
-    Plan.L2 = std::sqrt(4 * (Y1 - P) * (Y1 - P) + X1 * X1);
-    Plan.V1 = std::sqrt(TwoGravity * P + V0 * V0);
-    Plan.Chord = std::hypot(X1, Y1);
-    Plan.ChordAcceleration = Gravity * Y1 / Plan.Chord;
     return Plan;
 }
 
@@ -93,40 +106,40 @@ double FrameTime(const RacePlan& Plan, std::int64_t I) {
     return I == 0 ? 0.0 : static_cast<double>(I) / Plan.Rate;
 }
 
-BallPlaces PlacesAt(const RacePlan& Plan, double T) {
-    const double P = BreakDepth;
-    const double Theta = T * std::sqrt(Gravity / CycloidRadius) + ThetaStart;
-    double Xb;
-    if (T <= Plan.T1) {
-        Xb = (X1 / Plan.L1) * (V0 * T + Gravity * P * T * T / Plan.L1);
-    } else {
-        const double Tau = T - Plan.T1;
-        Xb = (X1 / Plan.L2) * (Plan.V1 * Tau + Gravity * Tau * Tau * (Y1 - P) / Plan.L2) + X1 / 2;
-    }
-    // Held at B, which the cycloid's ball reaches first: only rounding could carry it beyond.
-    const double Along =
-        std::min(V0 * T + Plan.ChordAcceleration * T * T / 2, Plan.Chord) / Plan.Chord;
-    return {CycloidX(Theta), CycloidY(Theta), BrokenLineX(Xb),
-            BrokenLineY(Xb), X1 * Along,      Y1 * Along};
+RaceClock StartRaceClock(double Now, int Slowdown) {
+    return {Now, 0, -1, Slowdown > 1 ? Slowdown : 1};
+}
+
+void StandStill(RaceClock& Clock, double Now) {
+    if (Clock.StillSince < 0) Clock.StillSince = Now;
+}
+
+void GoOn(RaceClock& Clock, double Now) {
+    if (Clock.StillSince < 0) return;
+    Clock.StoodStill += Now - Clock.StillSince;
+    Clock.StillSince = -1;
+}
+
+double WallElapsed(const RaceClock& Clock, double Now) {
+    return (Clock.StillSince < 0 ? Now : Clock.StillSince) - Clock.Start - Clock.StoodStill;
+}
+
+double WallDue(const RaceClock& Clock, double Elapsed) {
+    return Clock.Start + Clock.StoodStill + Elapsed;
+}
+
+double RaceTimeAt(const RaceClock& Clock, double Now) {
+    return WallElapsed(Clock, Now) / Clock.Slowdown;
 }
 
 namespace {
 
-struct BallPixels {
-    int WhiteX, WhiteY, YellowX, YellowY, ChordX, ChordY;
-};
-
-BallPixels PixelsAt(const RacePlan& Plan, double T) {
-    const BallPlaces W = PlacesAt(Plan, T);
-    return {ToScreen(W.WhiteX),          ScaleY(ToScreen(W.WhiteY)), ToScreen(W.YellowX),
-            ScaleY(ToScreen(W.YellowY)), ToScreen(W.ChordX),         ScaleY(ToScreen(W.ChordY))};
-}
-
-// XORs the balls centred on their pixels: once draws them, twice erases them.
-void PutBalls(const BallPixels& P, bool WithChord) {
-    PutImage(P.WhiteX - 10, P.WhiteY - 10, BallSpriteA, XorPut);
-    PutImage(P.YellowX - 10, P.YellowY - 10, BallSpriteB, XorPut);
-    if (WithChord) PutImage(P.ChordX - 10, P.ChordY - 10, BallSpriteC, XorPut);
+// XORs each ball centred on its place at race time T: once draws them, twice erases them.
+void PutBalls(const RaceBall* Balls, int Count, double T) {
+    for (int I = 0; I < Count; ++I) {
+        const PathState At = Balls[I].Motion(Balls[I].Release, T);
+        PutImage(ToScreen(At.X) - 10, ScaleY(ToScreen(At.Y)) - 10, *Balls[I].Image, XorPut);
+    }
 }
 
 struct Ballast {
@@ -144,27 +157,28 @@ void AddBallast(Ballast& S) {
 
 } // namespace
 
-// Frames fall due by the clock, so the race keeps true time on any machine. The start-up
+// Frames fall due by the race's clock, so the race keeps true time on any machine. The start-up
 // calibration still sets how many frames there are (SpeedFactor), and the ballast keeps each
 // frame's work close to what it timed, so a machine is given about as many frames as it can draw.
-bool DescentRace(bool WithChord) {
-    const RacePlan Plan = PlanRace();
+// Each frame is drawn from the paths' motion at its own time alone.
+bool DescentRace(const RaceBall* Balls, int Count, double Duration) {
+    const RacePlan Plan = PlanRace(Duration);
     Ballast Work;
     PressEndedRace = false;
     if (Plan.LastFrame < 0) return false;
-    // Frames per second of the wall clock.
-    const double WallRate = Plan.Rate / (RaceSlowdown > 1 ? RaceSlowdown : 1);
     MarkRace(true);
-    const double Start = ClockSeconds();
-    BallPixels Shown = PixelsAt(Plan, 0);
-    PutBalls(Shown, WithChord);
+    const RaceClock Clock = StartRaceClock(ClockSeconds(), RaceSlowdown);
+    // Frames per second of the wall clock.
+    const double WallRate = Plan.Rate / Clock.Slowdown;
+    double ShownTime = 0;
+    PutBalls(Balls, Count, ShownTime);
     AddBallast(Work);
     const double Last = static_cast<double>(Plan.LastFrame);
     for (std::int64_t Drawn = 0; Drawn < Plan.LastFrame;) {
-        PaceFrame(Start + static_cast<double>(Drawn + 1) / WallRate);
+        PaceFrame(WallDue(Clock, static_cast<double>(Drawn + 1) / WallRate));
         // The latest frame due by now; frames that fell due while the last one was drawn are
         // skipped, but never the last one.
-        const double Due = std::floor((ClockSeconds() - Start) * WallRate);
+        const double Due = std::floor(WallElapsed(Clock, ClockSeconds()) * WallRate);
         std::int64_t Next = Drawn + 1;
         if (Due >= Last || TakeKey(KeySpace)) {
             Next = Plan.LastFrame;
@@ -174,10 +188,10 @@ bool DescentRace(bool WithChord) {
         } else if (Due > static_cast<double>(Next)) {
             Next = static_cast<std::int64_t>(Due);
         }
-        const BallPixels Now = PixelsAt(Plan, FrameTime(Plan, Next));
-        PutBalls(Now, WithChord);
-        PutBalls(Shown, WithChord);
-        Shown = Now;
+        const double NextTime = FrameTime(Plan, Next);
+        PutBalls(Balls, Count, NextTime);
+        PutBalls(Balls, Count, ShownTime);
+        ShownTime = NextTime;
         AddBallast(Work);
         Drawn = Next;
     }
@@ -186,14 +200,13 @@ bool DescentRace(bool WithChord) {
     return true;
 }
 
-void DrawTimeMarks(bool WithChord) {
-    const RacePlan Plan = PlanRace();
+void DrawTimeMarks(const RaceBall* Balls, int Count, double Duration) {
     // Whatever the frame rate drew: the marks come from the motion alone.
-    if (!std::isfinite(Plan.Tc) || !(Plan.Tc >= 0)) return;
+    if (!std::isfinite(Duration) || !(Duration >= 0)) return;
     // The marker's square at B, which it is put on with XOR after the marks.
     const int MarkerLeft = ToScreen(X1) - 3, MarkerTop = ScaleY(ToScreen(Y1) - 3);
-    const auto Mark = [&](double X, double Y, int Colour) {
-        const int Cx = ToScreen(X), Cy = ScaleY(ToScreen(Y));
+    const auto Mark = [&](const PathState& At, int Colour) {
+        const int Cx = ToScreen(At.X), Cy = ScaleY(ToScreen(At.Y));
         for (int Dy = -2; Dy <= 2; ++Dy)
             for (int Dx = -2; Dx <= 2; ++Dx) {
                 const int Px = Cx + Dx, Py = Cy + Dy;
@@ -204,10 +217,7 @@ void DrawTimeMarks(bool WithChord) {
                 PutPixel(Px, Py, Ring ? Black : Colour);
             }
     };
-    for (int K = 1; K <= 10; ++K) {
-        const BallPlaces P = PlacesAt(Plan, Plan.Tc * K / 10);
-        Mark(P.WhiteX, P.WhiteY, White);
-        Mark(P.YellowX, P.YellowY, Yellow);
-        if (WithChord) Mark(P.ChordX, P.ChordY, ChordColour);
-    }
+    for (int K = 1; K <= 10; ++K)
+        for (int I = 0; I < Count; ++I)
+            Mark(Balls[I].Motion(Balls[I].Release, Duration * K / 10), Balls[I].Colour);
 }

@@ -50,13 +50,13 @@ const char* KeysHelp(Language Lang);
 // UTF-8 text that says the race runs at 1/Slowdown of true time; empty at true time.
 std::string PaceLabel(Language Lang, int Slowdown);
 
-// UTF-8 label of the chord's time, and the text that stands for the time when the body never
-// leaves A along the chord: it never arrives.
-const char* ChordLabel(Language Lang);
-const char* ChordStillText(Language Lang);
+// UTF-8 text that stands for a path's time when its body never leaves A: it never arrives.
+const char* NeverText(Language Lang);
 
 // The straight chord from A to B drawn, timed and raced as a third path (C, --chord).
 extern bool& ChordShown;
+// Galileo's arc of a circle from A to B drawn, timed and raced as a fourth path (R, --arc).
+extern bool& ArcShown;
 // After each race, marks where each ball was at every tenth of the cycloid's time (M, --marks).
 extern bool& MarksShown;
 

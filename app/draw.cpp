@@ -1,4 +1,5 @@
 #include "app/app.h"
+#include "app/paths.h"
 
 #include "anim/anim.h"
 #include "graph/device.h"
@@ -12,20 +13,14 @@
 
 namespace {
 
-// The chord's time in the upper band of the free strip, in the chord's colour: the value stands in
-// the column of the other two times, or the text of a body that never moves ends at the edge.
-void ShowChordTime() {
-    SetFillStyle(SolidFill, ChordBand.Colour);
-    Bar(PanelLeft, ScaleY(ChordBand.Top), PanelRight, ScaleY(ChordBand.Bottom));
-    SetPanelText(ChordColour, BottomText);
-    OutTextXY(PanelLeft + 2, ScaleY(ChordBaseline), Cp866(ChordLabel(ScreenLanguage)));
-    if (ChordStill) {
-        const std::string Still = Cp866(ChordStillText(ScreenLanguage));
-        OutTextXY(PanelRight + 1 - TextWidth(Still), ScaleY(ChordBaseline), Still);
-    } else {
-        OutTextXY(ValueLeft, ScaleY(ChordBaseline),
-                  FormatNumber(ChordTime, CycloidTimeLine.Width, CycloidTimeLine.Decimals));
+void ShowPathTime(const PathRow& Row) {
+    if (Row.LabelBand == nullptr) {
+        ShowTime(*Row.TimeLine, *Row.Time);
+        return;
     }
+    const bool Never = Row.Never != nullptr && *Row.Never;
+    ShowLabelledTime(*Row.LabelBand, *Row.TimeLine, Row.Colour, Cp866(Row.Label[ScreenLanguage]),
+                     *Row.Time, Never ? Cp866(NeverText(ScreenLanguage)) : std::string());
 }
 
 } // namespace
@@ -38,22 +33,25 @@ void Draw() {
     SolveProblem(PlotRange);
     DrawFrame();
     bool Raced = false;
-    // Under the other paths, which it meets at A and B.
-    if (ChordShown) DrawChord();
+    for (int I = 0; I < PathCount; ++I)
+        if (Paths[I].Under && PathShown(Paths[I])) Paths[I].Trace(Paths[I].Colour);
     if (X1 == 0) {
         SetColor(LightGreen);
         SetLineStyle(SolidLn, 1, NormWidth);
         Line(ToScreen(0), ScaleY(ToScreen(0)), ToScreen(0), ScaleY(ToScreen(Y1)));
     } else {
-        TraceCurve(ThetaStart, ThetaEnd, CycloidX, CycloidY, LightCyan);
-        TraceCurve(0, X1, BrokenLineX, BrokenLineY, LightGreen);
-        Raced = DescentRace(ChordShown);
-        if (MarksShown) DrawTimeMarks(ChordShown);
+        for (int I = 0; I < PathCount; ++I)
+            if (!Paths[I].Under && PathShown(Paths[I])) Paths[I].Trace(Paths[I].Colour);
+        RaceBall Balls[MaxPaths];
+        const int Count = ShownBalls(Balls);
+        // The race ends when the cycloid's ball reaches B.
+        Raced = DescentRace(Balls, Count, CycloidArrival());
+        if (MarksShown) DrawTimeMarks(Balls, Count, CycloidArrival());
     }
     ShowCoordinates();
     ShowSpeed();
-    ShowTimes();
-    if (ChordShown) ShowChordTime();
+    for (int I = 0; I < PathCount; ++I)
+        if (PathShown(Paths[I])) ShowPathTime(Paths[I]);
     MarkerX = X1;
     MarkerY = Y1;
     PutMarker(X1, Y1);

@@ -20,7 +20,7 @@ struct AppState {
     double SpeedFactorOverride = 0;
     double StartX1 = 3, StartY1 = 3, StartV0 = 0;
     Language ScreenLanguage = Russian;
-    bool ChordShown = false, MarksShown = false;
+    bool ChordShown = false, MarksShown = false, ArcShown = false;
     bool Dragging = false;
 };
 
@@ -35,6 +35,7 @@ double& StartV0 = State.StartV0;
 Language& ScreenLanguage = State.ScreenLanguage;
 bool& ChordShown = State.ChordShown;
 bool& MarksShown = State.MarksShown;
+bool& ArcShown = State.ArcShown;
 bool& Dragging = State.Dragging;
 
 void ResetApp() {

@@ -1,4 +1,5 @@
 #include "app/app.h"
+#include "app/paths.h"
 
 #include "physics/physics.h"
 #include "ui/layout.h"
@@ -99,48 +100,26 @@ std::string SavedNotice(Language Lang, bool Saved, const std::string& Where) {
            (Saved ? "рисунок сохранён: " : "рисунок не сохранён: ") + Where;
 }
 
-const char* ChordLabel(Language Lang) {
-    return Lang == English ? "chord" : "прямая";
-}
-
-const char* ChordStillText(Language Lang) {
+const char* NeverText(Language Lang) {
     return Lang == English ? "never" : "никогда";
 }
-
-namespace {
-
-// The times the announcement after a Draw reads, in order: each with the panel text that names
-// it (its colon left out) and the read-out that shows it.
-struct AnnouncedTime {
-    PanelText Title;
-    const ValueLine& Line;
-    const double& Value;
-};
-
-const AnnouncedTime AnnouncedTimes[] = {
-    {BrokenLineTitle, BrokenTimeLine, BrokenTime},
-    {CycloidTitle, CycloidTimeLine, CycloidTime},
-};
-
-} // namespace
 
 std::string CoordinatesAnnouncement() {
     return "B = (" + ShownValue(X1Line, X1) + ", " + ShownValue(Y1Line, Y1) + ")";
 }
 
+// The times follow in the order they stand on the screen, as many digits as their lines show.
 std::string DrawAnnouncement() {
     std::string Text = CoordinatesAnnouncement() + ", V0 = " + ShownValue(V0Line, V0) + ":";
     const char* Seconds = ScreenLanguage == English ? " s" : " с";
-    for (const AnnouncedTime& T : AnnouncedTimes) {
-        std::string Title = PanelTexts()[T.Title].Utf8;
-        if (!Title.empty() && Title.back() == ':') Title.pop_back();
-        Text += (&T == AnnouncedTimes ? " " : ", ") + Title + " " + ShownValue(T.Line, T.Value) +
-                Seconds;
+    const PathRow* Rows[MaxPaths];
+    const int Count = ShownByTimeLine(Rows);
+    for (int I = 0; I < Count; ++I) {
+        const PathRow& Row = *Rows[I];
+        const bool Never = Row.Never != nullptr && *Row.Never;
+        Text += std::string(I == 0 ? " " : ", ") + Row.Label[ScreenLanguage] + " " +
+                (Never ? std::string(NeverText(ScreenLanguage))
+                       : ShownValue(*Row.TimeLine, *Row.Time) + Seconds);
     }
-    // The chord's time stands in the column of the other two, as many digits as they show.
-    if (ChordShown)
-        Text += std::string(", ") + ChordLabel(ScreenLanguage) + " " +
-                (ChordStill ? std::string(ChordStillText(ScreenLanguage))
-                            : ShownValue(CycloidTimeLine, ChordTime) + Seconds);
     return Text;
 }

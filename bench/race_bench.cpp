@@ -81,6 +81,14 @@ void PreparePlot(double X) {
     TraceCurve(0, X1, BrokenLineX, BrokenLineY, LightGreen);
 }
 
+// The cycloid's and the broken line's balls, as the program races them.
+const RaceBall Balls[] = {{CycloidMotion, 0, &BallSpriteA, White},
+                          {BrokenLineMotion, 0, &BallSpriteB, Yellow}};
+
+void Race() {
+    DescentRace(Balls, 2, CycloidArrival());
+}
+
 void BM_CalibrateSpeed(benchmark::State& State) {
     OpenDevice(RealClock, RealPace);
     for (auto _ : State) CalibrateSpeed();
@@ -92,8 +100,8 @@ void BM_RaceFrame(benchmark::State& State) {
     OpenDevice(SimulatedClock, SimulatedPace);
     PreparePlot(3);
     SpeedFactor = 2000;
-    const std::int64_t Frames = PlanRace().LastFrame + 1;
-    for (auto _ : State) DescentRace(false);
+    const std::int64_t Frames = PlanRace(CycloidArrival()).LastFrame + 1;
+    for (auto _ : State) Race();
     State.counters["frame"] = benchmark::Counter(static_cast<double>(Frames),
                                                  benchmark::Counter::kIsIterationInvariantRate |
                                                      benchmark::Counter::kInvert);
@@ -107,7 +115,7 @@ void BM_RaceWallDuration(benchmark::State& State) {
     const double Wanted = static_cast<double>(State.range(0)) / 1000.0;
     PreparePlot(3 * (Wanted / 1.0096) * (Wanted / 1.0096));
     Refresh = State.range(1) > 0 ? 1.0 / static_cast<double>(State.range(1)) : 0;
-    const double Tc = PlanRace().Tc;
+    const double Tc = CycloidArrival();
     double Wall = 0;
     // The display's refreshes fall anywhere relative to the race's start.
     static int Run = 0;
@@ -116,7 +124,7 @@ void BM_RaceWallDuration(benchmark::State& State) {
         Paces = 0;
         NextPresent = RealClock() + Refresh * (Run++ % 5) / 5;
         const double Begin = RealClock();
-        DescentRace(false);
+        Race();
         Wall = RealClock() - Begin;
     }
     Refresh = 0;
@@ -141,14 +149,14 @@ void BM_SlowedRaceWallDuration(benchmark::State& State) {
     PreparePlot(3 * (0.3 / 1.0096) * (0.3 / 1.0096));
     Refresh = 1.0 / 60;
     RaceSlowdown = static_cast<int>(State.range(0));
-    const double Slowed = RaceSlowdown * PlanRace().Tc;
+    const double Slowed = RaceSlowdown * CycloidArrival();
     double Wall = 0;
     static int Run = 0;
     for (auto _ : State) {
         ClearDevice();
         NextPresent = RealClock() + Refresh * (Run++ % 5) / 5;
         const double Begin = RealClock();
-        DescentRace(false);
+        Race();
         Wall = RealClock() - Begin;
     }
     RaceSlowdown = 1;

@@ -68,6 +68,51 @@ extern double& BrokenTime;
 extern double& ChordTime;
 extern bool& ChordStill;
 
+// Where a body is on its path at time T after its release (metres) and how fast it goes (m/s).
+struct PathState {
+    double X, Y, Speed;
+};
+// A path's law of motion for the problem last solved: its body's state at time T. Release tells
+// the law where on its path the body starts; the paths from A with speed V0 take 0.
+using MotionLaw = PathState (*)(double Release, double T);
+PathState CycloidMotion(double Release, double T);
+PathState BrokenLineMotion(double Release, double T);
+PathState ChordMotion(double Release, double T);
+// When CycloidMotion's body reaches B; CycloidTime, the quadrature of the same constant
+// integrand, agrees to rounding.
+double CycloidArrival();
+
+// Galileo's arc of a circle from A to B: for X1 >= Y1 the circle whose lowest point is B, else the
+// one that leaves A straight down. Its body is at angle phi from the circle's lowest point, from
+// ArcFrom at A down to ArcTo at B, on a circle of ArcRadius; ArcRadius is 0 when the arc is the
+// vertical fall (X1 = 0) or the level chord (Y1 = 0), whose motion and time are the chord's.
+extern double& ArcRadius;
+extern double& ArcFrom;
+extern double& ArcTo;
+// Its descent time, exact to about 1e-15 by Carlson's R_F; ArcStill as ChordStill.
+extern double& ArcTime;
+extern bool& ArcStill;
+// Sets the arc and its time for the problem, after the chord's time.
+void SolveArc();
+// The arc traced from A (phi = ArcFrom) to B (phi = ArcTo).
+double ArcX(double Phi);
+double ArcY(double Phi);
+PathState ArcMotion(double Release, double T);
+// Carlson's symmetric elliptic integral of the first kind; at most one argument may be 0.
+double CarlsonRF(double X, double Y, double Z);
+
+// Huygens' tautochrone: one arch of the cycloid x = R (t - sin t), y = R (1 - cos t) with its cusp
+// at A and its lowest point at depth Y1, R = TautochroneRadius = Y1 / 2, set by SolveTautochrone.
+// A body released at rest anywhere on it reaches the lowest point after TautochroneTime(), pi
+// sqrt(R / g); TautochroneMotion's Release is where: the way to the lowest point as a fraction of
+// the way from the cusp.
+extern double& TautochroneRadius;
+void SolveTautochrone();
+double TautochroneTime();
+double TautochroneX(double Theta);
+double TautochroneY(double Theta);
+PathState TautochroneMotion(double Release, double T);
+
 // Solves X1, Y1, V0 into what the picture, the read-outs and the race show: SolveCycloid, then for
 // X1 > 0 BreakDepth over [BreakDepthFloor, max(Reach, X1, Y1)], then the three times. The corner
 // found moves within MinimumTolerance with the search's bound, so the caller names the depth it

@@ -13,6 +13,9 @@ struct PhysicsState {
     double BreakDepth = 0;
     double CycloidTime = 0, BrokenTime = 0, ChordTime = 0;
     bool ChordStill = false;
+    double ArcRadius = 0, ArcFrom = 0, ArcTo = 0, ArcTime = 0;
+    bool ArcStill = false;
+    double TautochroneRadius = 0;
 };
 
 PhysicsState State;
@@ -35,6 +38,14 @@ double& CycloidTime = State.CycloidTime;
 double& BrokenTime = State.BrokenTime;
 double& ChordTime = State.ChordTime;
 bool& ChordStill = State.ChordStill;
+
+double& ArcRadius = State.ArcRadius;
+double& ArcFrom = State.ArcFrom;
+double& ArcTo = State.ArcTo;
+double& ArcTime = State.ArcTime;
+bool& ArcStill = State.ArcStill;
+
+double& TautochroneRadius = State.TautochroneRadius;
 
 void ResetPhysics() {
     State = PhysicsState{};
@@ -62,9 +73,11 @@ void SolveProblem(double Reach) {
         CycloidTime = FallTime();
         BrokenTime = ChordTime = CycloidTime;
         ChordStill = false;
+        SolveArc();
         return;
     }
     SolveChord();
+    SolveArc();
     BreakDepth = FindMinimum(BreakDepthFloor, std::max({Reach, X1, Y1}), BrokenLineTime);
     CycloidTime = CycloidDescentTime(ThetaStart, ThetaEnd);
     BrokenTime = BrokenLineTime(BreakDepth);

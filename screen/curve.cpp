@@ -25,8 +25,8 @@ void TraceCurve(double TFrom, double TTo, double (*FX)(double), double (*FY)(dou
     SetLineStyle(SolidLn, 255, NormWidth);
 }
 
-void DrawChord() {
-    SetColor(ChordColour);
+void DrawChord(int Colour) {
+    SetColor(Colour);
     SetLineStyle(SolidLn, 255, ThickWidth);
     Line(ToScreen(0), ScaleY(ToScreen(0)), ToScreen(X1), ScaleY(ToScreen(Y1)));
     SetLineStyle(SolidLn, 255, NormWidth);

@@ -39,8 +39,10 @@ void TraceCurve(double TFrom, double TTo, double (*FX)(double), double (*FY)(dou
 // The straight chord from A to B, its time and its ball: a colour no other path, ball, axis or
 // label of the plot uses.
 constexpr int ChordColour = LightMagenta;
-// The chord from A to B, 3 pixels thick like the other paths.
-void DrawChord();
+// Galileo's arc of a circle, its time and its ball: a colour nothing else on the screen uses.
+constexpr int ArcColour = Brown;
+// The chord from A to B in Colour, 3 pixels thick like the other paths.
+void DrawChord(int Colour);
 
 // The marker at B: where it stands (metres) and its 7 x 7 image, always put with XOR.
 extern double& MarkerX;

@@ -23,6 +23,10 @@ constexpr PanelBox ChordBand{PaceStrip.Top, 113, Black};
 constexpr int ChordBaseline = 112;
 constexpr PanelBox ChordPaceBand{ChordBand.Bottom + 1, PaceStrip.Bottom, Black};
 constexpr int ChordPaceBaseline = 125;
+// The black gap between the coordinates and the keys panels holds one more labelled time, apart
+// from both panels on 350 lines too.
+constexpr PanelBox SpareTimeBand{CoordinatesPanel.Bottom + 1, KeysPanel.Top - 1, Black};
+constexpr int SpareTimeBaseline = 249;
 
 // A line of the value column: the bottom row of its text stands at Baseline, and the line takes
 // the rows from Baseline - ValueLineAbove to Baseline + ValueLineBelow, which its read-out clears
@@ -35,6 +39,9 @@ struct ValueLine {
 constexpr int ValueLineAbove = 10, ValueLineBelow = 2;
 constexpr ValueLine BrokenTimeLine{58, 12, 8, TimesPanel.Colour};
 constexpr ValueLine CycloidTimeLine{88, 12, 8, TimesPanel.Colour};
+// The labelled times of the free strip and of the gap under the coordinates, in their digits.
+constexpr ValueLine ChordTimeLine{ChordBaseline, 12, 8, ChordBand.Colour};
+constexpr ValueLine SpareTimeLine{SpareTimeBaseline, 12, 8, SpareTimeBand.Colour};
 constexpr ValueLine X1Line{169, 7, 3, CoordinatesPanel.Colour};
 constexpr ValueLine Y1Line{184, 7, 3, CoordinatesPanel.Colour};
 constexpr ValueLine V0Line{218, 7, 3, CoordinatesPanel.Colour};

@@ -35,9 +35,20 @@ void ShowSpeed() {
     ShowValue(V0Line, V0);
 }
 
-void ShowTimes() {
-    ShowValue(CycloidTimeLine, CycloidTime);
-    ShowValue(BrokenTimeLine, BrokenTime);
+void ShowTime(const ValueLine& Line, double Time) {
+    ShowValue(Line, Time);
+}
+
+void ShowLabelledTime(const PanelBox& Band, const ValueLine& Line, int Colour,
+                      const std::string& Label, double Time, const std::string& Never) {
+    SetFillStyle(SolidFill, Band.Colour);
+    Bar(PanelLeft, ScaleY(Band.Top), PanelRight, ScaleY(Band.Bottom));
+    SetPanelText(Colour, BottomText);
+    OutTextXY(PanelLeft + 2, ScaleY(Line.Baseline), Label);
+    if (Never.empty())
+        OutTextXY(ValueLeft, ScaleY(Line.Baseline), FormatNumber(Time, Line.Width, Line.Decimals));
+    else
+        OutTextXY(PanelRight + 1 - TextWidth(Never), ScaleY(Line.Baseline), Never);
 }
 
 std::string ShownValue(const ValueLine& Line, double Value) {

@@ -14,8 +14,13 @@ void SetPanelText(int Colour, int Vertical);
 
 void ShowCoordinates();
 void ShowSpeed();
-// Both descent times; only after the Draw command has solved the current problem.
-void ShowTimes();
+// A descent time on its line of the times panel, whose fixed texts name it.
+void ShowTime(const ValueLine& Line, double Time);
+// A descent time on a line of its own in Band, cleared first: Label (code page 866) at the band's
+// left and the time in the value column, both in Colour; or, when Never is not empty, Never ending
+// at the panels' right edge in place of the time.
+void ShowLabelledTime(const PanelBox& Band, const ValueLine& Line, int Colour,
+                      const std::string& Label, double Time, const std::string& Never);
 // The text Line's read-out shows for Value: the characters that start on the screen, without the
 // blanks in front.
 std::string ShownValue(const ValueLine& Line, double Value);

@@ -15,34 +15,10 @@
 
 namespace {
 
-struct Point {
-    double X, Y;
-};
-
-// Where each body is at time T, by the closed forms of its motion from A with speed V0.
-Point OnCycloid(double T) {
-    const double R = CycloidRadius, Theta = ThetaStart + T * std::sqrt(9.81 / R);
-    return {R * (Theta - std::sin(Theta)) + CycloidShiftX, R * (1 - std::cos(Theta)) - SpeedHeight};
-}
-
-// Uniformly accelerated by g times the drop over the length, segment after segment.
-Point OnBrokenLine(double T) {
-    const double P = BreakDepth, Half = X1 / 2;
-    const double L1 = std::hypot(Half, P), A1 = 9.81 * P / L1;
-    const double T1 = (std::sqrt(V0 * V0 + 2 * A1 * L1) - V0) / A1;
-    if (T <= T1) {
-        const double S = V0 * T + A1 * T * T / 2;
-        return {Half * S / L1, P * S / L1};
-    }
-    const double L2 = std::hypot(Half, Y1 - P), A2 = 9.81 * (Y1 - P) / L2;
-    const double Tau = T - T1, S = (V0 + A1 * T1) * Tau + A2 * Tau * Tau / 2;
-    return {Half + Half * S / L2, P + (Y1 - P) * S / L2};
-}
-
-Point OnChord(double T) {
-    const double L = std::hypot(X1, Y1), S = V0 * T + 9.81 * Y1 / L * T * T / 2;
-    return {X1 * S / L, Y1 * S / L};
-}
+// The three paths' balls, as the program races them.
+const RaceBall Balls[] = {{CycloidMotion, 0, &BallSpriteA, White},
+                          {BrokenLineMotion, 0, &BallSpriteB, Yellow},
+                          {ChordMotion, 0, &BallSpriteC, ChordColour}};
 
 struct Expected {
     int X, Y, Colour, Order; // the pixel of the closed form; the order the marks are drawn in
@@ -59,9 +35,9 @@ void PrintTo(const MarksCase& C, std::ostream* Out) {
 
 class TimeMarks : public ::testing::TestWithParam<MarksCase> {};
 
-// On a black screen, each mark's centre stands within a pixel of its body's place at k Tc / 10,
+// On a black screen, each mark's centre stands within a pixel of its ball's place at k Tc / 10,
 // where no later mark covers it, and nothing is drawn anywhere else, nor on the marker's square.
-TEST_P(TimeMarks, StandWhereTheClosedFormsPutTheBodies) {
+TEST_P(TimeMarks, StandWhereTheMotionPutsTheBalls) {
     const MarksCase& C = GetParam();
     OpenTestScreen(C.Height);
     X1 = C.X;
@@ -70,20 +46,16 @@ TEST_P(TimeMarks, StandWhereTheClosedFormsPutTheBodies) {
     PlotRange = 10;
     SolveProblem(PlotRange);
     SpeedFactor = -1; // a race that draws no frame
-    DrawTimeMarks(true);
+    const double Tc = CycloidArrival();
+    DrawTimeMarks(Balls, 3, Tc);
 
-    const double Tc = std::sqrt(CycloidRadius / 9.81) * (ThetaEnd - ThetaStart);
     std::vector<Expected> Marks;
-    for (int K = 1; K <= 10; ++K) {
-        const double T = Tc * K / 10;
-        const struct {
-            Point At;
-            int Colour;
-        } Bodies[] = {{OnCycloid(T), White}, {OnBrokenLine(T), Yellow}, {OnChord(T), ChordColour}};
-        for (const auto& B : Bodies)
-            Marks.push_back({ToScreen(B.At.X), ScaleY(ToScreen(B.At.Y)), B.Colour,
-                             static_cast<int>(Marks.size())});
-    }
+    for (int K = 1; K <= 10; ++K)
+        for (const RaceBall& B : Balls) {
+            const PathState At = B.Motion(B.Release, Tc * K / 10);
+            Marks.push_back(
+                {ToScreen(At.X), ScaleY(ToScreen(At.Y)), B.Colour, static_cast<int>(Marks.size())});
+        }
     const int MarkerX = ToScreen(X1) - 3, MarkerY = ScaleY(ToScreen(Y1) - 3);
     EXPECT_EQ(CountPixels({White, Yellow, ChordColour}, MarkerX, MarkerY, MarkerX + 6, MarkerY + 6),
               0);

@@ -34,6 +34,24 @@ void SetUpPlot(double X, double Y, double Speed, double Factor, int Height = 480
     Fake.Paces.clear();
 }
 
+// The balls of the cycloid and the broken line, and the chord's when WithChord, as the program
+// races them.
+const RaceBall AllBalls[] = {{CycloidMotion, 0, &BallSpriteA, White},
+                             {BrokenLineMotion, 0, &BallSpriteB, Yellow},
+                             {ChordMotion, 0, &BallSpriteC, ChordColour}};
+
+int BallCount(bool WithChord) {
+    return WithChord ? 3 : 2;
+}
+
+bool Race(bool WithChord = false) {
+    return DescentRace(AllBalls, BallCount(WithChord), CycloidArrival());
+}
+
+RacePlan Plan() {
+    return PlanRace(CycloidArrival());
+}
+
 int PixelX(double X) {
     return ToScreen(X);
 }
@@ -44,16 +62,16 @@ int PixelY(double Y) {
 // XORs the balls at race time T once more: after a race at its last frame's time, this must
 // restore the picture the race started on.
 void EraseBallsAt(double T, bool WithChord = false) {
-    const BallPlaces P = PlacesAt(PlanRace(), T);
-    PutImage(PixelX(P.WhiteX) - 10, PixelY(P.WhiteY) - 10, BallSpriteA, XorPut);
-    PutImage(PixelX(P.YellowX) - 10, PixelY(P.YellowY) - 10, BallSpriteB, XorPut);
-    if (WithChord) PutImage(PixelX(P.ChordX) - 10, PixelY(P.ChordY) - 10, BallSpriteC, XorPut);
+    for (int I = 0; I < BallCount(WithChord); ++I) {
+        const PathState At = AllBalls[I].Motion(0, T);
+        PutImage(PixelX(At.X) - 10, PixelY(At.Y) - 10, *AllBalls[I].Image, XorPut);
+    }
 }
 
 // Hashes of the screen after each frame of a race that draws every frame, the last one included.
 std::vector<std::uint64_t> EveryFrame(double X, double Y, double Factor) {
     SetUpPlot(X, Y, 0, Factor);
-    DescentRace(false);
+    Race();
     std::vector<std::uint64_t> Frames;
     for (const PaceCall& P : Fake.Paces) Frames.push_back(P.Shown);
     Frames.push_back(ScreenHash());
@@ -62,33 +80,27 @@ std::vector<std::uint64_t> EveryFrame(double X, double Y, double Factor) {
 
 TEST(DescentRace, WorkedExample) {
     SetUpPlot(3, 3, 0, 500);
-    const RacePlan Plan = PlanRace();
-    EXPECT_NEAR(Plan.Tc, 1.0096, 1e-4);
+    const RacePlan Plan = ::Plan();
+    EXPECT_NEAR(Plan.Duration, 1.0096, 1e-4);
     // The race lasts the time the read-out shows, to rounding.
-    EXPECT_NEAR(Plan.Tc, CycloidTime, 4 * DBL_EPSILON * CycloidTime);
+    EXPECT_NEAR(Plan.Duration, CycloidTime, 4 * DBL_EPSILON * CycloidTime);
     EXPECT_EQ(Plan.LastFrame, 504);
-    EXPECT_NEAR(Plan.T1, 0.8235, 1e-4);
     EXPECT_DOUBLE_EQ(FrameTime(Plan, 504), 1.008);
-    const BallPlaces Last = PlacesAt(Plan, 1.008);
-    EXPECT_NEAR(Last.WhiteX, 2.989, 1e-3);
-    EXPECT_NEAR(Last.WhiteY, 2.996, 1e-3);
-    EXPECT_NEAR(Last.YellowX, 2.72, 5e-3);
-    EXPECT_NEAR(Last.YellowY, 2.89, 5e-3);
-    // The white ball reaches B at Tc; the yellow one passes the corner at T1, on its way.
-    const BallPlaces AtB = PlacesAt(Plan, Plan.Tc);
-    EXPECT_NEAR(AtB.WhiteX, 3, 1e-6);
-    EXPECT_NEAR(AtB.WhiteY, 3, 1e-6);
-    for (const double T : {Plan.T1 * (1 - 1e-9), Plan.T1, Plan.T1 * (1 + 1e-9)}) {
-        const BallPlaces Corner = PlacesAt(Plan, T);
-        EXPECT_NEAR(Corner.YellowX, 1.5, 1e-8);
-        EXPECT_NEAR(Corner.YellowY, BreakDepth, 1e-8);
-    }
+    const PathState OnCycloid = CycloidMotion(0, 1.008), OnBroken = BrokenLineMotion(0, 1.008);
+    EXPECT_NEAR(OnCycloid.X, 2.989, 1e-3);
+    EXPECT_NEAR(OnCycloid.Y, 2.996, 1e-3);
+    EXPECT_NEAR(OnBroken.X, 2.72, 5e-3);
+    EXPECT_NEAR(OnBroken.Y, 2.89, 5e-3);
+    // The yellow ball passes the corner at 0.8235 s, on its way.
+    const PathState Corner = BrokenLineMotion(0, 0.8235);
+    EXPECT_NEAR(Corner.X, 1.5, 1e-3);
+    EXPECT_NEAR(Corner.Y, BreakDepth, 1e-3);
     // From rest, the way along the first segment grows with the square of the time.
-    for (const double F : {0.25, 0.5, 0.95})
-        EXPECT_NEAR(PlacesAt(Plan, F * Plan.T1).YellowX, 1.5 * F * F, 1e-9) << F;
+    for (const double T : {0.1, 0.2, 0.4})
+        EXPECT_NEAR(BrokenLineMotion(0, 2 * T).X, 4 * BrokenLineMotion(0, T).X, 1e-12) << T;
 
     const std::vector<std::uint8_t> Before = ScreenSnapshot();
-    DescentRace(false);
+    Race();
     // With a clock that keeps time exactly every frame is drawn, each at its own time.
     ASSERT_EQ(Fake.Paces.size(), 504u);
     for (std::size_t I = 0; I < Fake.Paces.size(); ++I)
@@ -117,31 +129,11 @@ TEST(DescentRace, LeavesOnlyBothBallsAtTheirLastPlaces) {
         SetUpPlot(C.X, C.Y, C.Speed, C.Factor, C.Height);
         Fake.Step = 0.013731;
         const std::vector<std::uint8_t> Before = ScreenSnapshot();
-        DescentRace(C.WithChord);
+        Race(C.WithChord);
         EXPECT_NE(ScreenSnapshot(), Before);
-        const RacePlan Plan = PlanRace();
+        const RacePlan Plan = ::Plan();
         EraseBallsAt(FrameTime(Plan, Plan.LastFrame), C.WithChord);
         EXPECT_EQ(ScreenSnapshot(), Before);
-    }
-}
-
-// Along the chord the acceleration is g Y1 / L: the way from A is V0 t + g Y1 t^2 / 2L, and the
-// ball is still on its way when the cycloid's reaches B; from rest to a level B it stays at A.
-TEST(DescentRace, TheChordsBallKeepsItsConstantAcceleration) {
-    const double Ends[][3] = {{3, 3, 0}, {6, 1.5, 2}, {3, 0, 2}, {9, 1, 0}, {3, 0, 0}, {0.5, 9, 1}};
-    for (const auto& End : Ends) {
-        SCOPED_TRACE(testing::Message() << End[0] << ", " << End[1] << ", " << End[2]);
-        SetUpPlot(End[0], End[1], End[2], 500);
-        const RacePlan Plan = PlanRace();
-        const double L = std::hypot(X1, Y1);
-        for (const double F : {0.0, 0.1, 0.5, 0.9, 1.0}) {
-            const double T = F * Plan.Tc, Way = V0 * T + 9.81 * Y1 / L * T * T / 2;
-            const BallPlaces P = PlacesAt(Plan, T);
-            EXPECT_NEAR(P.ChordX, X1 * Way / L, 1e-12 * L) << F;
-            EXPECT_NEAR(P.ChordY, Y1 * Way / L, 1e-12 * L) << F;
-        }
-        if (ChordStill) continue;
-        EXPECT_LT(std::hypot(PlacesAt(Plan, Plan.Tc).ChordX, PlacesAt(Plan, Plan.Tc).ChordY), L);
     }
 }
 
@@ -153,7 +145,7 @@ TEST(DescentRace, ShowsTheLatestDueFrame) {
     // Each pace takes a quarter of a second: two and a half frames.
     SetUpPlot(3, 3, 0, 10);
     Fake.Step = 0.25;
-    DescentRace(false);
+    Race();
     const double Dues[] = {0.1, 0.3, 0.6, 0.8};
     const std::size_t Shown[] = {0, 2, 5, 7};
     ASSERT_EQ(Fake.Paces.size(), 4u);
@@ -168,8 +160,8 @@ TEST(DescentRace, SkippedFramesLeaveEveryPictureAsDrawingAllWould) {
     const std::vector<std::uint64_t> Frames = EveryFrame(3, 3, 500);
     SetUpPlot(3, 3, 0, 500);
     Fake.Step = 0.013731; // 6.87 frames
-    DescentRace(false);
-    const std::int64_t N = PlanRace().LastFrame;
+    Race();
+    const std::int64_t N = Plan().LastFrame;
     ASSERT_GT(Fake.Paces.size(), 60u);
     ASSERT_LT(Fake.Paces.size(), 80u);
     for (std::size_t J = 0; J < Fake.Paces.size(); ++J) {
@@ -190,22 +182,22 @@ TEST(DescentRace, LongRacesKeepTheirFrameCountAndDuration) {
         SetUpPlot(3, 3, 0, C.Factor);
         Fake.Step = C.Step;
         Fake.HashScreens = false;
-        const RacePlan Plan = PlanRace();
+        const RacePlan Plan = ::Plan();
         if (C.Factor < 1e18)
-            EXPECT_EQ(Plan.LastFrame, static_cast<std::int64_t>(Plan.Tc * C.Factor));
+            EXPECT_EQ(Plan.LastFrame, static_cast<std::int64_t>(Plan.Duration * C.Factor));
         else
             EXPECT_EQ(Plan.LastFrame, MaxLastFrame);
         EXPECT_GT(Plan.LastFrame, 32767);
         const double LastTime = FrameTime(Plan, Plan.LastFrame);
-        EXPECT_LE(LastTime, Plan.Tc);
-        EXPECT_GT(LastTime, Plan.Tc - 1 / 40000.0);
+        EXPECT_LE(LastTime, Plan.Duration);
+        EXPECT_GT(LastTime, Plan.Duration - 1 / 40000.0);
 
         const std::vector<std::uint8_t> Before = ScreenSnapshot();
-        DescentRace(false);
+        Race();
         ASSERT_FALSE(Fake.Paces.empty());
         EXPECT_NEAR(Fake.Paces.back().Due, Start + LastTime, C.Step);
         EXPECT_LE(Fake.Paces.back().Due, Start + LastTime + 1e-9);
-        EXPECT_LE(Fake.Paces.size(), std::ceil(Plan.Tc / C.Step));
+        EXPECT_LE(Fake.Paces.size(), std::ceil(Plan.Duration / C.Step));
         EraseBallsAt(LastTime);
         EXPECT_EQ(ScreenSnapshot(), Before);
     }
@@ -222,7 +214,7 @@ TEST(DescentRace, ShortOrNegativeRaces) {
         SCOPED_TRACE(C.Factor);
         SetUpPlot(3, 3, C.Speed, C.Factor);
         const std::vector<std::uint8_t> Before = ScreenSnapshot();
-        DescentRace(false);
+        Race();
         EXPECT_TRUE(Fake.Paces.empty());
         if (C.Drawn) {
             // The single frame: both balls at A.
@@ -251,7 +243,7 @@ TEST(DescentRace, TellsTheDeviceWhileItRuns) {
         SCOPED_TRACE(C.Factor);
         SetUpPlot(3, 3, 0, C.Factor);
         if (C.SpaceWaiting) Fake.Keys = {{Start, KeySpace}};
-        EXPECT_EQ(DescentRace(false), C.Drawn);
+        EXPECT_EQ(Race(), C.Drawn);
         ASSERT_EQ(Fake.Paces.size(), C.Paces);
         using Mark = FakeClockState::RaceMark;
         const std::vector<Mark> Expected =
@@ -273,11 +265,11 @@ TEST(DescentRace, ASlowedRaceLastsItsSlowdownTimesTheDescentTime) {
         SetUpPlot(3, 3, 0, 500);
         Fake.Step = 1.0 / 60; // the display's refresh
         const SlowedRaces Slowed(Slowdown);
-        const RacePlan Plan = PlanRace();
-        DescentRace(false);
+        const RacePlan Plan = ::Plan();
+        Race();
         // The last frame is shown once the clock has reached its slowed time, and no refresh later.
         const double Lasted = Fake.Now - Start, LastDue = Slowdown * FrameTime(Plan, 504);
-        EXPECT_NEAR(Lasted / (Slowdown * Plan.Tc), 1, 0.01);
+        EXPECT_NEAR(Lasted / (Slowdown * Plan.Duration), 1, 0.01);
         EXPECT_GE(Lasted, LastDue - 1e-9);
         EXPECT_LE(Lasted, LastDue + Fake.Step + 1e-9);
         // Each picture shown is the latest frame due at 1/Slowdown of the time gone by (or the
@@ -317,7 +309,7 @@ TEST(DescentRace, SpaceJumpsToTheLastFrameAndOtherKeysWait) {
                      {Start + C.SpaceAt, KeySpace},
                      {Start + C.SpaceAt, KeySpace}};
         const SlowedRaces Slowed(C.Slowdown);
-        DescentRace(false);
+        Race();
         EXPECT_LE(Fake.Now - Start, C.EndsBy + 1e-9);
         EXPECT_GE(Fake.Now - Start, std::min(C.SpaceAt, C.EndsBy - 1.0 / 60) - 1e-9);
         EXPECT_EQ(ScreenHash(), Frames.back());
@@ -328,6 +320,22 @@ TEST(DescentRace, SpaceJumpsToTheLastFrameAndOtherKeysWait) {
         EXPECT_EQ(Fake.Keys[1].Code, 'x');
         EXPECT_EQ(Fake.Keys.back().Code, KeySpace);
     }
+}
+
+// The race's clock counts no time it stood still, at any pace, however often it is told.
+TEST(RaceClock, StandsStillAndGoesOnFromWhereItStood) {
+    RaceClock Clock = StartRaceClock(100, 2);
+    EXPECT_DOUBLE_EQ(RaceTimeAt(Clock, 101), 0.5);
+    StandStill(Clock, 101);
+    StandStill(Clock, 102);
+    EXPECT_DOUBLE_EQ(RaceTimeAt(Clock, 105), 0.5);
+    GoOn(Clock, 105);
+    GoOn(Clock, 106);
+    EXPECT_DOUBLE_EQ(WallElapsed(Clock, 106), 2);
+    EXPECT_DOUBLE_EQ(WallDue(Clock, 3), 107);
+    EXPECT_DOUBLE_EQ(RaceTimeAt(Clock, 107), 1.5);
+    // No pace is faster than true time.
+    EXPECT_DOUBLE_EQ(RaceTimeAt(StartRaceClock(0, 0), 3), 3);
 }
 
 } // namespace

@@ -61,9 +61,8 @@ TEST_P(MarksScreen, FollowEveryRaceOnThePlotOnly) {
 TEST_P(MarksScreen, MarkTheChordsBallToo) {
     const std::vector<std::uint8_t> Chord = Picture("6*6 Enter c");
     const std::vector<std::uint8_t> Marked = Picture("6*6 Enter c m");
-    const double Tc = std::sqrt(CycloidRadius / 9.81) * (ThetaEnd - ThetaStart), T = Tc / 2;
-    const double L = std::hypot(X1, Y1), Way = 9.81 * Y1 / L * T * T / 2;
-    const int Cx = ToScreen(X1 * Way / L), Cy = ScaleY(ToScreen(Y1 * Way / L));
+    const PathState Half = ChordMotion(0, CycloidArrival() / 2);
+    const int Cx = ToScreen(Half.X), Cy = ScaleY(ToScreen(Half.Y));
     int Ringed = 0;
     for (int Y = Cy - 3; Y <= Cy + 3; ++Y)
         for (int X = Cx - 3; X <= Cx + 3; ++X)

@@ -1,4 +1,5 @@
 #include "app/app.h"
+#include "app/paths.h"
 #include "graph/graph.h"
 
 #include <gtest/gtest.h>
@@ -22,8 +23,8 @@ std::vector<std::string> ScreenTexts() {
     for (const Language Lang : {Russian, English}) {
         for (const ScreenText& T : PanelTexts(Lang)) Texts.push_back(T.Utf8);
         for (const int Slowdown : RaceSlowdowns) Texts.push_back(PaceLabel(Lang, Slowdown));
-        Texts.push_back(ChordLabel(Lang));
-        Texts.push_back(ChordStillText(Lang));
+        for (int I = 0; I < PathCount; ++I) Texts.push_back(Paths[I].Label[Lang]);
+        Texts.push_back(NeverText(Lang));
     }
     Texts.push_back("0123456789.-+eE");
     return Texts;
@@ -78,15 +79,24 @@ TEST(ScreenTexts, PaceLabelsSayThePaceAndFitTheStripUnderTheTimes) {
     EXPECT_STREQ(WindowTitle(English), "Brachistochrone");
 }
 
-// The chord's line: its label ends clear of the value column, and the text of a body that never
-// moves, which ends at the screen's edge, a blank after the label.
-TEST(ScreenTexts, TheChordsLabelAndItsStillTextShareOneLine) {
-    for (const Language Lang : {Russian, English}) {
-        const int Label = TextWidth(Cp866(ChordLabel(Lang)));
-        const int Still = TextWidth(Cp866(ChordStillText(Lang)));
-        EXPECT_LE(502 + Label, 555 - 4) << Lang;
-        EXPECT_LE(502 + Label + 8 + Still, ScreenWidth) << Lang;
-    }
-    EXPECT_STREQ(ChordLabel(English), "chord");
+// A labelled time's line: its label ends clear of the value column, and the text of a body that
+// never moves, which ends at the screen's edge, a blank after the label. A path the times panel
+// names has its label there, with a colon.
+TEST(ScreenTexts, EachPathsLabelFitsItsLine) {
+    for (const Language Lang : {Russian, English})
+        for (int I = 0; I < PathCount; ++I) {
+            const PathRow& Row = Paths[I];
+            const std::string Label = Row.Label[Lang];
+            if (Row.LabelBand == nullptr) {
+                bool Named = false;
+                for (const ScreenText& T : PanelTexts(Lang)) Named = Named || T.Utf8 == Label + ":";
+                EXPECT_TRUE(Named) << Label;
+                continue;
+            }
+            const int Width = TextWidth(Cp866(Label));
+            const int Never = TextWidth(Cp866(NeverText(Lang)));
+            EXPECT_LE(502 + Width, 555 - 4) << Label;
+            EXPECT_LE(502 + Width + 8 + Never, ScreenWidth) << Label;
+        }
     EXPECT_STREQ(WindowTitle(Russian), "Брахистохрона");
 }

@@ -174,7 +174,7 @@ TEST(ScreenRoutines, SetTheirOwnDrawingState) {
     } Routines[] = {
         {"DrawFrame", DrawFrame},
         {"TraceCurve", [] { TraceCurve(ThetaStart, ThetaEnd, CycloidX, CycloidY, LightCyan); }},
-        {"DrawChord", DrawChord},
+        {"DrawChord", [] { DrawChord(ChordColour); }},
         {"MakeMarkerSprite", MakeMarkerSprite},
         {"MoveMarker", MoveMarker},
     };

@@ -47,6 +47,27 @@ TEST_P(PanelLayout, ValueLinesHoldTheirTextAndStayApart) {
     }
 }
 
+// A labelled time stands within its band, which stays clear of the panels and of the pace label
+// under it, on either screen height.
+TEST_P(PanelLayout, LabelledTimesFitTheirBands) {
+    OpenPanelScreen(GetParam(), "");
+    const struct {
+        const ValueLine& Line;
+        const PanelBox& Band;
+        int Above,
+            Below; // the last row above the band and the first below it that it must not take
+    } Bands[] = {
+        {ChordTimeLine, ChordBand, ScaleY(TimesPanel.Bottom), ScaleY(ChordPaceBaseline) - 7},
+        {SpareTimeLine, SpareTimeBand, ScaleY(CoordinatesPanel.Bottom), ScaleY(KeysPanel.Top)}};
+    for (const auto& B : Bands) {
+        const int Top = ScaleY(B.Band.Top), Bottom = ScaleY(B.Band.Bottom);
+        EXPECT_GT(Top, B.Above) << B.Line.Baseline;
+        EXPECT_LT(Bottom, B.Below) << B.Line.Baseline;
+        EXPECT_LE(Top, ScaleY(B.Line.Baseline) - 7) << B.Line.Baseline;
+        EXPECT_LE(ScaleY(B.Line.Baseline), Bottom) << B.Line.Baseline;
+    }
+}
+
 // The read-outs, the field, its images and the pad draw the same picture whatever drawing state
 // they find.
 TEST_P(PanelLayout, ReadoutsFieldAndPadSetTheirOwnDrawingState) {
@@ -57,7 +78,9 @@ TEST_P(PanelLayout, ReadoutsFieldAndPadSetTheirOwnDrawingState) {
     } Routines[] = {
         {"ShowCoordinates", "", ShowCoordinates},
         {"ShowSpeed", "", ShowSpeed},
-        {"ShowTimes", "", ShowTimes},
+        {"ShowTime", "", [] { ShowTime(CycloidTimeLine, CycloidTime); }},
+        {"ShowLabelledTime", "",
+         [] { ShowLabelledTime(ChordBand, ChordTimeLine, LightMagenta, "chord", 1.25, ""); }},
         {"EditField", "1 2 Right 7 Tab",
          [] {
              double Value = 3;

@@ -1,0 +1,94 @@
+#include "app/paths.h"
+
+#include "physics/physics.h"
+#include "screen/screen.h"
+
+#include <algorithm>
+#include <iterator>
+
+namespace {
+
+void TraceCycloid(int Colour) {
+    TraceCurve(ThetaStart, ThetaEnd, CycloidX, CycloidY, Colour);
+}
+
+void TraceBrokenLine(int Colour) {
+    TraceCurve(0, X1, BrokenLineX, BrokenLineY, Colour);
+}
+
+// The level chord when B is level with A (or the vertical fall), whose circle has no finite radius.
+void TraceArc(int Colour) {
+    if (ArcRadius == 0)
+        DrawChord(Colour);
+    else
+        TraceCurve(ArcFrom, ArcTo, ArcX, ArcY, Colour);
+}
+
+} // namespace
+
+// Balls and marks are drawn in this order, and the paths under the others too.
+const PathRow Paths[] = {
+    {{"по брахистохроне", "brachistochrone"},
+     LightCyan,
+     TraceCycloid,
+     false,
+     nullptr,
+     {CycloidMotion, 0, &BallSpriteA, White},
+     &CycloidTime,
+     nullptr,
+     &CycloidTimeLine,
+     nullptr},
+    {{"по ломанной", "broken line"},
+     LightGreen,
+     TraceBrokenLine,
+     false,
+     nullptr,
+     {BrokenLineMotion, 0, &BallSpriteB, Yellow},
+     &BrokenTime,
+     nullptr,
+     &BrokenTimeLine,
+     nullptr},
+    {{"дуга", "arc"},
+     ArcColour,
+     TraceArc,
+     true,
+     &ArcShown,
+     {ArcMotion, 0, &BallSpriteD, ArcColour},
+     &ArcTime,
+     &ArcStill,
+     &SpareTimeLine,
+     &SpareTimeBand},
+    {{"прямая", "chord"},
+     ChordColour,
+     DrawChord,
+     true,
+     &ChordShown,
+     {ChordMotion, 0, &BallSpriteC, ChordColour},
+     &ChordTime,
+     &ChordStill,
+     &ChordTimeLine,
+     &ChordBand},
+};
+const int PathCount = static_cast<int>(std::size(Paths));
+static_assert(std::size(Paths) <= MaxPaths);
+
+bool PathShown(const PathRow& Row) {
+    return Row.Shown == nullptr || *Row.Shown;
+}
+
+int ShownBalls(RaceBall (&Balls)[MaxPaths]) {
+    int Count = 0;
+    for (const PathRow& Row : Paths)
+        if (PathShown(Row)) Balls[Count++] = Row.Ball;
+    return Count;
+}
+
+int ShownByTimeLine(const PathRow* (&Rows)[MaxPaths]) {
+    int Count = 0;
+    for (const PathRow& Row : Paths)
+        if (PathShown(Row)) Rows[Count++] = &Row;
+    std::stable_sort(Rows, Rows + Count, [](const PathRow* A, const PathRow* B) {
+        return A->TimeLine->Baseline < B->TimeLine->Baseline;
+    });
+    return Count;
+}
