@@ -141,7 +141,7 @@ TEST(AppRoutines, SetTheirOwnDrawingState) {
                 ClearDevice();
                 Blank = ScreenSnapshot();
                 SpeedFactor = 0.5; // a race of its single frame at A
-                ChordShown = MarksShown = true;
+                ChordShown = ArcShown = MarksShown = true;
                 X1 = R.X1;
                 Y1 = 2;
                 V0 = 0;
