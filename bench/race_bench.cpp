@@ -112,9 +112,9 @@ BENCHMARK(BM_RaceFrame)->Unit(benchmark::kMillisecond);
 void BM_RaceWallDuration(benchmark::State& State) {
     OpenDevice(RealClock, RealPace);
     // Tc grows with the square root of the problem's size; B = (3, 3) takes 1.0096 s.
-    const double Wanted = State.range(0) / 1000.0;
+    const double Wanted = static_cast<double>(State.range(0)) / 1000.0;
     PreparePlot(3 * (Wanted / 1.0096) * (Wanted / 1.0096));
-    Refresh = State.range(1) > 0 ? 1.0 / State.range(1) : 0;
+    Refresh = State.range(1) > 0 ? 1.0 / static_cast<double>(State.range(1)) : 0;
     const double Tc = CycloidArrival();
     double Wall = 0;
     // The display's refreshes fall anywhere relative to the race's start.

@@ -2,7 +2,7 @@
 
 bool NextUtf8(const std::string& Text, std::size_t& I, unsigned& CodePoint) {
     const unsigned char Lead = static_cast<unsigned char>(Text[I]);
-    int More = 0;
+    std::size_t More = 0;
     unsigned Min = 0;
     CodePoint = Lead;
     if (Lead < 0x80) {
@@ -28,7 +28,7 @@ bool NextUtf8(const std::string& Text, std::size_t& I, unsigned& CodePoint) {
         ++I;
         return false;
     }
-    for (int K = 1; K <= More; ++K) {
+    for (std::size_t K = 1; K <= More; ++K) {
         const unsigned char Next = static_cast<unsigned char>(Text[I + K]);
         if ((Next & 0xC0u) != 0x80u) {
             ++I;

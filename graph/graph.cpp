@@ -195,7 +195,7 @@ void CloseGraph() {
 
 void ClearDevice() {
     RequireGraphics();
-    std::memset(Screen, BackColour, static_cast<std::size_t>(ScreenWidth) * Height);
+    std::memset(Screen, BackColour, static_cast<std::size_t>(ScreenWidth * Height));
     MarkAllChanged();
     CurrentX = CurrentY = 0;
 }

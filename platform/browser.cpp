@@ -465,8 +465,9 @@ bool BrowserOpen(std::string&) {
             Unicode[static_cast<unsigned char>(Code[0])] = Point;
     }
     for (int I = 0; I < 16; ++I)
-        Colours[I] =
-            PaletteRgb[I][0] | PaletteRgb[I][1] << 8 | PaletteRgb[I][2] << 16 | 0xFFu << 24;
+        Colours[I] = static_cast<unsigned>(PaletteRgb[I][0] | PaletteRgb[I][1] << 8 |
+                                           PaletteRgb[I][2] << 16) |
+                     0xFFu << 24;
     OpenPage(PageRows, Unicode, PageKeys, static_cast<int>(std::size(PageKeys)), PageTitle.c_str(),
              PageLang.c_str(), PageScreenName.c_str(), PageKeysHelp.c_str(), KeyInput, PointerPress,
              PointerMove, PointerRelease);

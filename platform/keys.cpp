@@ -161,7 +161,7 @@ bool ParseToken(const std::string& Token, int Height, std::vector<InputEvent>& E
         }
         for (int C = 0; C < Count; ++C) Input[C] = KeyEvent(KeyCode[C]);
     }
-    if (Events.size() + static_cast<std::size_t>(Repeat) * Count > MaxScriptCodes) {
+    if (Events.size() + static_cast<std::size_t>(Repeat * Count) > MaxScriptCodes) {
         Error = "key script longer than " + std::to_string(MaxScriptCodes) + " codes";
         return false;
     }

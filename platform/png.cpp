@@ -63,8 +63,8 @@ bool Encode(std::FILE* File, const std::uint8_t* Pixels, int Width, int Height) 
     png_set_PLTE(Png, Info, Palette, 16);
     png_write_info(Png, Info);
     for (int Y = 0; Y < Height; ++Y) {
-        const std::uint8_t* Source = Pixels + static_cast<std::size_t>(Y) * Width;
-        for (int X = 0; X < Width; ++X) Row[X] = Source[X] & 15;
+        const std::uint8_t* Source = Pixels + static_cast<std::size_t>(Y * Width);
+        for (int X = 0; X < Width; ++X) Row[static_cast<std::size_t>(X)] = Source[X] & 15;
         png_write_row(Png, Row.data());
     }
     png_write_end(Png, Info);

@@ -35,10 +35,10 @@ int OnXIoError(Display*) {
 
 } // namespace
 
-void WatchWindowSystem(SDL_Window* Window) {
+void WatchWindowSystem(SDL_Window* Watched) {
     SDL_SysWMinfo Info;
     SDL_VERSION(&Info.version);
-    if (!SDL_GetWindowWMInfo(Window, &Info) || Info.subsystem != SDL_SYSWM_X11) return;
+    if (!SDL_GetWindowWMInfo(Watched, &Info) || Info.subsystem != SDL_SYSWM_X11) return;
     WatchedWindow = Info.info.x11.window;
     XSetErrorHandler(OnXError);
     XSetIOErrorHandler(OnXIoError);

@@ -8,17 +8,19 @@ scripts/setup.sh test
 # JOBS caps the parallel builds and tests on a shared machine.
 jobs=${JOBS:-$(nproc)}
 
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBRACHISTOCHRONE_TESTS=ON -DBRACHISTOCHRONE_BENCH=ON >/dev/null
+# Warnings are errors, in the web build too.
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBRACHISTOCHRONE_TESTS=ON -DBRACHISTOCHRONE_BENCH=ON \
+  -DBRACHISTOCHRONE_WERROR=ON >/dev/null
 cmake --build build -j"$jobs"
 ctest --test-dir build --output-on-failure -j"$jobs"
 scripts/tidy.sh build
 
-scripts/web.sh >/dev/null
+BRACHISTOCHRONE_WERROR=ON scripts/web.sh >/dev/null
 BRACHISTOCHRONE_SITE=build-web/site BRACHISTOCHRONE_BINARY=build/app/brachistochrone \
   node --test tests/web/web_test.mjs
 
 cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DBRACHISTOCHRONE_SANITIZE=ON \
-  -DBRACHISTOCHRONE_TESTS=ON -DBRACHISTOCHRONE_BENCH=OFF >/dev/null
+  -DBRACHISTOCHRONE_TESTS=ON -DBRACHISTOCHRONE_BENCH=OFF -DBRACHISTOCHRONE_WERROR=ON >/dev/null
 cmake --build build-asan -j"$jobs"
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --test-dir build-asan --output-on-failure -j"$jobs" -LE window

@@ -10,7 +10,9 @@ scripts/setup.sh web
 # Debian's emcc finds its JavaScript modules only here.
 export NODE_PATH=${NODE_PATH:-/usr/share/nodejs}
 toolchain="$(em-config EMSCRIPTEN_ROOT)/cmake/Modules/Platform/Emscripten.cmake"
-cmake -S . -B build-web -DCMAKE_BUILD_TYPE=Release -DCMAKE_TOOLCHAIN_FILE="$toolchain" >/dev/null
+# BRACHISTOCHRONE_WERROR=ON in the environment makes emcc's warnings errors, as scripts/test.sh does.
+cmake -S . -B build-web -DCMAKE_BUILD_TYPE=Release -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
+  -DBRACHISTOCHRONE_WERROR="${BRACHISTOCHRONE_WERROR:-OFF}" >/dev/null
 cmake --build build-web -j"$(nproc)" --target brachistochrone >/dev/null
 site=build-web/site
 rm -rf "$site"

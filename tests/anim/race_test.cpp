@@ -104,7 +104,7 @@ TEST(DescentRace, WorkedExample) {
     // With a clock that keeps time exactly every frame is drawn, each at its own time.
     ASSERT_EQ(Fake.Paces.size(), 504u);
     for (std::size_t I = 0; I < Fake.Paces.size(); ++I)
-        ASSERT_NEAR(Fake.Paces[I].Due, Start + (I + 1) / 500.0, 1e-9) << I;
+        ASSERT_NEAR(Fake.Paces[I].Due, Start + static_cast<double>(I + 1) / 500.0, 1e-9) << I;
     // The sprites' centres: the white ball's on (179, 179), the yellow ball's on (168, 175).
     EXPECT_EQ(GetPixel(179, 179) ^ Before[179 * ScreenWidth + 179], White);
     EXPECT_EQ(GetPixel(168, 175) ^ Before[175 * ScreenWidth + 168], Yellow);
@@ -147,9 +147,9 @@ TEST(DescentRace, ShowsTheLatestDueFrame) {
     Fake.Step = 0.25;
     Race();
     const double Dues[] = {0.1, 0.3, 0.6, 0.8};
-    const int Shown[] = {0, 2, 5, 7};
+    const std::size_t Shown[] = {0, 2, 5, 7};
     ASSERT_EQ(Fake.Paces.size(), 4u);
-    for (int I = 0; I < 4; ++I) {
+    for (std::size_t I = 0; I < 4; ++I) {
         EXPECT_NEAR(Fake.Paces[I].Due, Start + Dues[I], 1e-9) << I;
         EXPECT_EQ(Fake.Paces[I].Shown, Frames[Shown[I]]) << I;
     }
@@ -166,10 +166,10 @@ TEST(DescentRace, SkippedFramesLeaveEveryPictureAsDrawingAllWould) {
     ASSERT_LT(Fake.Paces.size(), 80u);
     for (std::size_t J = 0; J < Fake.Paces.size(); ++J) {
         const double Elapsed = Fake.Paces[J].DrawnAt - Start;
-        const std::int64_t Latest = std::min<std::int64_t>(N, std::floor(Elapsed * 500));
-        ASSERT_EQ(Fake.Paces[J].Shown, Frames[Latest]) << J;
+        const auto Latest = std::min(N, static_cast<std::int64_t>(std::floor(Elapsed * 500)));
+        ASSERT_EQ(Fake.Paces[J].Shown, Frames[static_cast<std::size_t>(Latest)]) << J;
     }
-    EXPECT_EQ(ScreenHash(), Frames[N]);
+    EXPECT_EQ(ScreenHash(), Frames[static_cast<std::size_t>(N)]);
 }
 
 TEST(DescentRace, LongRacesKeepTheirFrameCountAndDuration) {
@@ -279,8 +279,8 @@ TEST(DescentRace, ASlowedRaceLastsItsSlowdownTimesTheDescentTime) {
             const double Elapsed = Fake.Paces[J].DrawnAt - Start;
             if (J > 0)
                 Expected = std::min<std::int64_t>(
-                    504,
-                    std::max<std::int64_t>(Expected + 1, std::floor(Elapsed * (500.0 / Slowdown))));
+                    504, std::max(Expected + 1, static_cast<std::int64_t>(
+                                                    std::floor(Elapsed * (500.0 / Slowdown)))));
             ASSERT_EQ(Fake.Paces[J].Shown, Frames[static_cast<std::size_t>(Expected)]) << J;
         }
         EXPECT_EQ(ScreenHash(), Frames.back());

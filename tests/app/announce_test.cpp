@@ -119,7 +119,7 @@ TEST(Announcements, MovesOfBTellTheCoordinates) {
     ASSERT_EQ(Keys.size(), 5u);
     const char* Want[] = {"B = (3.000, 2.950)", "B = (3.500, 2.950)", "B = (6.000, 1.000)",
                           "B = (5.000, 5.000)"};
-    for (int I = 0; I < 4; ++I) {
+    for (std::size_t I = 0; I < 4; ++I) {
         EXPECT_EQ(Keys[I + 1].Text, Want[I]);
         EXPECT_TRUE(Keys[I + 1].Often);
     }

@@ -76,7 +76,8 @@ TEST_P(ArcScreen, DrawnOnItsCircleInItsOwnColour) {
         for (int Y = 0; Y < GetParam().Height; ++Y)
             for (int X = 471; X < ScreenWidth; ++X) {
                 if (Y >= ScaleY(SpareTimeBand.Top) && Y <= ScaleY(SpareTimeBand.Bottom)) continue;
-                ASSERT_EQ(Keyed[Y * ScreenWidth + X], Plain[Y * ScreenWidth + X]) << X << "," << Y;
+                const auto At = static_cast<std::size_t>(Y * ScreenWidth + X);
+                ASSERT_EQ(Keyed[At], Plain[At]) << X << "," << Y;
             }
     }
 }

@@ -14,7 +14,7 @@
 namespace {
 
 int ImagePixel(const std::vector<std::uint8_t>& Image, int X, int Y) {
-    return Image[4 + Y * ImageWidth(Image.data()) + X];
+    return Image[static_cast<std::size_t>(4 + Y * ImageWidth(Image.data()) + X)];
 }
 
 std::set<int> ImageColours(const std::vector<std::uint8_t>& Image) {

@@ -71,8 +71,8 @@ void PrintTo(const ScreenCase& C, std::ostream* Out) {
 class ChordScreen : public Chord, public ::testing::WithParamInterface<ScreenCase> {
   protected:
     void SetUp() override { ScreenLanguage = GetParam().Lang; }
-    std::vector<std::uint8_t> Picture(const std::string& Keys, bool Chord = false) {
-        ChordShown = Chord; // as --chord sets it
+    std::vector<std::uint8_t> Picture(const std::string& Keys, bool WithChord = false) {
+        ChordShown = WithChord; // as --chord sets it
         RaceSlowdown = 1;
         EXPECT_EQ(RunSession(Keys, GetParam().Height), 0) << Keys;
         return ScreenSnapshot();
@@ -119,7 +119,7 @@ TEST_P(ChordScreen, DrawnFromAToBInItsOwnColour) {
     for (int Y = 0; Y < GetParam().Height; ++Y)
         for (int X = 471; X < ScreenWidth; ++X) {
             if (Y >= ScaleY(PaceStrip.Top) && Y <= ScaleY(PaceStrip.Bottom)) continue;
-            ASSERT_EQ(Keyed[Y * ScreenWidth + X], Plain[Y * ScreenWidth + X]) << X << "," << Y;
+            ASSERT_EQ(Keyed[PixelIndex(X, Y)], Plain[PixelIndex(X, Y)]) << X << "," << Y;
         }
 }
 
@@ -139,16 +139,16 @@ TEST_P(ChordScreen, TimeAndPaceLabelShareTheStrip) {
             EXPECT_EQ(Shown, FormatNumber(ChordTime, 12, 8).substr(0, 10));
         }
         EXPECT_GT(CountPixels({ChordColour}, PanelLeft, Baseline - 7, ValueLeft - 1, Baseline), 20);
-        const std::vector<int> Chord = InkRows(ChordColour), Pace = InkRows(Yellow);
-        ASSERT_FALSE(Chord.empty());
-        EXPECT_GT(Chord.front(), ScaleY(TimesPanel.Bottom));
-        EXPECT_LE(Chord.back(), Baseline);
+        const std::vector<int> ChordRows = InkRows(ChordColour), Pace = InkRows(Yellow);
+        ASSERT_FALSE(ChordRows.empty());
+        EXPECT_GT(ChordRows.front(), ScaleY(TimesPanel.Bottom));
+        EXPECT_LE(ChordRows.back(), Baseline);
         if (RaceSlowdown == 1) {
             EXPECT_TRUE(Pace.empty());
             continue;
         }
         ASSERT_FALSE(Pace.empty());
-        EXPECT_GE(Pace.front(), Chord.back() + 2);
+        EXPECT_GE(Pace.front(), ChordRows.back() + 2);
         EXPECT_LT(Pace.back(), ScaleY(CoordinatesPanel.Top) - 1);
         EXPECT_EQ(ColoursIn(PanelLeft, ScaleY(PaceStrip.Top), PanelRight, ScaleY(PaceStrip.Bottom)),
                   (std::set<int>{Black, ChordColour, Yellow}));
@@ -169,7 +169,7 @@ TEST_P(ChordScreen, LeavesEveryOtherActionAsItWas) {
         SCOPED_TRACE(Keys);
         const std::vector<std::uint8_t> Plain = Picture(Keys);
         const double Plainly[] = {X1, Y1, V0, PlotRange};
-        const std::vector<std::uint8_t> Chord = Picture(Keys, true);
+        const std::vector<std::uint8_t> Chorded = Picture(Keys, true);
         EXPECT_EQ(X1, Plainly[0]);
         EXPECT_EQ(Y1, Plainly[1]);
         EXPECT_EQ(V0, Plainly[2]);
@@ -177,7 +177,7 @@ TEST_P(ChordScreen, LeavesEveryOtherActionAsItWas) {
         for (int Y = 0; Y <= Bottom; ++Y)
             for (int X = 471; X < ScreenWidth; ++X) {
                 if (Y >= ScaleY(PaceStrip.Top) && Y <= ScaleY(PaceStrip.Bottom)) continue;
-                ASSERT_EQ(Chord[Y * ScreenWidth + X], Plain[Y * ScreenWidth + X]) << X << "," << Y;
+                ASSERT_EQ(Chorded[PixelIndex(X, Y)], Plain[PixelIndex(X, Y)]) << X << "," << Y;
             }
     }
 }

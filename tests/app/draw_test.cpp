@@ -92,7 +92,9 @@ TEST(Draw, BAtAIsASinglePixel) {
     EXPECT_EQ(X1, 0);
     EXPECT_EQ(Y1, 0);
     // Under the marker (XORed, centred on A): the one green pixel on the red axes.
-    const auto Marker = [](int Dx, int Dy) { return MarkerSprite[4 + (3 + Dy) * 7 + 3 + Dx]; };
+    const auto Marker = [](int Dx, int Dy) {
+        return MarkerSprite[static_cast<std::size_t>(4 + (3 + Dy) * 7 + 3 + Dx)];
+    };
     EXPECT_EQ(GetPixel(60, 60), LightGreen ^ Marker(0, 0));
     EXPECT_EQ(GetPixel(60, 61), LightRed ^ Marker(0, 1));
     EXPECT_EQ(GetPixel(61, 60), LightRed ^ Marker(1, 0));
@@ -133,13 +135,13 @@ TEST(AppRoutines, SetTheirOwnDrawingState) {
         for (const auto& R : Routines) {
             std::vector<std::uint8_t> Blank, Pictures[2];
             for (int Scrambled = 0; Scrambled < 2; ++Scrambled) {
+                ResetAnim();
                 OpenTestScreen(Height);
                 MakeSprites();
                 ClearDevice();
                 Blank = ScreenSnapshot();
-                ResetAnim();
                 SpeedFactor = 0.5; // a race of its single frame at A
-                ChordShown = MarksShown = ArcShown = true;
+                ChordShown = ArcShown = MarksShown = true;
                 X1 = R.X1;
                 Y1 = 2;
                 V0 = 0;

@@ -34,7 +34,7 @@ class MarksScreen : public ::testing::TestWithParam<int> {
                      int From, int To) {
         for (int Y = 0; Y < GetParam(); ++Y)
             for (int X = From; X <= To; ++X)
-                if (A[Y * ScreenWidth + X] != B[Y * ScreenWidth + X]) return false;
+                if (A[PixelIndex(X, Y)] != B[PixelIndex(X, Y)]) return false;
         return true;
     }
 };
@@ -49,7 +49,7 @@ TEST_P(MarksScreen, FollowEveryRaceOnThePlotOnly) {
     const int Bx = ToScreen(X1), By = ScaleY(ToScreen(Y1) - 3);
     for (int Y = By; Y < By + 7; ++Y)
         for (int X = Bx - 3; X <= Bx + 3; ++X)
-            EXPECT_EQ(Marked[Y * ScreenWidth + X], Plain[Y * ScreenWidth + X]) << X << "," << Y;
+            EXPECT_EQ(Marked[PixelIndex(X, Y)], Plain[PixelIndex(X, Y)]) << X << "," << Y;
     EXPECT_TRUE(SameColumns(Picture("S 6*6 Enter m"), Marked, 0, 470));
     EXPECT_EQ(Picture("6*6 Enter m Enter Space"), Marked);
     EXPECT_EQ(Picture("6*6 Enter m М"), Marked); // the Cyrillic letter of another key
@@ -66,10 +66,9 @@ TEST_P(MarksScreen, MarkTheChordsBallToo) {
     int Ringed = 0;
     for (int Y = Cy - 3; Y <= Cy + 3; ++Y)
         for (int X = Cx - 3; X <= Cx + 3; ++X)
-            Ringed +=
-                Chord[Y * ScreenWidth + X] == ChordColour && Marked[Y * ScreenWidth + X] == Black;
+            Ringed += Chord[PixelIndex(X, Y)] == ChordColour && Marked[PixelIndex(X, Y)] == Black;
     EXPECT_GE(Ringed, 4);
-    EXPECT_EQ(Marked[Cy * ScreenWidth + Cx], ChordColour);
+    EXPECT_EQ(Marked[PixelIndex(Cx, Cy)], ChordColour);
 }
 
 INSTANTIATE_TEST_SUITE_P(ScreenHeights, MarksScreen, ::testing::Values(480, 350));

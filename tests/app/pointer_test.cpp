@@ -183,7 +183,7 @@ int ChangedOutside(const std::vector<std::uint8_t>& A, const std::vector<std::ui
     int Outside = 0;
     for (int Y = 0; Y < ScreenHeight(); ++Y)
         for (int X = 0; X < 500; ++X) {
-            const std::size_t I = static_cast<std::size_t>(Y) * ScreenWidth + X;
+            const std::size_t I = PixelIndex(X, Y);
             if (A[I] == B[I]) continue;
             bool In = false;
             for (const auto& [Left, Top] : Boxes)
@@ -376,7 +376,7 @@ TEST(Pointer, RandomScriptsKeepTheStateSound) {
                 Script += std::string(Keys[Random() % std::size(Keys)]) + " ";
                 continue;
             }
-            const unsigned X = Random() % 640, Y = Random() % static_cast<unsigned>(Height);
+            const auto X = Random() % 640, Y = Random() % static_cast<unsigned>(Height);
             Script += std::string(Pointers[Random() % std::size(Pointers)]) + "@" +
                       std::to_string(X) + "," + std::to_string(Y) + " ";
         }

@@ -110,7 +110,7 @@ Picture ReadScreenshot(const std::vector<std::uint8_t>& Bytes, const std::string
             Rgb[I] = Bytes[Pos + I];
             continue;
         }
-        const unsigned Wide = Bytes[Pos + 2 * I] << 8 | Bytes[Pos + 2 * I + 1];
+        const unsigned Wide = 256u * Bytes[Pos + 2 * I] + Bytes[Pos + 2 * I + 1];
         if (Wide % 257 != 0) Fail(Path + ": a 16-bit sample that is no 8-bit colour");
         Rgb[I] = static_cast<std::uint8_t>(Wide / 257);
     }
@@ -133,7 +133,8 @@ Picture ReadScreenshot(const std::vector<std::uint8_t>& Bytes, const std::string
                 Fail(Path + ": design pixel (" + std::to_string(X) + ", " + std::to_string(Y) +
                      ") has colour " + Hex + ", not in the palette");
             }
-            Shot.Pixels[Y * DesignWidth + X] = static_cast<std::uint8_t>(Number);
+            Shot.Pixels[static_cast<std::size_t>(Y * DesignWidth + X)] =
+                static_cast<std::uint8_t>(Number);
         }
     }
     return Shot;
@@ -176,8 +177,9 @@ Picture ReadPalettePng(const std::string& Path) {
     for (int Y = 0; Y < DesignHeight; ++Y) {
         png_read_row(Png, Row.data(), nullptr);
         for (int X = 0; X < DesignWidth; ++X) {
-            if (Row[X] > 15) png_error(Png, "palette number above 15");
-            Image.Pixels[Y * DesignWidth + X] = Row[X];
+            const png_byte Number = Row[static_cast<std::size_t>(X)];
+            if (Number > 15) png_error(Png, "palette number above 15");
+            Image.Pixels[static_cast<std::size_t>(Y * DesignWidth + X)] = Number;
         }
     }
     png_destroy_read_struct(&Png, &Info, nullptr);
@@ -215,7 +217,7 @@ Box ReadBox(char** Argv) {
 }
 
 int Colour(const Picture& Image, int X, int Y) {
-    return Image.Pixels[Y * DesignWidth + X];
+    return Image.Pixels[static_cast<std::size_t>(Y * DesignWidth + X)];
 }
 
 // Sends what a window manager sends when the user closes the window.

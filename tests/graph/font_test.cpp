@@ -15,7 +15,7 @@ Bitmap GlyphOf(unsigned char Code) {
     Bitmap Rows{};
     const std::uint8_t* Glyph = GlyphRows(Code);
     if (Glyph != nullptr)
-        for (int Row = 0; Row < 8; ++Row) Rows[Row] = Glyph[Row];
+        for (std::size_t Row = 0; Row < 8; ++Row) Rows[Row] = Glyph[Row];
     return Rows;
 }
 
@@ -63,7 +63,8 @@ TEST(FontShape, CapitalsAndDigitsSpanRowsZeroToSix) {
     const std::string Capitals =
         Cp866("ABCDEFGHIJKLMNOPQRSTUVWXYZАБВГДЕЁЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯ0123456789");
     const std::string Tailed = Cp866("ДЦЩ");
-    for (unsigned char Code : Capitals) {
+    for (const char C : Capitals) {
+        const auto Code = static_cast<unsigned char>(C);
         Bitmap Rows = GlyphOf(Code);
         EXPECT_NE(Rows[0], 0) << Hex(Code);
         EXPECT_NE(Rows[6], 0) << Hex(Code) << " off the baseline";
@@ -75,7 +76,8 @@ TEST(FontShape, LowerCaseHasXHeightFromRowTwoAndDescendersToRowSeven) {
     const std::string Lower = Cp866("abcdefghijklmnopqrstuvwxyzабвгдеёжзийклмнопрстуфхцчшщъыьэюя");
     const std::string Descending = Cp866("gjpqyдруфцщ");
     const std::string Rising = Cp866("bdfhijkltбёйф"); // ascender, dot or accent
-    for (unsigned char Code : Lower) {
+    for (const char C : Lower) {
+        const auto Code = static_cast<unsigned char>(C);
         Bitmap Rows = GlyphOf(Code);
         EXPECT_NE(Rows[2], 0) << Hex(Code);
         EXPECT_NE(Rows[6], 0) << Hex(Code);

@@ -207,7 +207,7 @@ TEST_F(GraphTest, ImagesCaptureAndXorRestores) {
     SetFillStyle(SolidFill, LightRed);
     Bar(0, 0, 139, 12);
     EXPECT_EQ(ImageSize(0, 0, 139, 12), 4 + 140 * 13);
-    std::vector<std::uint8_t> Highlight(ImageSize(0, 0, 139, 12));
+    std::vector<std::uint8_t> Highlight(static_cast<std::size_t>(ImageSize(0, 0, 139, 12)));
     GetImage(0, 0, 139, 12, Highlight.data());
     EXPECT_EQ(ImageWidth(Highlight.data()), 140);
     EXPECT_EQ(ImageHeight(Highlight.data()), 13);
@@ -227,7 +227,7 @@ TEST_F(GraphTest, ImagesCaptureAndXorRestores) {
 TEST_F(GraphTest, PutImageEdgeRules) {
     SetFillStyle(SolidFill, Cyan);
     Bar(0, 0, 6, 6);
-    std::vector<std::uint8_t> Marker(ImageSize(0, 0, 6, 6));
+    std::vector<std::uint8_t> Marker(static_cast<std::size_t>(ImageSize(0, 0, 6, 6)));
     GetImage(0, 0, 6, 6, Marker.data());
     struct Case {
         int X, Y;
@@ -260,7 +260,7 @@ TEST_F(GraphTest, AnImageShorterThanItsHeaderSaysDrawsNothing) {
 #else
     SetFillStyle(SolidFill, Cyan);
     Bar(0, 0, 6, 6);
-    std::vector<std::uint8_t> Marker(ImageSize(0, 0, 6, 6));
+    std::vector<std::uint8_t> Marker(static_cast<std::size_t>(ImageSize(0, 0, 6, 6)));
     GetImage(0, 0, 6, 6, Marker.data());
     ClearDevice();
     const std::vector<std::uint8_t> Cases[] = {

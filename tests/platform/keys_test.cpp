@@ -104,7 +104,7 @@ TEST(KeyScriptLength, RepetitionsUpToTheCapButNotBeyondTheTotal) {
     EXPECT_EQ(Got.size(), 200000u);
 
     std::string Long;
-    for (std::size_t Codes = 0; Codes <= MaxScriptCodes; Codes += 200000) Long += "Up*100000 ";
+    for (std::size_t Total = 0; Total <= MaxScriptCodes; Total += 200000) Long += "Up*100000 ";
     EXPECT_FALSE(ParseKeyScript(Long, Got, Error));
     EXPECT_TRUE(Got.empty());
 }

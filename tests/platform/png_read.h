@@ -35,7 +35,7 @@ inline std::string FirstMismatch(const RgbImage& Image, const std::uint8_t* Fram
                                  const std::uint8_t (&Palette)[16][3]) {
     for (int Y = 0; Y < Image.Height; ++Y)
         for (int X = 0; X < Image.Width; ++X) {
-            const std::size_t I = static_cast<std::size_t>(Y) * Image.Width + X;
+            const std::size_t I = static_cast<std::size_t>(Y * Image.Width + X);
             if (std::memcmp(&Image.Rgb[3 * I], Palette[Frame[I] & 15], 3) != 0)
                 return std::to_string(X) + "," + std::to_string(Y);
         }

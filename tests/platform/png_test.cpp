@@ -66,8 +66,8 @@ TEST(PaletteRgb, IsTheSixteenColourPalette) {
                                         0xAA5500, 0xAAAAAA, 0x555555, 0x5555FF, 0x55FF55, 0x55FFFF,
                                         0xFF5555, 0xFF55FF, 0xFFFF55, 0xFFFFFF};
     for (int I = 0; I < 16; ++I) {
-        const std::uint32_t Got =
-            (PaletteRgb[I][0] << 16) | (PaletteRgb[I][1] << 8) | PaletteRgb[I][2];
+        const auto Got = static_cast<std::uint32_t>((PaletteRgb[I][0] << 16) |
+                                                    (PaletteRgb[I][1] << 8) | PaletteRgb[I][2]);
         EXPECT_EQ(Got, Expected[I]) << "colour " << I;
     }
 }

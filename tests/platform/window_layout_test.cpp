@@ -95,13 +95,15 @@ std::vector<Written> ScaledPixels(int Width, int Height, const ScreenRect& Part)
     std::uint32_t Colours[16];
     for (int I = 0; I < 16; ++I) Colours[I] = 0x100u + static_cast<std::uint32_t>(I);
     const std::uint32_t Untouched = 0xFFFFFFFF;
-    std::vector<std::uint32_t> Target(static_cast<std::size_t>(Width) * Height, Untouched);
+    std::vector<std::uint32_t> Target(static_cast<std::size_t>(Width * Height), Untouched);
     ScaleInto(LayOut(Width, Height), Part, Frame, Colours,
               reinterpret_cast<std::uint8_t*>(Target.data()), Width * 4);
     std::vector<Written> Out;
     for (int Y = 0; Y < Height; ++Y)
         for (int X = 0; X < Width; ++X)
-            if (Target[Y * Width + X] != Untouched) Out.push_back({X, Y, Target[Y * Width + X]});
+            if (const std::uint32_t Pixel = Target[static_cast<std::size_t>(Y * Width + X)];
+                Pixel != Untouched)
+                Out.push_back({X, Y, Pixel});
     return Out;
 }
 

@@ -157,8 +157,8 @@ class Window : public testing::Test {
         for (int Y = 0; Y < Shown.Height; ++Y)
             for (int X = 500 * Scale; X < Shown.Width; ++X) {
                 const std::size_t From =
-                    3 * (static_cast<std::size_t>(Y / Scale) * ScreenWidth + X / Scale);
-                const std::size_t To = 3 * (static_cast<std::size_t>(Y) * Shown.Width + X);
+                    3 * static_cast<std::size_t>(Y / Scale * ScreenWidth + X / Scale);
+                const std::size_t To = 3 * static_cast<std::size_t>(Y * Shown.Width + X);
                 if (std::memcmp(&Expected.Rgb[From], &Shown.Rgb[To], 3) != 0)
                     return "window pixel " + std::to_string(X) + "," + std::to_string(Y);
             }

@@ -18,23 +18,28 @@ inline std::ostream& operator<<(std::ostream& Out, const ScreenRect& R) {
     return Out << "{" << R.X << "," << R.Y << " " << R.Width << "x" << R.Height << "}";
 }
 
+// Where pixel (X, Y), both on the screen, lies in a picture of ScreenSnapshot.
+inline std::size_t PixelIndex(int X, int Y) {
+    return static_cast<std::size_t>(Y * ScreenWidth + X);
+}
+
 inline std::vector<std::uint8_t> ScreenSnapshot() {
     return std::vector<std::uint8_t>(FrameBuffer(), FrameBuffer() + ScreenWidth * ScreenHeight());
 }
 
 // Pixels of any of the colours in the box, corners included.
-inline int CountPixels(const std::set<int>& Colours, int X1, int Y1, int X2, int Y2) {
+inline int CountPixels(const std::set<int>& Colours, int Left, int Top, int Right, int Bottom) {
     int N = 0;
-    for (int Y = Y1; Y <= Y2; ++Y)
-        for (int X = X1; X <= X2; ++X) N += Colours.count(GetPixel(X, Y)) > 0;
+    for (int Y = Top; Y <= Bottom; ++Y)
+        for (int X = Left; X <= Right; ++X) N += Colours.count(GetPixel(X, Y)) > 0;
     return N;
 }
 
 // The colours present in the box, corners included.
-inline std::set<int> ColoursIn(int X1, int Y1, int X2, int Y2) {
+inline std::set<int> ColoursIn(int Left, int Top, int Right, int Bottom) {
     std::set<int> Found;
-    for (int Y = Y1; Y <= Y2; ++Y)
-        for (int X = X1; X <= X2; ++X) Found.insert(GetPixel(X, Y));
+    for (int Y = Top; Y <= Bottom; ++Y)
+        for (int X = Left; X <= Right; ++X) Found.insert(GetPixel(X, Y));
     return Found;
 }
 
