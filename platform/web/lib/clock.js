@@ -3,13 +3,12 @@
 // which the race reads, and the waits for a display refresh and for the browser's turn.
 mergeInto(LibraryManager.library, {
   $PageTime: {
-    // Milliseconds the page was hidden before the time it was last hidden, which is HiddenSince
-    // (null while it is shown).
+    // Milliseconds the page was hidden before HiddenSince, the time it was last hidden (null while
+    // it is shown).
     HiddenTime: 0,
     HiddenSince: null,
     Listener: null,
 
-    // Hidden, the page gets no frames; the race's clock stands still until it is shown again.
     Open: function () {
       PageTime.HiddenTime = 0;
       PageTime.HiddenSince = null;
@@ -31,6 +30,14 @@ mergeInto(LibraryManager.library, {
         PageTime.HiddenSince = null;
       }
     },
+
+    // Milliseconds of the page's time while it was shown: hidden, the page gets no frames, and
+    // the race's clock stands still until it is shown again.
+    Shown: function () {
+      const Now = performance.now();
+      const Hidden = PageTime.HiddenSince === null ? 0 : Now - PageTime.HiddenSince;
+      return Now - PageTime.HiddenTime - Hidden;
+    },
   },
 
   PageNow: function () {
@@ -40,9 +47,7 @@ mergeInto(LibraryManager.library, {
   // Seconds of the page's time while it was shown.
   PageClock__deps: ["$PageTime"],
   PageClock: function () {
-    const Now = performance.now();
-    return (Now - PageTime.HiddenTime -
-            (PageTime.HiddenSince === null ? 0 : Now - PageTime.HiddenSince)) / 1000;
+    return PageTime.Shown() / 1000;
   },
 
   // Returns at the display refresh at or after Due seconds on PageClock, and no earlier than the
@@ -51,14 +56,12 @@ mergeInto(LibraryManager.library, {
   AwaitRefresh: function (Due) {
     return Asyncify.handleAsync(async () => {
       PageDocument.Show("racing");
-      // A race that begins in a page hidden since it opened waits for it to be shown.
-      if (document.hidden && PageTime.HiddenSince === null)
-        PageTime.HiddenSince = performance.now();
-      const Shown = () => performance.now() - PageTime.HiddenTime -
-        (PageTime.HiddenSince === null ? 0 : performance.now() - PageTime.HiddenSince);
+      // A page hidden since it opened has had no visibilitychange: its hidden time begins with
+      // the race, so that the start-up's calibration measured the time it took.
+      if (document.hidden && PageTime.HiddenSince === null) PageTime.HiddenSince = performance.now();
       do
         await new Promise((Resolve) => requestAnimationFrame(Resolve));
-      while (Shown() < Due * 1000);
+      while (PageTime.Shown() < Due * 1000);
     });
   },
 
