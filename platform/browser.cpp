@@ -19,37 +19,6 @@ struct PageKey {
 };
 static_assert(sizeof(PageKey) == 3 * sizeof(int), "the page reads the table as int triples");
 
-namespace {
-
-// F5 (reload) and F12 (developer tools) stay the browser's; F11 is its full screen.
-const PageKey PageKeys[] = {
-    {"Tab", KeyTab, -1},
-    {"Enter", KeyEnter, -1},
-    {"Escape", KeyEsc, -1},
-    {"Backspace", KeyBackspace, -1},
-    {"ArrowUp", KeyUp, KeyExtended},
-    {"ArrowDown", KeyDown, KeyExtended},
-    {"ArrowLeft", KeyLeft, KeyExtended},
-    {"ArrowRight", KeyRight, KeyExtended},
-    {"Home", KeyHome, KeyExtended},
-    {"End", KeyEnd, KeyExtended},
-    {"PageUp", KeyPgUp, KeyExtended},
-    {"PageDown", KeyPgDn, KeyExtended},
-    {"Insert", KeyIns, KeyExtended},
-    {"Delete", KeyDel, KeyExtended},
-    {"F1", KeyF1, KeyExtended},
-    {"F2", KeyF1 + 1, KeyExtended},
-    {"F3", KeyF1 + 2, KeyExtended},
-    {"F4", KeyF1 + 3, KeyExtended},
-    {"F6", KeyF1 + 5, KeyExtended},
-    {"F7", KeyF1 + 6, KeyExtended},
-    {"F8", KeyF1 + 7, KeyExtended},
-    {"F9", KeyF1 + 8, KeyExtended},
-    {"F10", KeyF1 + 9, KeyExtended},
-};
-
-} // namespace
-
 // The page's half, in platform/web/lib: each library keeps its state in one object per run of the
 // program.
 extern "C" {
@@ -66,7 +35,8 @@ void ClosePage();
 void MarkBusy();
 void EndPage(int Code);
 // keyboard.js and pointer.js
-void OpenKeyboard(const std::uint32_t* Unicode, const PageKey* Keys, int Count, int Key);
+void OpenKeyboard(const std::uint32_t* Unicode, const PageKey* Keys, int Count, const char* Placed,
+                  int Key);
 void OpenPointer(int Press, int Move, int Release);
 // input.js
 int InputWaiting();
@@ -101,6 +71,8 @@ bool Raced = false;
 int PageRows = MaxScreenHeight;
 std::string PageTitle, PageLang, PageScreenName, PageKeysHelp;
 bool Opened = false;
+// The rows of NamedKeys that the page delivers.
+std::vector<PageKey> PageKeys;
 std::uint32_t Colours[16];
 std::uint32_t Rgba[ScreenWidth * MaxScreenHeight];
 
@@ -166,7 +138,13 @@ bool BrowserOpen(std::string&) {
             PaletteRgb[I][0] | PaletteRgb[I][1] << 8 | PaletteRgb[I][2] << 16 | 0xFFu << 24;
     OpenPage(PageRows, PageTitle.c_str(), PageLang.c_str(), PageScreenName.c_str(),
              PageKeysHelp.c_str());
-    OpenKeyboard(Unicode, PageKeys, static_cast<int>(std::size(PageKeys)), KeyInput);
+    if (PageKeys.empty())
+        for (std::size_t I = 0; I < NamedKeyCount; ++I)
+            if (NamedKeys[I].PageName)
+                PageKeys.push_back({NamedKeys[I].PageName, NamedKeys[I].Code,
+                                    NamedKeys[I].Extended ? KeyExtended : -1});
+    OpenKeyboard(Unicode, PageKeys.data(), static_cast<int>(PageKeys.size()),
+                 PlacedLetters().c_str(), KeyInput);
     OpenPointer(PointerPress, PointerMove, PointerRelease);
     ReplayNext = 0;
     WorkingSince = PageNow();

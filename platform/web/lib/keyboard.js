@@ -77,10 +77,10 @@ mergeInto(LibraryManager.library, {
   },
 
   // Unicode holds the Unicode point of each code page 866 code (0: none); Keys holds Count entries
-  // {name of a key in the page, its code, the code sent before it or -1}. Key is the kind of a key
-  // event in the queue.
+  // {name of a key in the page, its code, the code sent before it or -1}; Placed holds the letters
+  // that act by their place, in lower case. Key is the kind of a key event in the queue.
   OpenKeyboard__deps: ["$PageKeyboard"],
-  OpenKeyboard: function (Unicode, Keys, Count, Key) {
+  OpenKeyboard: function (Unicode, Keys, Count, Placed, Key) {
     const Codes = new Map();
     for (let Code = 128; Code < 256; ++Code) {
       const Point = HEAPU32[(Unicode >> 2) + Code];
@@ -91,7 +91,8 @@ mergeInto(LibraryManager.library, {
       const Entry = (Keys >> 2) + 3 * I;
       Named.set(UTF8ToString(HEAP32[Entry]), [HEAP32[Entry + 2], HEAP32[Entry + 1]]);
     }
-    const Placed = new Map([["KeyS", "s"], ["KeyC", "c"], ["KeyM", "m"], ["KeyP", "p"]]);
-    PageKeyboard.Start(Codes, Named, Placed, Key);
+    const Letters = [...UTF8ToString(Placed)];
+    PageKeyboard.Start(Codes, Named, new Map(Letters.map((L) => ["Key" + L.toUpperCase(), L])),
+      Key);
   },
 });
