@@ -1,8 +1,9 @@
 "use strict";
-// The page itself: its address's arguments, its notices, the document's title and language, the
-// canvas with its state for the tests and its picture, and the opening and closing of the
-// libraries that listen to the page. Set by page.js on the module object: query (the address as
-// the page was opened), restarted (the program runs again after Esc) and onEnd.
+// The page itself: its address's arguments, its notices, the document's title and language, and
+// the canvas with its picture and its state (data-state, which the tests watch). Opening and
+// closing the page opens and closes the other libraries' state. Set by page.js on the module
+// object: query (the address as the page was opened), restarted (the program runs again after Esc)
+// and onEnd.
 mergeInto(LibraryManager.library, {
   $PageDocument: {
     Canvas: null,
