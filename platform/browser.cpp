@@ -4,8 +4,6 @@
 #include "platform/pictures.h"
 #include "platform/platform.h"
 
-#include <emscripten.h>
-
 #include <cstddef>
 #include <cstdint>
 #include <ctime>
@@ -22,373 +20,43 @@ struct PageKey {
 };
 static_assert(sizeof(PageKey) == 3 * sizeof(int), "the page reads the table as int triples");
 
-namespace {
-
-// F5 (reload) and F12 (developer tools) stay the browser's; F11 is its full screen.
-const PageKey PageKeys[] = {
-    {"Tab", KeyTab, -1},
-    {"Enter", KeyEnter, -1},
-    {"Escape", KeyEsc, -1},
-    {"Backspace", KeyBackspace, -1},
-    {"ArrowUp", KeyUp, KeyExtended},
-    {"ArrowDown", KeyDown, KeyExtended},
-    {"ArrowLeft", KeyLeft, KeyExtended},
-    {"ArrowRight", KeyRight, KeyExtended},
-    {"Home", KeyHome, KeyExtended},
-    {"End", KeyEnd, KeyExtended},
-    {"PageUp", KeyPgUp, KeyExtended},
-    {"PageDown", KeyPgDn, KeyExtended},
-    {"Insert", KeyIns, KeyExtended},
-    {"Delete", KeyDel, KeyExtended},
-    {"F1", KeyF1, KeyExtended},
-    {"F2", KeyF1 + 1, KeyExtended},
-    {"F3", KeyF1 + 2, KeyExtended},
-    {"F4", KeyF1 + 3, KeyExtended},
-    {"F6", KeyF1 + 5, KeyExtended},
-    {"F7", KeyF1 + 6, KeyExtended},
-    {"F8", KeyF1 + 7, KeyExtended},
-    {"F9", KeyF1 + 8, KeyExtended},
-    {"F10", KeyF1 + 9, KeyExtended},
-};
-
-} // namespace
-
-// The page's half lives on the module object, one per run of the program: the canvas, the queue
-// of input ([kind, code, x, y], oldest first, read from inputHead on), the wake-up of a waiting
-// read, and the time the race's clock has stood still while the page was hidden.
-
-// The bodies below are JavaScript, kept out of the C++ formatting.
-// clang-format off
-EM_JS(int, PageArgumentCount, (), {
-    const Arguments = [];
-    // The address as the page was opened: the program writes its problem into it after a Draw.
-    new URLSearchParams(Module.query !== undefined ? Module.query : location.search).forEach(function(Value, Name) {
-        // A restart begins at the start-up screen: the keys were replayed once.
-        if (Module.restarted && Name === "keys") return;
-        Arguments.push("--" + Name + "=" + Value);
-    });
-    Module.pageArguments = Arguments;
-    return Arguments.length;
-});
-
-EM_JS(int, PageArgumentSize, (int I), { return lengthBytesUTF8(Module.pageArguments[I]); });
-
-EM_JS(void, CopyPageArgument, (int I, char* Text, int Size),
-      { stringToUTF8(Module.pageArguments[I], Text, Size); });
-
-EM_JS(void, ShowMessage, (const char* Text), {
-    document.getElementById("screen").hidden = true;
-    document.getElementById("loading").hidden = true;
-    const Message = document.getElementById("message");
-    Message.textContent = UTF8ToString(Text);
-    Message.hidden = false;
-});
-
-// Once a page, not again when the program starts again after Esc.
-EM_JS(void, LogNote, (const char* Text), {
-    if (!Module.restarted) console.info(UTF8ToString(Text));
-});
-
-// Unicode of each code page 866 code (0: none) lets the page turn typed characters into codes;
-// Keys holds Count entries {name of a key in the page, its code, the code sent before it or -1}.
-// Title and Lang (an HTML language tag) are the document's; ScreenName names the canvas for
-// readers, and KeysHelp is the text beside it that says what the keys do.
-EM_JS(void, OpenPage, (int Rows, const std::uint32_t* Unicode, const PageKey* Keys, int Count,
-                       const char* Title, const char* Lang, const char* ScreenName,
-                       const char* KeysHelp, int Key, int Press, int Move, int Release), {
-    const Canvas = document.getElementById("screen");
-    const Queue = [];
-    document.title = UTF8ToString(Title);
-    document.documentElement.lang = UTF8ToString(Lang);
-    Canvas.setAttribute("aria-label", UTF8ToString(ScreenName));
-    document.getElementById("keys-help").textContent = UTF8ToString(KeysHelp);
-    Module.saidAt = -Infinity;
-    Module.sayLater = null;
-    Module.screen = Canvas;
-    Module.input = Queue;
-    Module.inputHead = 0;
-    Module.wake = null;
-    Module.hiddenTime = 0;
-    Module.hiddenSince = null;
-    Module.racing = false;
-    document.getElementById("loading").hidden = true;
-    Canvas.width = 640;
-    Canvas.height = Rows;
-    Canvas.style.setProperty("--rows", Rows);
-    Canvas.hidden = false;
-    Canvas.classList.remove("ended");
-    Module.context = Canvas.getContext("2d", {alpha : false});
-    Module.image = Module.context.createImageData(640, Rows);
-    const Codes = new Map();
-    for (let Code = 128; Code < 256; ++Code) {
-        const Point = HEAPU32[(Unicode >> 2) + Code];
-        if (Point) Codes.set(Point, Code);
-    }
-    const Named = new Map();
-    for (let I = 0; I < Count; ++I) {
-        const Entry = (Keys >> 2) + 3 * I;
-        Named.set(UTF8ToString(HEAP32[Entry]), [ HEAP32[Entry + 2], HEAP32[Entry + 1] ]);
-    }
-    const Push = function(Kind, Code, X, Y) {
-        Queue.push([ Kind, Code, X, Y ]);
-        const Wake = Module.wake;
-        Module.wake = null;
-        if (Wake) Wake();
-    };
-    // A held key's auto-repeats that come while a race runs are dropped.
-    const PushKey = function(Event, Code) {
-        if (!Event.repeat || !Module.racing) Push(Key, Code, 0, 0);
-    };
-    const OnKey = function(Event) {
-        if (Event.isComposing) return;
-        // In a frame that may not go full screen the key stays the browser's, and asks nothing.
-        if (Event.key === "F11" && document.fullscreenEnabled) {
-            Event.preventDefault();
-            if (Event.repeat) return;
-            if (document.fullscreenElement)
-                document.exitFullscreen().catch(() => {});
-            else if (document.documentElement.requestFullscreen)
-                document.documentElement.requestFullscreen().catch(() => {});
-            return;
-        }
-        // The keys of the pace, the chord, the marks and the picture by their place, whatever the
-        // layout types there and whatever the case; nothing else is sent for them.
-        const Placed = { KeyS: "s", KeyC: "c", KeyM: "m", KeyP: "p" }[Event.code];
-        if (Placed !== undefined && !Event.ctrlKey && !Event.metaKey && !Event.altKey &&
-            !Event.getModifierState("AltGraph")) {
-            Event.preventDefault();
-            PushKey(Event, Placed.codePointAt(0));
-            return;
-        }
-        // Shortcuts stay the browser's; AltGr types characters.
-        if ((Event.ctrlKey || Event.metaKey || Event.altKey) && !Event.getModifierState("AltGraph"))
-            return;
-        // The keypad by its physical keys, whatever NumLock says.
-        const Pad = /^Numpad([0-9])$/.exec(Event.code);
-        if (Pad) {
-            Event.preventDefault();
-            PushKey(Event, Pad[1].codePointAt(0));
-        } else if (Named.has(Event.key)) {
-            Event.preventDefault();
-            Named.get(Event.key).forEach(Code => { if (Code >= 0) PushKey(Event, Code); });
-        } else if ([...Event.key].length === 1) {
-            const Point = Event.key.codePointAt(0);
-            const Code = Point >= 32 && Point < 127 ? Point : Codes.get(Point);
-            if (Code === undefined) return;
-            Event.preventDefault();
-            PushKey(Event, Code);
-        }
-    };
-    // CSS pixels of the scaled canvas as framebuffer pixels, held to the screen during a drag.
-    const Place = function(Event) {
-        const Box = Canvas.getBoundingClientRect();
-        const X = Math.floor((Event.clientX - Box.left) * Canvas.width / Box.width);
-        const Y = Math.floor((Event.clientY - Box.top) * Canvas.height / Box.height);
-        return [ Math.min(Math.max(X, 0), Canvas.width - 1),
-                 Math.min(Math.max(Y, 0), Canvas.height - 1) ];
-    };
-    let Pointer = null;
-    const OnPress = function(Event) {
-        if (!Event.isPrimary || Event.button !== 0 || Pointer !== null) return;
-        Event.preventDefault();
-        Canvas.focus({preventScroll : true});
-        Canvas.setPointerCapture(Event.pointerId);
-        Pointer = Event.pointerId;
-        Push(Press, 0, ...Place(Event));
-    };
-    const OnMove = function(Event) {
-        if (Event.pointerId !== Pointer) return;
-        // Moves not yet read are merged, so a drag never runs behind the finger.
-        const Last = Queue.length > Module.inputHead ? Queue[Queue.length - 1] : null;
-        if (Last && Last[0] === Move) Queue.pop();
-        Push(Move, 0, ...Place(Event));
-    };
-    const OnRelease = function(Event) {
-        if (Event.pointerId !== Pointer) return;
-        Pointer = null;
-        Push(Release, 0, ...Place(Event));
-    };
-    const OnAnyPress = function() { Canvas.focus({preventScroll : true}); };
-    // Hidden, the page gets no frames; the race's clock stands still until it is shown again.
-    const OnVisibility = function() {
-        const Now = performance.now();
-        if (document.hidden) {
-            if (Module.hiddenSince === null) Module.hiddenSince = Now;
-        } else if (Module.hiddenSince !== null) {
-            Module.hiddenTime += Now - Module.hiddenSince;
-            Module.hiddenSince = null;
-        }
-    };
-    Module.listeners = [
-        [ window, "keydown", OnKey ], [ window, "pointerdown", OnAnyPress ],
-        [ Canvas, "pointerdown", OnPress ], [ Canvas, "pointermove", OnMove ],
-        [ Canvas, "pointerup", OnRelease ], [ Canvas, "pointercancel", OnRelease ],
-        [ document, "visibilitychange", OnVisibility ]
-    ];
-    Module.listeners.forEach(L => L[0].addEventListener(L[1], L[2]));
-    // A page inside another site's page leaves the keyboard where it is until the canvas is used.
-    if (window.self === window.top) Canvas.focus({preventScroll : true});
-    Canvas.dataset.state = "busy";
-});
-
-// Rows First to First + Count - 1 of the RGBA picture are new; columns X to X + Width - 1 of them
-// changed.
-EM_JS(void, ShowRows, (const std::uint32_t* Pixels, int First, int Count, int X, int Width), {
-    const Start = Pixels + 640 * 4 * First;
-    Module.image.data.set(HEAPU8.subarray(Start, Start + 640 * 4 * Count), 640 * 4 * First);
-    Module.context.putImageData(Module.image, 0, 0, X, First, Width, Count);
-});
-
-EM_JS(void, ClosePage, (), {
-    (Module.listeners || []).forEach(L => L[0].removeEventListener(L[1], L[2]));
-    Module.listeners = [];
-    clearTimeout(Module.sayLater);
-    Module.screen.classList.add("ended");
-});
-
-EM_JS(int, InputWaiting, (), { return Module.input.length - Module.inputHead; });
-
-// Also the end of a waiting read: the program is busy with what it took. The queue drops what was
-// read once that is half of it, so each read costs the same however much waits.
-EM_JS(void, NextInput, (int* Event), {
-    const Queue = Module.input;
-    const [Kind, Code, X, Y] = Queue[Module.inputHead++];
-    if (Module.inputHead === Queue.length) {
-        Queue.length = 0;
-        Module.inputHead = 0;
-    } else if (Module.inputHead >= 1024 && 2 * Module.inputHead >= Queue.length) {
-        Queue.splice(0, Module.inputHead);
-        Module.inputHead = 0;
-    }
-    HEAP32.set([ Kind, Code, X, Y ], Event >> 2);
-    Module.screen.dataset.state = "busy";
-});
-
-// The first waiting key Code, not the second half of an extended key, is removed.
-EM_JS(int, TakeWaitingKey, (int Code, int Key, int Extended), {
-    const Queue = Module.input;
-    for (let I = Module.inputHead; I < Queue.length; ++I) {
-        if (Queue[I][0] !== Key || Queue[I][1] !== Code) continue;
-        if (I > Module.inputHead && Queue[I - 1][0] === Key && Queue[I - 1][1] === Extended) continue;
-        Queue.splice(I, 1);
-        return 1;
-    }
-    return 0;
-});
-
-// The first waiting press, when it lies within Left..Right, Top..Bottom, is removed and its place
-// written to Place.
-EM_JS(int, TakeWaitingPress, (int Left, int Top, int Right, int Bottom, int* Place, int Press), {
-    const Queue = Module.input;
-    for (let I = Module.inputHead; I < Queue.length; ++I) {
-        if (Queue[I][0] !== Press) continue;
-        const [, , X, Y] = Queue[I];
-        if (X < Left || X > Right || Y < Top || Y > Bottom) return 0;
-        Queue.splice(I, 1);
-        HEAP32.set([ X, Y ], Place >> 2);
-        return 1;
-    }
-    return 0;
-});
-
-EM_JS(void, PageRacing, (int Running), { Module.racing = Running !== 0; });
-
-// The live region tells readers Text; an Often text waits until a second has passed since the
-// last one told, and a newer text replaces it meanwhile.
-EM_JS(void, Say, (const char* Text, int Often), {
-    const Line = UTF8ToString(Text);
-    const Tell = function() {
-        Module.sayLater = null;
-        Module.saidAt = performance.now();
-        document.getElementById("spoken").textContent = Line;
-    };
-    clearTimeout(Module.sayLater);
-    Module.sayLater = null;
-    const Wait = Often ? Module.saidAt + 1000 - performance.now() : 0;
-    if (Wait > 0)
-        Module.sayLater = setTimeout(Tell, Wait);
-    else
-        Tell();
-});
-
-// No frame is requested and no timer runs until the page delivers input.
-EM_ASYNC_JS(void, AwaitInput, (), {
-    Module.screen.dataset.state = "waiting";
-    await new Promise(Resolve => { Module.wake = Resolve; });
-});
-
-EM_JS(void, MarkBusy, (), { Module.screen.dataset.state = "busy"; });
-
-// Gives the browser its turn (input, timers, painting) and comes back at once.
-EM_ASYNC_JS(void, AwaitTurn, (), {
-    await new Promise(Resolve => {
-        const Channel = new MessageChannel();
-        Channel.port1.onmessage = Resolve;
-        Channel.port2.postMessage(0);
-    });
-});
-
-EM_JS(double, PageNow, (), { return performance.now() / 1000; });
-
-// Seconds of the page's time while it was shown.
-EM_JS(double, PageClock, (), {
-    const Now = performance.now();
-    return (Now - Module.hiddenTime - (Module.hiddenSince === null ? 0 : Now - Module.hiddenSince)) /
-           1000;
-});
-
-// Returns at the display refresh at or after Due seconds on PageClock, and no earlier than the next
-// one.
-EM_ASYNC_JS(void, AwaitRefresh, (double Due), {
-    Module.screen.dataset.state = "racing";
-    // A race that begins in a page hidden since it opened waits for it to be shown.
-    if (document.hidden && Module.hiddenSince === null) Module.hiddenSince = performance.now();
-    const Shown = () => performance.now() - Module.hiddenTime -
-                        (Module.hiddenSince === null ? 0 : performance.now() - Module.hiddenSince);
-    do
-        await new Promise(Resolve => requestAnimationFrame(Resolve));
-    while (Shown() < Due * 1000);
-});
-
-// The page says the program ended and starts it again on the next key or click; this run
-// never resumes.
-EM_ASYNC_JS(void, EndPage, (int Code), {
-    Module.screen.dataset.state = "ended";
-    if (Module.onEnd) Module.onEnd(Code);
-    await new Promise(() => {});
-});
-
-// The canvas as a PNG file named Name, through the browser's downloads.
-EM_JS(void, DownloadScreen, (const char* Name), {
-    const File = UTF8ToString(Name);
-    Module.screen.toBlob((Picture) => {
-        if (!Picture) return;
-        if (Module.pictureAddress) URL.revokeObjectURL(Module.pictureAddress);
-        Module.pictureAddress = URL.createObjectURL(Picture);
-        const Link = document.createElement("a");
-        Link.href = Module.pictureAddress;
-        Link.download = File;
-        Link.click();
-    }, "image/png");
-});
-
-// The address shows the problem drawn, so that a copy of it opens the same; the other parameters
-// stay, the keys go, and no entry is added to the history.
-EM_JS(void, ShowProblemInAddress, (const char* X1, const char* Y1, const char* V0), {
-    try {
-        const Address = new URL(location.href);
-        const Query = Address.searchParams;
-        Query.delete("keys");
-        Query.set("x1", UTF8ToString(X1));
-        Query.set("y1", UTF8ToString(Y1));
-        Query.set("v0", UTF8ToString(V0));
-        history.replaceState(history.state, "", Address.href);
-    } catch (Error) {
-        // A sandboxed frame may not change its address; the program goes on all the same.
-    }
-});
-
-// clang-format on
+// The page's half, in platform/web/lib: each library keeps its state in one object per run of the
+// program.
+extern "C" {
+// document.js
+int PageArgumentCount();
+int PageArgumentSize(int I);
+void CopyPageArgument(int I, char* Text, int Size);
+void ShowMessage(const char* Text);
+void LogNote(const char* Text);
+void OpenPage(int Rows, const char* Title, const char* Lang, const char* ScreenName,
+              const char* KeysHelp);
+void ShowRows(const std::uint32_t* Pixels, int First, int Count, int X, int Width);
+void ClosePage();
+void MarkBusy();
+void EndPage(int Code);
+// keyboard.js and pointer.js
+void OpenKeyboard(const std::uint32_t* Unicode, const PageKey* Keys, int Count, const char* Placed,
+                  int Key);
+void OpenPointer(int Press, int Move, int Release);
+// input.js
+int InputWaiting();
+void NextInput(int* Event);
+int TakeWaitingKey(int Code, int Key, int Extended);
+int TakeWaitingPress(int Left, int Top, int Right, int Bottom, int* Place, int Press);
+void PageRacing(int Running);
+void AwaitInput();
+// clock.js
+double PageNow();
+double PageClock();
+void AwaitRefresh(double Due);
+void AwaitTurn();
+// speech.js
+void Say(const char* Text, int Often);
+// share.js
+void DownloadScreen(const char* Name);
+void ShowProblemInAddress(const char* X1, const char* Y1, const char* V0);
+}
 
 namespace {
 
@@ -404,6 +72,8 @@ bool Raced = false;
 int PageRows = MaxScreenHeight;
 std::string PageTitle, PageLang, PageScreenName, PageKeysHelp;
 bool Opened = false;
+// The rows of NamedKeys that the page delivers.
+std::vector<PageKey> PageKeys;
 std::uint32_t Colours[16];
 std::uint32_t Rgba[ScreenWidth * MaxScreenHeight];
 
@@ -468,9 +138,16 @@ bool BrowserOpen(std::string&) {
         Colours[I] = static_cast<unsigned>(PaletteRgb[I][0] | PaletteRgb[I][1] << 8 |
                                            PaletteRgb[I][2] << 16) |
                      0xFFu << 24;
-    OpenPage(PageRows, Unicode, PageKeys, static_cast<int>(std::size(PageKeys)), PageTitle.c_str(),
-             PageLang.c_str(), PageScreenName.c_str(), PageKeysHelp.c_str(), KeyInput, PointerPress,
-             PointerMove, PointerRelease);
+    OpenPage(PageRows, PageTitle.c_str(), PageLang.c_str(), PageScreenName.c_str(),
+             PageKeysHelp.c_str());
+    if (PageKeys.empty())
+        for (std::size_t I = 0; I < NamedKeyCount; ++I)
+            if (NamedKeys[I].PageName)
+                PageKeys.push_back({NamedKeys[I].PageName, NamedKeys[I].Code,
+                                    NamedKeys[I].Extended ? KeyExtended : -1});
+    OpenKeyboard(Unicode, PageKeys.data(), static_cast<int>(PageKeys.size()),
+                 PlacedLetters().c_str(), KeyInput);
+    OpenPointer(PointerPress, PointerMove, PointerRelease);
     ReplayNext = 0;
     WorkingSince = PageNow();
     Opened = true;

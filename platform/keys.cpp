@@ -4,31 +4,42 @@
 #include "graph/graph.h"
 
 #include <cstring>
+#include <iterator>
+
+// Places from the USB HID usage tables, as SDL's scan codes number them.
+const NamedKey NamedKeys[] = {
+    {"Up", "ArrowUp", 82, KeyUp, true},
+    {"Down", "ArrowDown", 81, KeyDown, true},
+    {"Left", "ArrowLeft", 80, KeyLeft, true},
+    {"Right", "ArrowRight", 79, KeyRight, true},
+    {"Enter", "Enter", 40, KeyEnter, false},
+    {nullptr, nullptr, 88, KeyEnter, false}, // KP_Enter
+    {"Tab", "Tab", 43, KeyTab, false},
+    {"Esc", "Escape", 41, KeyEsc, false},
+    {"Backspace", "Backspace", 42, KeyBackspace, false},
+    {"Space", nullptr, 0, KeySpace, false},
+    {"Home", "Home", 74, KeyHome, true},
+    {"End", "End", 77, KeyEnd, true},
+    {"PgUp", "PageUp", 75, KeyPgUp, true},
+    {"PgDn", "PageDown", 78, KeyPgDn, true},
+    {"Ins", "Insert", 73, KeyIns, true},
+    {"Del", "Delete", 76, KeyDel, true},
+    {"F1", "F1", 58, KeyF1, true},
+    {"F2", "F2", 59, KeyF1 + 1, true},
+    {"F3", "F3", 60, KeyF1 + 2, true},
+    {"F4", "F4", 61, KeyF1 + 3, true},
+    {"F5", nullptr, 62, KeyF1 + 4, true},
+    {"F6", "F6", 63, KeyF1 + 5, true},
+    {"F7", "F7", 64, KeyF1 + 6, true},
+    {"F8", "F8", 65, KeyF1 + 7, true},
+    {"F9", "F9", 66, KeyF1 + 8, true},
+    {"F10", "F10", 67, KeyF1 + 9, true},
+    {"F11", nullptr, 0, KeyF11, true},
+    {"F12", nullptr, 69, KeyF12, true},
+};
+const std::size_t NamedKeyCount = std::size(NamedKeys);
 
 namespace {
-
-struct NamedKey {
-    const char* Name;
-    int Code; // extended keys: the scan code that follows 0
-    bool Extended;
-};
-
-const NamedKey NamedKeys[] = {
-    {"Up", KeyUp, true},        {"Down", KeyDown, true},
-    {"Left", KeyLeft, true},    {"Right", KeyRight, true},
-    {"Enter", KeyEnter, false}, {"Tab", KeyTab, false},
-    {"Esc", KeyEsc, false},     {"Backspace", KeyBackspace, false},
-    {"Space", KeySpace, false}, {"Home", KeyHome, true},
-    {"End", KeyEnd, true},      {"PgUp", KeyPgUp, true},
-    {"PgDn", KeyPgDn, true},    {"Ins", KeyIns, true},
-    {"Del", KeyDel, true},      {"F1", KeyF1, true},
-    {"F2", KeyF1 + 1, true},    {"F3", KeyF1 + 2, true},
-    {"F4", KeyF1 + 3, true},    {"F5", KeyF1 + 4, true},
-    {"F6", KeyF1 + 5, true},    {"F7", KeyF1 + 6, true},
-    {"F8", KeyF1 + 7, true},    {"F9", KeyF1 + 8, true},
-    {"F10", KeyF1 + 9, true},   {"F11", KeyF11, true},
-    {"F12", KeyF12, true},
-};
 
 constexpr long MaxRepeat = 100000;
 
@@ -43,7 +54,7 @@ bool IsUtf8(const std::string& Text) {
 // The codes of one key name or one printable character; false when Key is neither.
 bool KeyCodes(const std::string& Key, unsigned char (&Codes)[2], int& Count) {
     for (const NamedKey& K : NamedKeys) {
-        if (Key != K.Name) continue;
+        if (K.Name == nullptr || Key != K.Name) continue;
         Count = 0;
         if (K.Extended) Codes[Count++] = 0;
         Codes[Count++] = static_cast<unsigned char>(K.Code);

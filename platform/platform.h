@@ -26,6 +26,19 @@ std::string Quoted(const std::string& Text, std::size_t MaxChars = 40);
 bool ParseKeyScript(const std::string& Script, std::vector<InputEvent>& Events, std::string& Error,
                     int Height = MaxScreenHeight);
 
+// A key that types no character, as key scripts, the page and the window name it. A missing name
+// or place leaves the key to the others: F5 and F12 stay the browser's, F11 is full screen in the
+// window and the page, KP_Enter is Enter in the window (the page's key name for it is "Enter").
+struct NamedKey {
+    const char* Name;     // in key scripts, such as "Up"; or nullptr
+    const char* PageName; // KeyboardEvent.key, such as "ArrowUp"; or nullptr
+    int Place;            // USB HID usage, which is SDL's scan code; or 0
+    int Code;             // an extended key's scan code, which follows KeyExtended
+    bool Extended;
+};
+extern const NamedKey NamedKeys[];
+extern const std::size_t NamedKeyCount;
+
 // The letter keys that act by their place on the keyboard, whatever the layout types there and
 // whatever the case: the window and the page deliver such a key as its lower-case Latin letter.
 // Letters holds them in lower case; the program sets them before it binds a device.

@@ -89,7 +89,7 @@ int KeypadDigit(SDL_Scancode Code) {
     }
 }
 
-// Keys that type no text; printable characters come from their text events.
+// Keys that type no text, by their place; printable characters come from their text events.
 void HandleKeyDown(const SDL_Keysym& Key, bool Repeat) {
     DeliveredKeypadDigit = 0;
     DeliveredPlacedKey = false;
@@ -107,59 +107,18 @@ void HandleKeyDown(const SDL_Keysym& Key, bool Repeat) {
         DeliveredKeypadDigit = static_cast<char>(Digit);
         return;
     }
-    switch (Key.sym) {
-    case SDLK_TAB:
-        PushKey(KeyTab);
-        break;
-    case SDLK_RETURN:
-    case SDLK_KP_ENTER:
-        PushKey(KeyEnter);
-        break;
-    case SDLK_ESCAPE:
-        PushKey(KeyEsc);
-        break;
-    case SDLK_BACKSPACE:
-        PushKey(KeyBackspace);
-        break;
-    case SDLK_UP:
-        PushExtended(KeyUp);
-        break;
-    case SDLK_DOWN:
-        PushExtended(KeyDown);
-        break;
-    case SDLK_LEFT:
-        PushExtended(KeyLeft);
-        break;
-    case SDLK_RIGHT:
-        PushExtended(KeyRight);
-        break;
-    case SDLK_HOME:
-        PushExtended(KeyHome);
-        break;
-    case SDLK_END:
-        PushExtended(KeyEnd);
-        break;
-    case SDLK_PAGEUP:
-        PushExtended(KeyPgUp);
-        break;
-    case SDLK_PAGEDOWN:
-        PushExtended(KeyPgDn);
-        break;
-    case SDLK_INSERT:
-        PushExtended(KeyIns);
-        break;
-    case SDLK_DELETE:
-        PushExtended(KeyDel);
-        break;
-    case SDLK_F12:
-        PushExtended(KeyF12);
-        break;
-    case SDLK_F11:
+    if (Key.scancode == SDL_SCANCODE_F11) {
         if (!Repeat) ToggleFullScreen();
-        break;
-    default:
-        if (Key.sym >= SDLK_F1 && Key.sym <= SDLK_F10) PushExtended(KeyF1 + (Key.sym - SDLK_F1));
-        break;
+        return;
+    }
+    for (std::size_t I = 0; I < NamedKeyCount; ++I) {
+        const NamedKey& Named = NamedKeys[I];
+        if (Named.Place == 0 || Named.Place != Key.scancode) continue;
+        if (Named.Extended)
+            PushExtended(Named.Code);
+        else
+            PushKey(Named.Code);
+        return;
     }
 }
 

@@ -18,8 +18,9 @@ files = [[path.name, hashlib.sha256(path.read_bytes()).hexdigest()]
          for path in sorted(site.iterdir()) if path.is_file() and path.name != "sw.js"]
 build = hashlib.sha256(json.dumps(files).encode()).hexdigest()[:16]
 worker = template.read_text(encoding="utf-8")
-if "@BUILD@" not in worker or "@FILES@" not in worker:
-    sys.exit("service_worker: the template has no @BUILD@ or @FILES@")
+# The files' place is a comment, so that the template is JavaScript that the lint reads.
+if "@BUILD@" not in worker or "/* @FILES@ */" not in worker:
+    sys.exit("service_worker: the template has no @BUILD@ or /* @FILES@ */")
 listed = "[\n" + ",\n".join("  " + json.dumps(entry) for entry in files) + ",\n]"
-worker = worker.replace("@BUILD@", build).replace("@FILES@", listed)
+worker = worker.replace("@BUILD@", build).replace("/* @FILES@ */", listed)
 (site / "sw.js").write_text(worker, encoding="utf-8")

@@ -32,7 +32,9 @@ if [ ${#missing[@]} -gt 0 ]; then
   $sudo apt-get update -qq
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${missing[@]}" >/dev/null
 fi
-# The web tests drive the system's Chromium with puppeteer-core, which downloads no browser.
-if [ "$mode" = test ] && [ ! -d tests/web/node_modules/puppeteer-core ]; then
+# The web tests drive the system's Chromium with puppeteer-core, which downloads no browser; eslint
+# reads the JavaScript for scripts/tidy.sh.
+if [ "$mode" = test ] && { [ ! -d tests/web/node_modules/puppeteer-core ] ||
+                           [ ! -x tests/web/node_modules/.bin/eslint ]; }; then
   npm ci --prefix tests/web --no-audit --no-fund --loglevel=error >/dev/null
 fi

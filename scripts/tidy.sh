@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Checks the house rules the tools can check: the naming style (.clang-tidy), the layout of the
-# sources (.clang-format), === in JavaScript, and that no include points up a layer. Prints what
-# breaks them; exit 1 if anything does.
+# sources (.clang-format), eslint's rules for the JavaScript (tests/web/eslint.config.mjs), and
+# that no include points up a layer. Prints what breaks them; exit 1 if anything does.
 # Usage: scripts/tidy.sh [BUILD]   (a configured build folder; default build)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -21,13 +21,14 @@ if ! clang-format --dry-run -Werror $(git ls-files '*.cpp' '*.h') 2>/dev/null; t
   echo "tidy: files not in the .clang-format layout (clang-format -i fixes them)"
   status=1
 fi
-# Loose equality in the page's and the tests' JavaScript, and in the browser backend's, which stands
-# between its clang-format off and on marks.
-if grep -nE '[^=!<>]==[^=]|!=[^=]' $(git ls-files '*.mjs' '*.js' '*.html') ||
-   awk '/clang-format off/ { on = 1 } /clang-format on/ { on = 0 }
-        on && /[^=!<>]==[^=]|!=[^=]/ { print FILENAME ":" FNR ": " $0; found = 1 }
-        END { exit !found }' platform/browser.cpp; then
-  echo "tidy: JavaScript compares with === and !=="
+# The page's JavaScript and its tests, by eslint with === and !== among its rules.
+eslint=tests/web/node_modules/.bin/eslint
+if [ ! -x "$eslint" ]; then
+  echo "tidy: $eslint not found (scripts/setup.sh test installs it)" >&2
+  exit 1
+fi
+if ! "$eslint" -c tests/web/eslint.config.mjs platform/web tests/web; then
+  echo "tidy: the JavaScript breaks the rules of tests/web/eslint.config.mjs"
   status=1
 fi
 # Layering: each subsystem's sources include from their own folder and from the folders below it.

@@ -2,7 +2,7 @@
 // Keeps this build of the site for visits without a network. scripts/web.sh fills in the build's
 // name, made from the files' content, and every file with its SHA-256.
 const Build = "@BUILD@";
-const Files = new Map(@FILES@);
+const Files = new Map(/* @FILES@ */);
 const Scope = self.registration.scope;
 // One cache a build of this site, named after its folder too: another site of the same host
 // keeps its own.

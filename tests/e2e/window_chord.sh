@@ -4,13 +4,8 @@
 # with Shift. After each step the window shows what the headless mode draws for the same keys,
 # apart from the balls' last places near B, which depend on the measured frame rate.
 # Usage: window_chord.sh PROGRAM WINDOW_PROBE
-set -euo pipefail
-program=$1
-probe=$2
-# shellcheck source=tests/e2e/xsession.sh
-source "$(dirname "$0")/xsession.sh"
-xs_begin
-W=$XS_WORK
+# shellcheck source=tests/e2e/window_opening.sh
+source "$(dirname "$0")/window_opening.sh" "$@"
 
 steps=(start chord marks marks-only)
 keys=("" "c" "c m" "c m c")

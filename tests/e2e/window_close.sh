@@ -2,13 +2,8 @@
 # Closing the window, as a window manager asks when the user clicks its close button, ends the
 # program with exit code 0: once while it waits for a key, once in the middle of a long race.
 # Usage: window_close.sh PROGRAM WINDOW_PROBE
-set -euo pipefail
-program=$1
-probe=$2
-# shellcheck source=tests/e2e/xsession.sh
-source "$(dirname "$0")/xsession.sh"
-xs_begin
-W=$XS_WORK
+# shellcheck source=tests/e2e/window_opening.sh
+source "$(dirname "$0")/window_opening.sh" "$@"
 
 "$program" --screenshot "$W/ref-start.png" || xs_fail "the headless mode failed"
 

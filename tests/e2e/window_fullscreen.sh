@@ -4,13 +4,8 @@
 # there, and F11 again gives back the window as it was; a window resized by hand shows the picture
 # letterboxed in the same way.
 # Usage: window_fullscreen.sh PROGRAM WINDOW_PROBE
-set -euo pipefail
-program=$1
-probe=$2
-# shellcheck source=tests/e2e/xsession.sh
-source "$(dirname "$0")/xsession.sh"
-xs_begin
-W=$XS_WORK
+# shellcheck source=tests/e2e/window_opening.sh
+source "$(dirname "$0")/window_opening.sh" "$@"
 
 "$program" --screenshot "$W/ref-start.png" || xs_fail "the headless mode failed"
 "$program" --screenshot "$W/ref-up.png" --keys "Up" || xs_fail "the headless mode failed for Up"

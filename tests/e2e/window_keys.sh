@@ -4,13 +4,8 @@
 # panels exactly, the plot exactly but for the balls near B, whose last places depend on the speed
 # measured at start-up.
 # Usage: window_keys.sh PROGRAM WINDOW_PROBE
-set -euo pipefail
-program=$1
-probe=$2
-# shellcheck source=tests/e2e/xsession.sh
-source "$(dirname "$0")/xsession.sh"
-xs_begin
-W=$XS_WORK
+# shellcheck source=tests/e2e/window_opening.sh
+source "$(dirname "$0")/window_opening.sh" "$@"
 
 # The headless pictures to compare with, one per step.
 steps=(start up enter tab digit accept)

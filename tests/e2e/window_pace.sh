@@ -3,13 +3,8 @@
 # the S key by its place on the keyboard, one pace step a press, in a Russian layout (where it
 # types a Cyrillic letter the input loop also takes) and in Dvorak (where it types "o").
 # Usage: window_pace.sh PROGRAM WINDOW_PROBE
-set -euo pipefail
-program=$1
-probe=$2
-# shellcheck source=tests/e2e/xsession.sh
-source "$(dirname "$0")/xsession.sh"
-xs_begin
-W=$XS_WORK
+# shellcheck source=tests/e2e/window_opening.sh
+source "$(dirname "$0")/window_opening.sh" "$@"
 
 steps=(start one two three)
 keys=("" "S" "S S" "S S S")

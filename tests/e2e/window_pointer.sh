@@ -7,14 +7,9 @@
 # draws for the same pointer script: the panels exactly, the plot exactly but for the balls near
 # the last drawn B, whose last places depend on the speed measured at start-up.
 # Usage: window_pointer.sh PROGRAM WINDOW_PROBE
-set -euo pipefail
-program=$1
-probe=$2
-# shellcheck source=tests/e2e/xsession.sh
-source "$(dirname "$0")/xsession.sh"
-xs_begin
+# shellcheck source=tests/e2e/window_opening.sh
+source "$(dirname "$0")/window_opening.sh" "$@"
 command -v convert >/dev/null || xs_fail "convert is missing: run scripts/setup.sh test (imagemagick)"
-W=$XS_WORK
 
 # Step name, the pointer script that leads there from the step before, and B of the last race,
 # whose balls stand near it (design pixels). The held step shows the marker on the pressed pixel.

@@ -4,13 +4,8 @@
 # [Esc] legend clicked, behind a row of Enters ends the program when the running race is over,
 # without the races queued before it.
 # Usage: window_queue.sh PROGRAM WINDOW_PROBE
-set -euo pipefail
-program=$1
-probe=$2
-# shellcheck source=tests/e2e/xsession.sh
-source "$(dirname "$0")/xsession.sh"
-xs_begin
-W=$XS_WORK
+# shellcheck source=tests/e2e/window_opening.sh
+source "$(dirname "$0")/window_opening.sh" "$@"
 
 "$program" --slow 2 --screenshot "$W/ref-up.png" --keys "Enter Up" ||
     xs_fail "the headless mode failed for keys 'Enter Up'"

@@ -4,13 +4,8 @@
 # a race it was pressed during, never from inside a value field; the title says where for a few
 # seconds; a folder that takes no file is said the same way and changes nothing else.
 # Usage: window_save.sh PROGRAM WINDOW_PROBE
-set -euo pipefail
-program=$1
-probe=$2
-# shellcheck source=tests/e2e/xsession.sh
-source "$(dirname "$0")/xsession.sh"
-xs_begin
-W=$XS_WORK
+# shellcheck source=tests/e2e/window_opening.sh
+source "$(dirname "$0")/window_opening.sh" "$@"
 home=$W/home
 pictures=$home/Bilder
 mkdir -p "$home/.config" "$pictures"

@@ -1,6 +1,7 @@
 #include "graph/graph.h"
 #include "png_read.h"
 #include "support/headless.h"
+#include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -8,19 +9,14 @@
 
 namespace fs = std::filesystem;
 
-class HeadlessDevice : public testing::Test {
+class HeadlessDevice : public TempFolder {
   protected:
-    void SetUp() override {
-        std::string Template = (fs::temp_directory_path() / "headless_test.XXXXXX").string();
-        ASSERT_NE(mkdtemp(Template.data()), nullptr);
-        Dir = Template;
-    }
     void TearDown() override {
         try {
             CloseGraph();
         } catch (const ProgramExit&) {
         }
-        fs::remove_all(Dir);
+        TempFolder::TearDown();
     }
     // Opens graphics on the device just bound.
     static void Open() {
@@ -29,7 +25,6 @@ class HeadlessDevice : public testing::Test {
         InitGraph(Driver, Mode, "");
         ASSERT_EQ(GraphResult(), GrOk);
     }
-    fs::path Dir;
 };
 
 TEST_F(HeadlessDevice, ReportsTheAdapterOfItsHeight) {

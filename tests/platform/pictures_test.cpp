@@ -3,6 +3,7 @@
 #include "platform/pictures.h"
 #include "platform/platform.h"
 #include "png_read.h"
+#include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -18,12 +19,11 @@ namespace fs = std::filesystem;
 namespace {
 
 // A private home with its own XDG settings; the environment is put back afterwards.
-class PicturesFolder : public testing::Test {
+class PicturesFolder : public TempFolder {
   protected:
     void SetUp() override {
-        std::string Template = (fs::temp_directory_path() / "pictures_test.XXXXXX").string();
-        ASSERT_NE(mkdtemp(Template.data()), nullptr);
-        Home = Template;
+        TempFolder::SetUp();
+        Home = Dir;
         for (const char* Name : {"HOME", "XDG_CONFIG_HOME", "XDG_PICTURES_DIR"}) {
             const char* Value = std::getenv(Name);
             Saved.push_back({Name, Value != nullptr, Value ? Value : ""});
@@ -37,7 +37,7 @@ class PicturesFolder : public testing::Test {
                 setenv(V.Name, V.Value.c_str(), 1);
             else
                 unsetenv(V.Name);
-        fs::remove_all(Home);
+        TempFolder::TearDown();
     }
     void WriteUserDirs(const fs::path& Config, const std::string& Text) const {
         fs::create_directories(Config);

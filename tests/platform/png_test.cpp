@@ -1,5 +1,6 @@
 #include "platform/platform.h"
 #include "png_read.h"
+#include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -19,14 +20,8 @@
 
 namespace fs = std::filesystem;
 
-class PngFile : public testing::Test {
+class PngFile : public TempFolder {
   protected:
-    void SetUp() override {
-        std::string Template = (fs::temp_directory_path() / "png_test.XXXXXX").string();
-        ASSERT_NE(mkdtemp(Template.data()), nullptr);
-        Dir = Template;
-    }
-    void TearDown() override { fs::remove_all(Dir); }
     std::vector<std::string> Entries(const fs::path& Folder = {}) const {
         std::vector<std::string> Names;
         for (const auto& Entry : fs::directory_iterator(Folder.empty() ? Dir : Folder))
@@ -34,7 +29,6 @@ class PngFile : public testing::Test {
         std::sort(Names.begin(), Names.end());
         return Names;
     }
-    fs::path Dir;
 };
 
 namespace {

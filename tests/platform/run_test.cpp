@@ -4,6 +4,7 @@
 #include "graph/graph.h"
 #include "png_read.h"
 #include "support/session.h"
+#include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -19,15 +20,8 @@ namespace fs = std::filesystem;
 
 constexpr double SpeedFactorForPictures = 500;
 
-class Binary : public testing::Test {
+class Binary : public TempFolder {
   protected:
-    void SetUp() override {
-        std::string Template = (fs::temp_directory_path() / "run_test.XXXXXX").string();
-        ASSERT_NE(mkdtemp(Template.data()), nullptr);
-        Dir = Template;
-    }
-    void TearDown() override { fs::remove_all(Dir); }
-
     // Runs the binary with Arguments (shell words); returns its exit code, fills Out and Err.
     int Run(const std::string& Arguments, std::string& Out, std::string& Err) const {
         return RunCommand(std::string("'") + BRACHISTOCHRONE_BINARY + "' " + Arguments, Out, Err);
@@ -50,7 +44,6 @@ class Binary : public testing::Test {
         return Text.str();
     }
     bool DirIsEmpty() const { return fs::is_empty(Dir); }
-    fs::path Dir;
 };
 
 struct PictureCase {

@@ -1,12 +1,15 @@
 // The window's events as input, without a display: held keys while a race runs, and presses in
 // the black border around the picture.
 #include "graph/device.h"
+#include "platform/platform.h"
 #include "platform/window.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -98,6 +101,46 @@ TEST(WindowInput, AHeldKeyRepeatsIntoTheQueueOnlyWhileNoRaceRuns) {
         DropKeyRepeats = C.Racing;
         for (const SDL_Event& E : C.Events) TranslateInput(E);
         EXPECT_EQ(QueuedCodes(), C.Codes) << C.What;
+    }
+    ResetInput();
+}
+
+// Whatever symbol the layout gives them. The space bar and the keys outside the table give nothing
+// by their key events: what they type comes as text.
+TEST(WindowInput, KeysThatTypeNoTextActByTheirPlace) {
+    const std::pair<SDL_Scancode, const char*> Cases[] = {
+        {SDL_SCANCODE_UP, "Up"},
+        {SDL_SCANCODE_DOWN, "Down"},
+        {SDL_SCANCODE_LEFT, "Left"},
+        {SDL_SCANCODE_RIGHT, "Right"},
+        {SDL_SCANCODE_RETURN, "Enter"},
+        {SDL_SCANCODE_KP_ENTER, "Enter"},
+        {SDL_SCANCODE_TAB, "Tab"},
+        {SDL_SCANCODE_ESCAPE, "Esc"},
+        {SDL_SCANCODE_BACKSPACE, "Backspace"},
+        {SDL_SCANCODE_HOME, "Home"},
+        {SDL_SCANCODE_END, "End"},
+        {SDL_SCANCODE_PAGEUP, "PgUp"},
+        {SDL_SCANCODE_PAGEDOWN, "PgDn"},
+        {SDL_SCANCODE_INSERT, "Ins"},
+        {SDL_SCANCODE_DELETE, "Del"},
+        {SDL_SCANCODE_F1, "F1"},
+        {SDL_SCANCODE_F5, "F5"},
+        {SDL_SCANCODE_F10, "F10"},
+        {SDL_SCANCODE_F12, "F12"},
+        {SDL_SCANCODE_SPACE, ""},
+        {SDL_SCANCODE_UNKNOWN, ""},
+        {SDL_SCANCODE_KP_PERIOD, ""},
+    };
+    for (const auto& [Scan, Name] : Cases) {
+        std::vector<InputEvent> Events;
+        std::string Error;
+        ASSERT_TRUE(ParseKeyScript(Name, Events, Error)) << Error;
+        std::vector<int> Codes;
+        for (const InputEvent& E : Events) Codes.push_back(E.Code);
+        ResetInput();
+        TranslateInput(Key(SDLK_UNKNOWN, Scan, false));
+        EXPECT_EQ(QueuedCodes(), Codes) << SDL_GetScancodeName(Scan);
     }
     ResetInput();
 }

@@ -2,6 +2,7 @@
 // shown scaled.
 #include "graph/graph.h"
 #include "png_read.h"
+#include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -50,15 +51,13 @@ template <typename Condition> static bool Until(Condition Done, double Seconds) 
     return Done();
 }
 
-class Window : public testing::Test {
+class Window : public TempFolder {
   protected:
     void SetUp() override {
         if (!Shell("command -v Xvfb >/dev/null && command -v xdotool >/dev/null && "
                    "command -v import >/dev/null"))
             GTEST_SKIP() << "needs Xvfb, xdotool and ImageMagick";
-        std::string Template = (fs::temp_directory_path() / "window_test.XXXXXX").string();
-        ASSERT_NE(mkdtemp(Template.data()), nullptr);
-        Dir = Template;
+        TempFolder::SetUp();
         StartServer();
     }
     void TearDown() override {
@@ -70,7 +69,7 @@ class Window : public testing::Test {
             kill(Server, SIGTERM);
             waitpid(Server, nullptr, 0);
         }
-        if (!Dir.empty()) fs::remove_all(Dir);
+        TempFolder::TearDown();
     }
 
     // Xvfb picks a free display and writes its number to our pipe.
@@ -167,7 +166,6 @@ class Window : public testing::Test {
 
     std::string Display, WindowId;
     pid_t Server = 0, Program = 0;
-    fs::path Dir;
 };
 
 // The plot holds a race whose balls depend on the measured speed, so only the panels, where the

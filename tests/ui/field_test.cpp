@@ -199,13 +199,6 @@ struct LargeCase {
     double Speed; // race frames per second: enough for the last frame to stand on B
 };
 
-int CountPixels(const std::set<int>& Colours, int X1, int Y1, int X2, int Y2) {
-    int N = 0;
-    for (int Y = Y1; Y <= Y2; ++Y)
-        for (int X = X1; X <= X2; ++X) N += Colours.count(GetPixel(X, Y)) > 0;
-    return N;
-}
-
 // The largest values a few edits and moves give: 999.999 m, the most a template shows.
 TEST(LargestTypedValues, DrawSolvesDrawsAndRaces) {
     const LargeCase Cases[] = {

@@ -9,7 +9,7 @@ import { tmpdir } from "node:os";
 import { join, resolve } from "node:path";
 import { pathToFileURL } from "node:url";
 import { gzipSync } from "node:zlib";
-import { LaunchChromium, OpenPage, Races, Serve, WaitForState } from "./harness.mjs";
+import { Beat, LaunchChromium, OpenPage, Races, Serve, WaitForState } from "./harness.mjs";
 
 const Site = process.argv[2], Binary = process.argv[3];
 const Median = (Values) => [...Values].sort((A, B) => A - B)[Math.floor(Values.length / 2)];
@@ -117,15 +117,6 @@ const Native = (Script) => {
   execFileSync(Binary, ["--screenshot", join(Scratch, "keys.png"), "--speed-factor", "500",
     "--keys", Script]);
   return Number(process.hrtime.bigint() - Began) / 1e6;
-};
-const Beat = () => {
-  window.LongestGap = 0;
-  let Last = performance.now();
-  setInterval(() => {
-    const Now = performance.now();
-    window.LongestGap = Math.max(window.LongestGap, Now - Last);
-    Last = Now;
-  }, 100);
 };
 const Replays = [], Natives = [], Gaps = [];
 for (let Run = 0; Run < 5; ++Run) {

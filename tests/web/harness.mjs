@@ -151,3 +151,15 @@ export async function Races(Page) {
     if (States[I][0] === "racing") Found.push([States[I][1], States[I + 1][1]]);
   return Found;
 }
+
+// Run in the page before its scripts: the longest gap between the beats of a 100 ms timer, in ms,
+// in window.LongestGap; a test that resets it sets window.LastBeat to now too.
+export const Beat = () => {
+  window.LongestGap = 0;
+  window.LastBeat = performance.now();
+  setInterval(() => {
+    const Now = performance.now();
+    window.LongestGap = Math.max(window.LongestGap, Now - window.LastBeat);
+    window.LastBeat = Now;
+  }, 100);
+};

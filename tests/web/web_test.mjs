@@ -8,7 +8,8 @@ import { cpSync, mkdtempSync, readdirSync, readFileSync, rmSync, writeFileSync }
 import { tmpdir } from "node:os";
 import { join, resolve } from "node:path";
 import { fileURLToPath, pathToFileURL } from "node:url";
-import { CanvasMismatch, LaunchChromium, OpenPage, Races, Serve, WaitForState } from "./harness.mjs";
+import { Beat, CanvasMismatch, LaunchChromium, OpenPage, Races, Serve, WaitForState } from
+  "./harness.mjs";
 
 const Site = process.env.BRACHISTOCHRONE_SITE;
 const Binary = process.env.BRACHISTOCHRONE_BINARY;
@@ -534,17 +535,6 @@ test("a screen reader finds the screen by name and the keys, and hears each Draw
       await Close(Opened);
     }));
   });
-
-// The longest gap between the beats of a 100 ms timer, in ms, in window.LongestGap.
-const Beat = () => {
-  window.LongestGap = 0;
-  window.LastBeat = performance.now();
-  setInterval(() => {
-    const Now = performance.now();
-    window.LongestGap = Math.max(window.LongestGap, Now - window.LastBeat);
-    window.LastBeat = Now;
-  }, 100);
-};
 
 test("long key scripts run as in the headless program and leave the tab responsive", async () => {
   // The address's keys up to the limit, and as many typed into the page during the first race.

@@ -1,0 +1,77 @@
+"use strict";
+// The program's input from the page: the queue that the keyboard and the pointer fill, read by
+// the program, and the wake-up of a read waiting for it.
+mergeInto(LibraryManager.library, {
+  $PageInput__deps: ["$PageQueue"],
+  $PageInput: {
+    Queue: null,
+    Wake: null,
+    // A race runs: a held key's auto-repeats are dropped.
+    Racing: false,
+
+    // The queue's events are Module.input, where the tests watch what the page delivers.
+    Open: function () {
+      PageInput.Queue = PageQueue.Make();
+      PageInput.Wake = null;
+      PageInput.Racing = false;
+      Module.input = PageInput.Queue.Events;
+    },
+
+    Woken: function () {
+      const Wake = PageInput.Wake;
+      PageInput.Wake = null;
+      if (Wake) Wake();
+    },
+
+    Push: function (Kind, Code, X, Y) {
+      PageQueue.Push(PageInput.Queue, [Kind, Code, X, Y]);
+      PageInput.Woken();
+    },
+
+    PushMove: function (Kind, X, Y) {
+      PageQueue.PushMove(PageInput.Queue, [Kind, 0, X, Y]);
+      PageInput.Woken();
+    },
+  },
+
+  InputWaiting__deps: ["$PageInput", "$PageQueue"],
+  InputWaiting: function () {
+    return PageQueue.Waiting(PageInput.Queue);
+  },
+
+  // Also the end of a waiting read: the program is busy with what it took.
+  NextInput__deps: ["$PageInput", "$PageQueue", "$PageDocument"],
+  NextInput: function (Event) {
+    HEAP32.set(PageQueue.Next(PageInput.Queue), Event >> 2);
+    PageDocument.Show("busy");
+  },
+
+  TakeWaitingKey__deps: ["$PageInput", "$PageQueue"],
+  TakeWaitingKey: function (Code, Key, Extended) {
+    return PageQueue.TakeKey(PageInput.Queue, Code, Key, Extended) ? 1 : 0;
+  },
+
+  TakeWaitingPress__deps: ["$PageInput", "$PageQueue"],
+  TakeWaitingPress: function (Left, Top, Right, Bottom, Place, Press) {
+    const Taken = PageQueue.TakePress(PageInput.Queue, Left, Top, Right, Bottom, Press);
+    if (!Taken) return 0;
+    HEAP32.set([Taken[2], Taken[3]], Place >> 2);
+    return 1;
+  },
+
+  PageRacing__deps: ["$PageInput"],
+  PageRacing: function (Running) {
+    PageInput.Racing = Running !== 0;
+  },
+
+  // No frame is requested and no timer runs until the page delivers input.
+  AwaitInput__deps: ["$PageInput", "$PageDocument", "$Asyncify"],
+  AwaitInput: function () {
+    return Asyncify.handleAsync(async () => {
+      PageDocument.Show("waiting");
+      await new Promise((Resolve) => {
+        PageInput.Wake = Resolve;
+      });
+    });
+  },
+});
