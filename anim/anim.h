@@ -12,12 +12,14 @@
 extern double& SpeedFactor;
 // The race shows 1/RaceSlowdown of true time: it lasts RaceSlowdown times the descent time.
 extern int& RaceSlowdown;
-// The white ball of the cycloid, the yellow ball of the broken line, and the balls of the chord
-// and of the arc in their colours, 21 x 21, put with XOR.
+// The white ball of the cycloid, the yellow ball of the broken line, the balls of the chord and of
+// the arc in their colours, and a light red one that the tautochrone's five balls take as their
+// fifth, 21 x 21, put with XOR.
 extern std::vector<std::uint8_t>& BallSpriteA;
 extern std::vector<std::uint8_t>& BallSpriteB;
 extern std::vector<std::uint8_t>& BallSpriteC;
 extern std::vector<std::uint8_t>& BallSpriteD;
+extern std::vector<std::uint8_t>& BallSpriteE;
 // Draws the balls on the plot, each on a place of its own, and captures them.
 void MakeBallSprites();
 

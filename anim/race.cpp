@@ -15,7 +15,7 @@ namespace {
 struct AnimState {
     double SpeedFactor = 0;
     int RaceSlowdown = 1;
-    std::vector<std::uint8_t> BallSpriteA, BallSpriteB, BallSpriteC, BallSpriteD;
+    std::vector<std::uint8_t> BallSpriteA, BallSpriteB, BallSpriteC, BallSpriteD, BallSpriteE;
     bool PressEndedRace = false;
     InputEvent RaceEndingPress;
 };
@@ -30,6 +30,7 @@ std::vector<std::uint8_t>& BallSpriteA = State.BallSpriteA;
 std::vector<std::uint8_t>& BallSpriteB = State.BallSpriteB;
 std::vector<std::uint8_t>& BallSpriteC = State.BallSpriteC;
 std::vector<std::uint8_t>& BallSpriteD = State.BallSpriteD;
+std::vector<std::uint8_t>& BallSpriteE = State.BallSpriteE;
 bool& PressEndedRace = State.PressEndedRace;
 InputEvent& RaceEndingPress = State.RaceEndingPress;
 
@@ -59,6 +60,7 @@ const BallLook BallLooks[] = {
     {&BallSpriteB, White, Yellow, 200, 200},
     {&BallSpriteC, ChordColour, ChordColour, 300, 300},
     {&BallSpriteD, ArcColour, ArcColour, 400, 100},
+    {&BallSpriteE, LightRed, LightRed, 400, 200},
 };
 
 } // namespace

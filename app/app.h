@@ -60,6 +60,24 @@ const char* NeverText(Language Lang);
 extern bool& ChordShown;
 // Galileo's arc of a circle from A to B drawn, timed and raced as a fourth path (R, --arc).
 extern bool& ArcShown;
+// Huygens' tautochrone in place of the paths: one arch of a cycloid down to B's depth and five
+// balls released on it at rest together (T, --tautochrone).
+extern bool& TautochroneShown;
+// Draws the tautochrone's screen for the depth Y1, with B at the arch's lowest point; true when it
+// raced. Leaving it (LeaveTautochrone) gives back the problem and the screen from before.
+bool DrawTautochrone();
+// The problem and plot that the tautochrone's screen took over, given back when it is left.
+struct SavedProblem {
+    double X1, Y1, V0, PlotRange;
+    bool Kept;
+};
+extern SavedProblem& TautochroneSaved;
+void EnterTautochrone();
+void LeaveTautochrone();
+// UTF-8 texts of the tautochrone's screen, in ScreenLanguage: the two times' labels, the line that
+// says V0 plays no part, and what a screen reader hears after its Draw.
+const char* TautochroneLabel(int Line);
+std::string TautochroneAnnouncement();
 // After each race, marks where each ball was at every tenth of the cycloid's time (M, --marks).
 extern bool& MarksShown;
 
@@ -119,11 +137,12 @@ void HandlePointer(const InputEvent& Event);
 enum Command : int {
     NoCommand,
     DrawCommand,
-    PaceCommand,  // the next of RaceSlowdowns
-    ChordCommand, // shows or hides the chord, then draws
-    ArcCommand,   // shows or hides the arc, then draws
-    MarksCommand, // shows or hides the marks, then draws
-    SaveCommand,  // the picture kept by the host, where it keeps any
+    PaceCommand,        // the next of RaceSlowdowns
+    ChordCommand,       // shows or hides the chord, then draws
+    ArcCommand,         // shows or hides the arc, then draws
+    TautochroneCommand, // the tautochrone's screen, or back to the paths
+    MarksCommand,       // shows or hides the marks, then draws
+    SaveCommand,        // the picture kept by the host, where it keeps any
     EndCommand,
     EditCommand,        // the Tab input cycle from X1
     EditWithPadCommand, // the same with the number pad
@@ -156,7 +175,7 @@ struct ProgramOptions {
     double SpeedFactor = 0; // 0: measured at start-up
     Language Lang = Russian;
     int Slowdown = 1; // one of RaceSlowdowns
-    bool Chord = false, Arc = false, Marks = false;
+    bool Chord = false, Arc = false, Marks = false, Tautochrone = false;
     double X1 = 3, Y1 = 3, V0 = 0;    // the problem drawn at start-up
     std::vector<std::string> Ignored; // the page's parameters that are no options, by name
 };

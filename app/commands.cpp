@@ -28,12 +28,12 @@ struct KeyBinding {
 // KeyExtended, where the codes are scan codes ('S' is Del's, 'C' F9's). Its capital counts unless
 // another row has that code: capitals H, K, M and P are the arrows' scan codes typed on their own.
 const KeyBinding KeyBindings[] = {
-    {'s', 0, PaceCommand},     {'c', 0, ChordCommand},    {'r', 0, ArcCommand},
-    {'m', 0, MarksCommand},    {'p', 0, SaveCommand},     {0, KeyUp, UpCommand},
-    {0, '8', UpFarCommand},    {0, KeyDown, DownCommand}, {0, '2', DownFarCommand},
-    {0, KeyLeft, LeftCommand}, {0, '4', LeftFarCommand},  {0, KeyRight, RightCommand},
-    {0, '6', RightFarCommand}, {0, KeyEsc, EndCommand},   {0, KeyEnter, DrawCommand},
-    {0, KeyTab, EditCommand},
+    {'s', 0, PaceCommand},        {'c', 0, ChordCommand},    {'r', 0, ArcCommand},
+    {'t', 0, TautochroneCommand}, {'m', 0, MarksCommand},    {'p', 0, SaveCommand},
+    {0, KeyUp, UpCommand},        {0, '8', UpFarCommand},    {0, KeyDown, DownCommand},
+    {0, '2', DownFarCommand},     {0, KeyLeft, LeftCommand}, {0, '4', LeftFarCommand},
+    {0, KeyRight, RightCommand},  {0, '6', RightFarCommand}, {0, KeyEsc, EndCommand},
+    {0, KeyEnter, DrawCommand},   {0, KeyTab, EditCommand},
 };
 
 struct PointerBinding {
@@ -197,7 +197,8 @@ void RunCommand(Command Does) {
             return;
         }
     if (const PathRow* Row = ToggledPath(Does)) {
-        TogglePath(*Row);
+        // The tautochrone's screen shows no path but its arch.
+        if (!TautochroneShown) TogglePath(*Row);
         return;
     }
     switch (Does) {
@@ -206,6 +207,13 @@ void RunCommand(Command Does) {
         break;
     case PaceCommand:
         CyclePace();
+        break;
+    case TautochroneCommand:
+        if (TautochroneShown)
+            LeaveTautochrone();
+        else
+            EnterTautochrone();
+        RunCommand(DrawCommand);
         break;
     case MarksCommand:
         MarksShown = !MarksShown;

@@ -27,6 +27,7 @@ void ShowPathTime(const PathRow& Row) {
 } // namespace
 
 bool Draw() {
+    if (TautochroneShown) return DrawTautochrone();
     // The corner search spans the plot that DrawFrame grows to hold B: its result moves with its
     // bound, within MinimumTolerance, and so would the broken line's pixels.
     SolveProblem(PlotRange);

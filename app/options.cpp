@@ -196,6 +196,13 @@ const OptionRow OptionRows[] = {
      [](const char* Name, const std::string& Text, ProgramOptions& Options) {
          Options.Arc = SwitchOn(Name, Text);
      }},
+    {"--tautochrone", nullptr, nullptr,
+     "start with Huygens' tautochrone: five balls released at rest on one arch\n"
+     "of a cycloid reach its lowest point together (as the key T)",
+     Switch, true, false, false,
+     [](const char* Name, const std::string& Text, ProgramOptions& Options) {
+         Options.Tautochrone = SwitchOn(Name, Text);
+     }},
     {"--marks", nullptr, nullptr, "start with the equal-time marks shown (as the key M)", Switch,
      true, false, false,
      [](const char* Name, const std::string& Text, ProgramOptions& Options) {
@@ -355,5 +362,6 @@ void ApplyOptions(const ProgramOptions& Options) {
     StartV0 = Options.V0;
     ChordShown = Options.Chord;
     ArcShown = Options.Arc;
+    TautochroneShown = Options.Tautochrone;
     MarksShown = Options.Marks;
 }

@@ -19,7 +19,8 @@ struct AppState {
     double SpeedFactorOverride = 0;
     double StartX1 = 3, StartY1 = 3, StartV0 = 0;
     Language ScreenLanguage = Russian;
-    bool ChordShown = false, MarksShown = false, ArcShown = false;
+    bool ChordShown = false, MarksShown = false, ArcShown = false, TautochroneShown = false;
+    SavedProblem TautochroneSaved{};
     bool Dragging = false;
 };
 
@@ -35,6 +36,8 @@ Language& ScreenLanguage = State.ScreenLanguage;
 bool& ChordShown = State.ChordShown;
 bool& MarksShown = State.MarksShown;
 bool& ArcShown = State.ArcShown;
+bool& TautochroneShown = State.TautochroneShown;
+SavedProblem& TautochroneSaved = State.TautochroneSaved;
 bool& Dragging = State.Dragging;
 
 void ResetApp() {

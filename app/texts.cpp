@@ -120,6 +120,12 @@ const KeyHelp KeyHelps[] = {
       "show Galileo's arc of a circle from A to B as one more path, with its time and its ball, "
       "and hide it again"},
      Everywhere},
+    {{"T", "T"},
+     {"таутохрона Гюйгенса: пять шариков, отпущенных без скорости с разных мест одной арки "
+      "циклоиды, приходят в её нижнюю точку одновременно; снова T возвращает пути",
+      "Huygens' tautochrone: five balls released at rest from different points of one arch of a "
+      "cycloid reach its lowest point together; T again gives back the paths"},
+     Everywhere},
     {{"M", "M"},
      {"после каждой гонки отмечать, где был каждый шарик в каждую десятую долю времени по "
       "брахистохроне, и перестать",
@@ -131,7 +137,7 @@ const KeyHelp KeyHelps[] = {
       "save the window's picture as a PNG in the pictures folder"},
      InWindow},
     {{"P", "P"}, {"скачать изображение в файле PNG", "download the picture as a PNG file"}, InPage},
-    {{"S, C, R, M, P", "S, C, R, M, P"},
+    {{"S, C, R, T, M, P", "S, C, R, T, M, P"},
      {"действуют по своему месту на клавиатуре в любой раскладке",
       "work by their place on the keyboard, in any layout"},
      Everywhere},

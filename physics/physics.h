@@ -112,6 +112,8 @@ double TautochroneTime();
 double TautochroneX(double Theta);
 double TautochroneY(double Theta);
 PathState TautochroneMotion(double Release, double T);
+// The free fall from rest through the arch's depth 2 R, to compare.
+double TautochroneFallTime();
 
 // Solves X1, Y1, V0 into what the picture, the read-outs and the race show: SolveCycloid, then for
 // X1 > 0 BreakDepth over [BreakDepthFloor, max(Reach, X1, Y1)], then the three times. The corner

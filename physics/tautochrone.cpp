@@ -26,3 +26,7 @@ PathState TautochroneMotion(double Release, double T) {
     const double Speed = 4 * TautochroneRadius * Release * Rate * std::sin(Rate * T);
     return {TautochroneX(Theta), TautochroneY(Theta), Speed};
 }
+
+double TautochroneFallTime() {
+    return std::sqrt(4 * TautochroneRadius / Gravity);
+}

@@ -98,18 +98,38 @@ TEST(InputLoop, PlacedLettersActInEitherCaseAndLayoutButNotAsScanCodes) {
         Command Does;
     };
     const Case Cases[] = {
-        {'s', false, PaceCommand},   {'S', false, PaceCommand},   {0xEB, false, PaceCommand},
-        {0x9B, false, PaceCommand},  {'S', true, NoCommand},      {'C', false, ChordCommand},
-        {'C', true, NoCommand},      {0xE1, false, ChordCommand}, {'m', false, MarksCommand},
-        {0x9C, false, MarksCommand}, {'M', false, RightCommand},  {'M', true, RightCommand},
-        {'p', false, SaveCommand},   {0x87, false, SaveCommand},  {'P', false, DownCommand},
-        {0, false, NoCommand},       {'a', false, NoCommand},     {KeyEsc, false, EndCommand},
-        {'r', false, ArcCommand},    {'R', false, ArcCommand},    {0xAA, false, ArcCommand},
-        {0x8A, false, ArcCommand},   {'R', true, NoCommand},
+        {'s', false, PaceCommand},
+        {'S', false, PaceCommand},
+        {0xEB, false, PaceCommand},
+        {0x9B, false, PaceCommand},
+        {'S', true, NoCommand},
+        {'C', false, ChordCommand},
+        {'C', true, NoCommand},
+        {0xE1, false, ChordCommand},
+        {'m', false, MarksCommand},
+        {0x9C, false, MarksCommand},
+        {'M', false, RightCommand},
+        {'M', true, RightCommand},
+        {'p', false, SaveCommand},
+        {0x87, false, SaveCommand},
+        {'P', false, DownCommand},
+        {0, false, NoCommand},
+        {'a', false, NoCommand},
+        {KeyEsc, false, EndCommand},
+        {'r', false, ArcCommand},
+        {'R', false, ArcCommand},
+        {0xAA, false, ArcCommand},
+        {0x8A, false, ArcCommand},
+        {'R', true, NoCommand},
+        {'t', false, TautochroneCommand},
+        {'T', false, TautochroneCommand},
+        {0xA5, false, TautochroneCommand},
+        {0x85, false, TautochroneCommand},
+        {'T', true, NoCommand},
     };
     for (const Case& C : Cases)
         EXPECT_EQ(KeyCommand(C.Key, C.AfterExtended), C.Does) << C.Key << " " << C.AfterExtended;
-    EXPECT_EQ(PlacedKeyLetters(), "scrmp");
+    EXPECT_EQ(PlacedKeyLetters(), "scrtmp");
 }
 
 TEST(InputLoop, FineStepsMayOvershootABoundByOneStep) {

@@ -34,6 +34,7 @@ TEST(Tautochrone, EveryBodyReachesTheLowestPointTogether) {
     Y1 = 3;
     SolveTautochrone();
     EXPECT_NEAR(TautochroneTime(), 1.2284599, 1e-7);
+    EXPECT_NEAR(TautochroneFallTime(), 0.7820619, 1e-7);
 }
 
 } // namespace

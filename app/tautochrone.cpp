@@ -1,0 +1,127 @@
+#include "app/app.h"
+
+#include "anim/anim.h"
+#include "graph/graph.h"
+#include "physics/physics.h"
+#include "platform/host.h"
+#include "screen/screen.h"
+#include "ui/layout.h"
+#include "ui/ui.h"
+
+#include <algorithm>
+#include <iterator>
+#include <string>
+
+namespace {
+
+// Where on the arch each ball is released: its way to the lowest point as a fraction of the way
+// from the cusp, evenly spaced along the arch so that the eye tells them apart.
+constexpr double Releases[] = {1, 0.8, 0.6, 0.4, 0.2};
+// Five images of five colours, so that balls that meet mix their colours rather than cancel.
+const std::vector<std::uint8_t>* const Images[] = {&BallSpriteA, &BallSpriteB, &BallSpriteC,
+                                                   &BallSpriteD, &BallSpriteE};
+constexpr int MarkColours[] = {White, Yellow, ChordColour, ArcColour, LightRed};
+static_assert(std::size(Releases) == std::size(Images) && std::size(Images) == 5);
+
+// The arch is traced a little beyond its lowest point, to 1.2 pi, where the plot holds it.
+constexpr double Beyond = 1.2;
+// The deepest arch whose lowest point's abscissa, pi Y1 / 2, its X1 line can still show.
+constexpr double DeepestArch = 2 * LargestLineValue / Pi;
+
+const char* const Labels[2][3] = {
+    {"падение с 2R:", "по таутохроне:", "V0 не учитывается"},
+    {"free fall 2R:", "tautochrone:", "V0 is not used"},
+};
+
+// A fixed text of the times panel replaced by Text, on the place of Place.
+void ReplacePanelText(PanelText Place, const char* Text) {
+    const TextPlace& At = PanelTextPlaces[Place];
+    SetFillStyle(SolidFill, TimesPanel.Colour);
+    Bar(At.X, ScaleY(At.Y), PanelRight, ScaleY(At.Y) + 7);
+    SetPanelText(Black, TopText);
+    OutTextXY(At.X, ScaleY(At.Y), Cp866(Text));
+}
+
+void ClearBand(const PanelBox& Band) {
+    SetFillStyle(SolidFill, Band.Colour);
+    Bar(PanelLeft, ScaleY(Band.Top), PanelRight, ScaleY(Band.Bottom));
+}
+
+} // namespace
+
+const char* TautochroneLabel(int Line) {
+    return Labels[ScreenLanguage == English ? 1 : 0][Line];
+}
+
+void EnterTautochrone() {
+    TautochroneShown = true;
+    TautochroneSaved.Kept = false;
+    // The free strip and the gap hold none of the paths' times meanwhile.
+    ClearBand(PaceStrip);
+    ClearBand(SpareTimeBand);
+    ShowPace();
+}
+
+void LeaveTautochrone() {
+    TautochroneShown = false;
+    if (TautochroneSaved.Kept) {
+        X1 = TautochroneSaved.X1;
+        Y1 = TautochroneSaved.Y1;
+        V0 = TautochroneSaved.V0;
+        PlotRange = TautochroneSaved.PlotRange;
+        TautochroneSaved.Kept = false;
+    }
+    DrawPanels();
+    ClearBand(SpareTimeBand);
+    ShowPace();
+}
+
+// B stands at the arch's lowest point L = (pi Y1 / 2, Y1): the moves and the pointer set its depth.
+bool DrawTautochrone() {
+    if (!TautochroneSaved.Kept) TautochroneSaved = {X1, Y1, V0, PlotRange, true};
+    Y1 = std::clamp(Y1, 0.0, DeepestArch);
+    X1 = Pi * Y1 / 2;
+    SolveTautochrone();
+    DrawFrame();
+    bool Raced = false;
+    if (Y1 > 0) {
+        // Beyond L no further than the plot's right edge.
+        double Last = Beyond * Pi;
+        if (TautochroneX(Last) > PlotRange)
+            Last = FindRoot(PlotRange, Pi, Last, TautochroneX).value_or(Pi);
+        TraceCurve(0, Last, TautochroneX, TautochroneY, LightCyan);
+        RaceBall Balls[std::size(Releases)];
+        for (std::size_t I = 0; I < std::size(Releases); ++I)
+            Balls[I] = {TautochroneMotion, Releases[I], Images[I], MarkColours[I]};
+        const int Count = static_cast<int>(std::size(Balls));
+        Raced = DescentRace(Balls, Count, TautochroneTime());
+        if (MarksShown) DrawTimeMarks(Balls, Count, TautochroneTime());
+    }
+    ShowCoordinates();
+    ShowSpeed();
+    ReplacePanelText(BrokenLineTitle, TautochroneLabel(0));
+    ReplacePanelText(CycloidTitle, TautochroneLabel(1));
+    ShowTime(BrokenTimeLine, TautochroneFallTime());
+    ShowTime(CycloidTimeLine, TautochroneTime());
+    ClearBand(SpareTimeBand);
+    SetPanelText(LightCyan, BottomText);
+    OutTextXY(PanelLeft + 2, ScaleY(SpareTimeBaseline), Cp866(TautochroneLabel(2)));
+    MarkerX = X1;
+    MarkerY = Y1;
+    PutMarker(X1, Y1);
+    ReportDrawn(FormatNumber(X1, 0, X1Line.Decimals), FormatNumber(Y1, 0, Y1Line.Decimals),
+                FormatNumber(V0, 0, V0Line.Decimals));
+    if (CanAnnounce()) Announce(TautochroneAnnouncement(), false);
+    return Raced;
+}
+
+std::string TautochroneAnnouncement() {
+    const std::string Depth = ShownValue(Y1Line, Y1),
+                      Time = ShownValue(CycloidTimeLine, TautochroneTime()),
+                      Fall = ShownValue(BrokenTimeLine, TautochroneFallTime());
+    if (ScreenLanguage == English)
+        return "Tautochrone: five balls released at rest on an arch " + Depth +
+               " deep all reach its lowest point after " + Time + " s; free fall " + Fall + " s";
+    return "Таутохрона: пять шариков отпущены без скорости на арке глубиной " + Depth +
+           "; все приходят в нижнюю точку через " + Time + " с; свободное падение " + Fall + " с";
+}

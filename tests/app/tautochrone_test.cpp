@@ -1,0 +1,88 @@
+#include "support/panel_cells.h"
+#include "support/pixels.h"
+#include "support/session.h"
+
+#include "anim/anim.h"
+#include "anim/race.h"
+#include "app/app.h"
+#include "physics/physics.h"
+#include "screen/screen.h"
+#include "ui/layout.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+namespace {
+
+class TautochroneScreen : public ::testing::TestWithParam<int> {
+  protected:
+    void TearDown() override {
+        ResetAnim();
+        ResetApp();
+    }
+    std::vector<std::uint8_t> Picture(const std::string& Keys, bool Option = false,
+                                      double Speed = 0.5) {
+        ResetApp();
+        RaceSlowdown = 1;
+        TautochroneShown = Option; // as --tautochrone sets it
+        EXPECT_EQ(RunSession(Keys, GetParam(), Speed), 0) << Keys;
+        return ScreenSnapshot();
+    }
+};
+
+// The key by its place and the option give the same screen; the key again gives back the paths'
+// screen exactly as it was, also after the depth was changed meanwhile; the chord's and the arc's
+// keys leave the tautochrone's screen alone.
+TEST_P(TautochroneScreen, TheKeyGoesThereAndBackExactly) {
+    for (const char* Before : {"", "6*6 Enter c", "r S"}) {
+        SCOPED_TRACE(Before);
+        const std::string B = Before;
+        const std::vector<std::uint8_t> Paths = Picture(B);
+        const std::vector<std::uint8_t> Arch = Picture(B + " t");
+        EXPECT_NE(Arch, Paths);
+        EXPECT_EQ(Picture(B + " е"), Arch);
+        EXPECT_EQ(Picture(B + " t c r"), Arch);
+        EXPECT_EQ(Picture(B + " t T"), Paths);
+        EXPECT_EQ(Picture(B + " t 2*3 Enter Е"), Paths);
+    }
+    EXPECT_EQ(Picture("", true), Picture("t"));
+}
+
+// B stands at the arch's lowest point at its depth, the move keys set the depth, and the panel
+// reads the arch's time and the free fall's.
+TEST_P(TautochroneScreen, TheDepthSetsTheArchAndItsTimes) {
+    Picture("t 2*4 Enter");
+    EXPECT_DOUBLE_EQ(Y1, 5);
+    EXPECT_DOUBLE_EQ(X1, Pi * 5 / 2);
+    Picture("t");
+    EXPECT_EQ(CellText(ScaleY(CycloidTimeLine.Baseline), 1, 10, Black), "  1.228459");
+    EXPECT_EQ(CellText(ScaleY(BrokenTimeLine.Baseline), 1, 10, Black), "  0.782061");
+    const std::string Said = TautochroneAnnouncement();
+    EXPECT_NE(Said.find("1.2284599"), std::string::npos) << Said;
+    // As the panel shows it, its last cell cut off: 0.78206188 s.
+    EXPECT_NE(Said.find("0.7820618"), std::string::npos) << Said;
+}
+
+// Every ball's last frame stands within a pixel of the lowest point, at any depth.
+TEST_P(TautochroneScreen, AllFiveArriveAtTheLowestPointTogether) {
+    for (const char* Keys : {"t Enter", "t 2*9 Enter", "t 8*5 Up*7 Enter"}) {
+        SCOPED_TRACE(Keys);
+        Picture(Keys, false, 500);
+        const RacePlan Plan = PlanRace(TautochroneTime());
+        const int Lx = ToScreen(X1), Ly = ScaleY(ToScreen(Y1));
+        for (const double Release : {1.0, 0.8, 0.6, 0.4, 0.2}) {
+            const PathState At = TautochroneMotion(Release, FrameTime(Plan, Plan.LastFrame));
+            EXPECT_LE(std::abs(ToScreen(At.X) - Lx), 1) << Release;
+            EXPECT_LE(std::abs(ScaleY(ToScreen(At.Y)) - Ly), 1) << Release;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(ScreenHeights, TautochroneScreen, ::testing::Values(480, 350));
+
+} // namespace
