@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Builds the program in build-release, the configuration the README installs from.
+# Builds the program in build-release, the configuration that "Install it for all users" in
+# docs/teachers-guide.md installs from.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 cmake -S . -B build-release -DCMAKE_BUILD_TYPE=Release -DBRACHISTOCHRONE_TESTS=OFF \

@@ -3,8 +3,8 @@
 # private X server (Xvfb) it starts the program, waits for the first complete picture (the descent
 # times shown after the first race), then reads its user and system time from /proc over ten idle
 # seconds. Prints each run and the median, in per cent of one core.
-# Usage: scripts/idle_cpu.sh [PROGRAM [RUNS]]   (default: the README's release build in build-release;
-#        5 runs)
+# Usage: scripts/idle_cpu.sh [PROGRAM [RUNS]]   (default: the release build in build-release, which
+#        "Install it for all users" in docs/teachers-guide.md installs from; 5 runs)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 program=${1:-}

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Measures the figures of the README's performance section and prints them as medians.
+# Measures the figures of docs/performance.md and prints them as medians.
 # Usage: scripts/perf.sh   (about five minutes; the races take most of it)
 set -euo pipefail
 cd "$(dirname "$0")/.."

@@ -2,7 +2,8 @@
 # Regenerates the two pictures kept with the sources, both drawn by the program's headless mode:
 # the README's screenshot (docs/screenshot.png) and the desktop icon (packaging/brachistochrone.png),
 # a 128 x 128 cut of a plot. The same program gives the same files.
-# Usage: scripts/screenshot.sh [PROGRAM]   (default: the release build of the README, build-release)
+# Usage: scripts/screenshot.sh [PROGRAM]   (default: the release build in build-release, which
+#        "Install it for all users" in docs/teachers-guide.md installs from)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 program=${1:-}
