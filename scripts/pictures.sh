@@ -90,6 +90,11 @@ scripts=(
   "r Tab Tab 0 0 0 Enter"
   "r S S Enter Space"
   "Tab Tab 0 0 0 Enter r c"
+  "t"
+  "t m Enter"
+  "t 2*9 Enter"
+  "е S Enter Space"
+  "c r t c r t"
 )
 i=0
 for keys in "${scripts[@]}"; do
