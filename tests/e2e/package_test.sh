@@ -43,8 +43,16 @@ if [ -n "$reference" ]; then
         fail "the installed program draws another picture than $reference"
 fi
 for file in /usr/share/applications/brachistochrone.desktop /usr/share/man/man1/brachistochrone.1.gz \
-    /usr/share/icons/hicolor/16x16/apps/brachistochrone.png /usr/share/doc/brachistochrone/copyright; do
+    /usr/share/doc/brachistochrone/copyright; do
     [ -f "$file" ] || fail "the package did not install $file"
+done
+# An icon in each size a menu or panel asks for, of the size its folder names.
+for size in 16 22 24 32 48 64 128 256; do
+    icon=/usr/share/icons/hicolor/${size}x${size}/apps/brachistochrone.png
+    [ -f "$icon" ] || fail "the package did not install $icon"
+    [ "$(od -An -j16 -N8 -tu1 "$icon" | tr -s ' ' | sed 's/^ //')" = \
+        "0 0 $((size / 256)) $((size % 256)) 0 0 $((size / 256)) $((size % 256))" ] ||
+        fail "$icon is not $size x $size"
 done
 
 trap - EXIT
