@@ -50,6 +50,11 @@ const char* ScreenName(Language Lang);
 std::string KeysHelp(Language Lang);
 // The same for --help, in English, in columns.
 std::string KeysUsage();
+// The rows of KeysUsage: what to press, and what it does.
+struct UsageKey {
+    std::string Press, Does;
+};
+std::vector<UsageKey> UsageKeys();
 // UTF-8 text that says the race runs at 1/Slowdown of true time; empty at true time.
 std::string PaceLabel(Language Lang, int Slowdown);
 
@@ -184,6 +189,12 @@ enum OptionsOutcome { OptionsRun, OptionsHelp, OptionsVersion, OptionsError };
 
 // The help text of --help, made from the table of options and the keys' help.
 std::string UsageText();
+// The options of --help in its order: the names with their values ("-h, --help"), and the help,
+// whose lines --help breaks at '\n'.
+struct UsageOption {
+    std::string Names, Help;
+};
+std::vector<UsageOption> UsageOptions();
 
 // Reads "--name=value" or "--name value" arguments, the program's name left out. Page: the
 // arguments come from the web page, which takes the headless options but no --screenshot, and

@@ -319,6 +319,19 @@ std::string UsageText() {
     Text += "\n\n";
     Text += KeysUsage();
     Text += "\n";
+    for (const UsageOption& Option : UsageOptions()) {
+        std::string Line = "  " + Option.Names;
+        Line +=
+            std::string(Line.size() < HelpNameColumn - 1 ? HelpNameColumn - Line.size() : 1, ' ');
+        for (const char C : Option.Help)
+            Line += C == '\n' ? "\n" + std::string(HelpNameColumn, ' ') : std::string(1, C);
+        Text += Line + "\n";
+    }
+    return Text;
+}
+
+std::vector<UsageOption> UsageOptions() {
+    std::vector<UsageOption> Options;
     for (int Group = 0; Group < 3; ++Group)
         for (std::size_t I = 0; I < OptionCount; ++I) {
             const OptionRow& Row = OptionRows[I];
@@ -326,14 +339,9 @@ std::string UsageText() {
             std::string Names = Row.Short ? std::string(Row.Short) + ", " + Named(Row) : Named(Row);
             for (std::size_t J = I + 1; J < OptionCount && !OptionRows[J].Help; ++J)
                 Names += ", " + Named(OptionRows[J]);
-            std::string Line = "  " + Names;
-            Line += std::string(Line.size() < HelpNameColumn - 1 ? HelpNameColumn - Line.size() : 1,
-                                ' ');
-            for (const char* C = Row.Help; *C; ++C)
-                Line += *C == '\n' ? "\n" + std::string(HelpNameColumn, ' ') : std::string(1, *C);
-            Text += Line + "\n";
+            Options.push_back({Names, Row.Help});
         }
-    return Text;
+    return Options;
 }
 
 OptionsOutcome ParseOptions(const std::vector<std::string>& Arguments, bool Page,

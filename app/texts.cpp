@@ -201,6 +201,13 @@ std::string KeysUsage() {
     return Text;
 }
 
+std::vector<UsageKey> UsageKeys() {
+    std::vector<UsageKey> Keys;
+    for (const KeyHelp& Help : KeyHelps)
+        if (Help.Where != InPage) Keys.push_back({Help.Press[English], Help.Does[English]});
+    return Keys;
+}
+
 std::string PaceLabel(Language Lang, int Slowdown) {
     if (Slowdown <= 1) return "";
     return (Lang == English ? "slow motion 1:" : "замедление 1:") + std::to_string(Slowdown);

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the project needs that are missing (through sudo when not root), and
 # for the tests the npm packages of tests/web.
-# Usage: scripts/setup.sh [run|test|web]   (test adds what the test suite needs, web the web build)
+# Usage: scripts/setup.sh [run|test|web|package]   (test adds what the test suite needs, web the web
+# build, package the Debian package of scripts/package.sh)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 mode=${1:-run}
@@ -10,15 +11,17 @@ case "$mode" in
     need=(build-essential cmake pkg-config libsdl2-dev libpng-dev) ;;
   web)
     need=(cmake make emscripten nodejs python3 imagemagick) ;;
+  package)
+    need=(build-essential cmake pkg-config libsdl2-dev libpng-dev dpkg-dev imagemagick lintian) ;;
   test)
     need=(build-essential cmake pkg-config libsdl2-dev libpng-dev
           libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-dev
           xvfb xdotool x11-apps imagemagick xauth libx11-dev desktop-file-utils x11-xkb-utils
           openbox x11-utils time
-          emscripten nodejs python3 chromium)
+          emscripten nodejs python3 chromium dpkg-dev lintian groff-base)
     command -v npm >/dev/null || need+=(npm) ;;
   *)
-    echo "usage: scripts/setup.sh [run|test|web]" >&2
+    echo "usage: scripts/setup.sh [run|test|web|package]" >&2
     exit 2 ;;
 esac
 missing=()

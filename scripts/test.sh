@@ -2,7 +2,7 @@
 # Installs what is missing, builds, and runs every test: the plain build, the house rules of
 # scripts/tidy.sh, the page's input queue in node, the web page in headless Chromium against it,
 # then the unit tests and a short key-stream fuzz run under AddressSanitizer and
-# UndefinedBehaviorSanitizer.
+# UndefinedBehaviorSanitizer, and the Debian package installed, run and removed again.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh test
@@ -26,3 +26,6 @@ cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DBRACHISTOCHRONE_SANITIZE=ON 
 cmake --build build-asan -j"$jobs"
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --test-dir build-asan --output-on-failure -j"$jobs" -LE window
+
+deb=$(JOBS=$jobs scripts/package.sh | tail -n 1)
+bash tests/e2e/package_test.sh "$deb" build/app/brachistochrone

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# `cmake --install` places the program, a valid desktop entry that starts it, and the icon that the
-# entry names, under the prefix.
+# `cmake --install` places the program, its manual page, a valid desktop entry that starts it, and
+# the icon that the entry names, under the prefix.
 # Usage: install_test.sh BUILD_DIR
 set -euo pipefail
 build=$1
@@ -22,6 +22,7 @@ entry=$prefix/share/applications/brachistochrone.desktop
 [ -x "$program" ] || fail "no program at $program"
 "$program" --version | grep -q '^brachistochrone ' || fail "the installed program does not run"
 [ -f "$entry" ] || fail "no desktop entry at $entry"
+[ -f "$prefix/share/man/man1/brachistochrone.1.gz" ] || fail "no manual page"
 desktop-file-validate "$entry" || fail "the desktop entry is not valid"
 
 exec_name=$(sed -n 's/^Exec=//p' "$entry")
