@@ -79,6 +79,8 @@ async function LaunchWebKit() {
   if (!Binary) throw new Error("no MiniBrowser: run scripts/setup.sh test (webkit2gtk-driver)");
   const Children = [];
   const Stop = () => Children.forEach((Child) => Child.kill());
+  // Xvfb and the driver end with the test run even when it fails half way.
+  process.once("exit", Stop);
   try {
     // Xvfb picks a free display and writes its number to descriptor 3.
     const Server = spawn("Xvfb", ["-displayfd", "3", "-screen", "0", "1280x1024x24", "-nolisten",
