@@ -18,7 +18,8 @@ case "$mode" in
           libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-dev
           xvfb xdotool x11-apps imagemagick xauth libx11-dev desktop-file-utils x11-xkb-utils
           openbox x11-utils time
-          emscripten nodejs python3 chromium dpkg-dev lintian groff-base)
+          emscripten nodejs python3 chromium firefox-esr webkit2gtk-driver dpkg-dev lintian
+          groff-base)
     command -v npm >/dev/null || need+=(npm) ;;
   *)
     echo "usage: scripts/setup.sh [run|test|web|package]" >&2
@@ -35,8 +36,9 @@ if [ ${#missing[@]} -gt 0 ]; then
   $sudo apt-get update -qq
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${missing[@]}" >/dev/null
 fi
-# The web tests drive the system's Chromium with puppeteer-core, which downloads no browser; eslint
-# reads the JavaScript for scripts/tidy.sh.
+# The web tests drive the system's Chromium and Firefox ESR with puppeteer-core, which downloads no
+# browser (WebKitGTK through webkit2gtk-driver's WebKitWebDriver); eslint reads the JavaScript for
+# scripts/tidy.sh.
 if [ "$mode" = test ] && { [ ! -d tests/web/node_modules/puppeteer-core ] ||
                            [ ! -x tests/web/node_modules/.bin/eslint ]; }; then
   npm ci --prefix tests/web --no-audit --no-fund --loglevel=error >/dev/null

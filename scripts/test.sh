@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test: the plain build, the house rules of
-# scripts/tidy.sh, the page's input queue in node, the web page in headless Chromium against it,
-# then the unit tests and a short key-stream fuzz run under AddressSanitizer and
-# UndefinedBehaviorSanitizer, and the Debian package installed, run and removed again.
+# scripts/tidy.sh, the page's input queue in node, the web page in headless Chromium against it and
+# its core in Firefox ESR and WebKitGTK, then the unit tests and a short key-stream fuzz run under
+# AddressSanitizer and UndefinedBehaviorSanitizer, and the Debian package installed, run and removed
+# again.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh test
@@ -20,6 +21,8 @@ BRACHISTOCHRONE_WERROR=ON scripts/web.sh >/dev/null
 node --test tests/web/queue_test.mjs
 BRACHISTOCHRONE_SITE=build-web/site BRACHISTOCHRONE_BINARY=build/app/brachistochrone \
   node --test tests/web/web_test.mjs
+BRACHISTOCHRONE_SITE=build-web/site BRACHISTOCHRONE_BINARY=build/app/brachistochrone \
+  node --test tests/web/engines_test.mjs
 
 cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DBRACHISTOCHRONE_SANITIZE=ON \
   -DBRACHISTOCHRONE_TESTS=ON -DBRACHISTOCHRONE_BENCH=OFF -DBRACHISTOCHRONE_WERROR=ON >/dev/null

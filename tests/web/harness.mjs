@@ -43,7 +43,9 @@ export function Serve(Site, Pages = {}, Folder = "/") {
   });
   return new Promise((Resolve) =>
     Server.listen(0, "127.0.0.1", () =>
-      Resolve({ Base: `http://127.0.0.1:${Server.address().port}/`, Close: () => Server.close() })));
+      Resolve({ Base: `http://127.0.0.1:${Server.address().port}/`,
+        // Kept-alive connections too, so that the host is gone at once, as if the network were.
+        Close: () => { Server.close(); Server.closeAllConnections(); } })));
 }
 
 export async function LaunchChromium() {
@@ -66,7 +68,7 @@ export async function LaunchChromium() {
 
 // Every data-state the canvas takes, with its performance.now(), in window.States; states that
 // follow one another within one task are told apart by the values they replaced.
-const RecordStates = () => {
+export const RecordStates = () => {
   window.States = [];
   const Note = (State, Time) => {
     const Last = window.States[window.States.length - 1];
