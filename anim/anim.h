@@ -32,9 +32,34 @@ struct RaceBall {
     int Colour;
 };
 
+// What a key or a press taken during a race does: stand still and go on again, a step forward or
+// back while it stands, or the next pace while it stands.
+enum RaceControl { NoControl, PauseControl, StepForwardControl, StepBackControl, PaceControl };
+struct RaceKey {
+    int Code;
+    RaceControl Does;
+};
+// The key codes a race takes out of the queue for its controls, named by the application; the
+// pause's also while the race runs, the others only while it stands.
+extern std::vector<RaceKey>& RaceKeys;
+// Framebuffer pixels where a press stands the race still and lets it go on; while it stands, a
+// press on its left third steps back and one on its right third forward. Empty: none.
+extern ScreenArea& RaceClockArea;
+// A standing race moves by a hundredth of its duration a step.
+constexpr int StepsPerRace = 100;
+// What the race tells whoever shows its clock, with the race time shown: it stood still, stepped,
+// went on, drew a frame since, was asked for the next pace while it stood (RaceSlowdown is then
+// read again), or ended after it had stood still.
+enum RaceMoment { RacePaused, RaceStepped, RaceWentOn, RaceFrame, RacePaceAsked, RaceOver };
+using RaceListener = void (*)(RaceMoment Moment, double T);
+extern RaceListener& RaceMoments;
+
 // Races Count balls for Duration seconds of race time from their release; they stay on the screen
 // at their last places. Space pressed meanwhile, or a pointer press on the plot, jumps to the last
-// frame; other input waits, but not a held key's repeats. False when there was nothing to race.
+// frame; a race key stands it still (see RaceKeys), where the race waits for its keys, Space or a
+// press on the plot, and a typed input that has none of them next lets it go on, or, run out, ends
+// the program; other input waits, but not a held key's repeats. False when there was nothing to
+// race.
 bool DescentRace(const RaceBall* Balls, int Count, double Duration);
 // Marks each ball's place at every tenth of Duration, in the ball's colour, ringed in black so
 // that they show on their own path, and never on the marker's square at B.

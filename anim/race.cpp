@@ -18,6 +18,9 @@ struct AnimState {
     std::vector<std::uint8_t> BallSpriteA, BallSpriteB, BallSpriteC, BallSpriteD, BallSpriteE;
     bool PressEndedRace = false;
     InputEvent RaceEndingPress;
+    std::vector<RaceKey> RaceKeys;
+    ScreenArea RaceClockArea{0, 0, -1, -1};
+    RaceListener RaceMoments = nullptr;
 };
 
 AnimState State;
@@ -33,6 +36,9 @@ std::vector<std::uint8_t>& BallSpriteD = State.BallSpriteD;
 std::vector<std::uint8_t>& BallSpriteE = State.BallSpriteE;
 bool& PressEndedRace = State.PressEndedRace;
 InputEvent& RaceEndingPress = State.RaceEndingPress;
+std::vector<RaceKey>& RaceKeys = State.RaceKeys;
+ScreenArea& RaceClockArea = State.RaceClockArea;
+RaceListener& RaceMoments = State.RaceMoments;
 
 namespace {
 
@@ -130,6 +136,11 @@ double WallDue(const RaceClock& Clock, double Elapsed) {
     return Clock.Start + Clock.StoodStill + Elapsed;
 }
 
+void SetRaceTime(RaceClock& Clock, double T) {
+    if (Clock.StillSince >= 0)
+        Clock.StoodStill = Clock.StillSince - Clock.Start - T * Clock.Slowdown;
+}
+
 double RaceTimeAt(const RaceClock& Clock, double Now) {
     return WallElapsed(Clock, Now) / Clock.Slowdown;
 }
@@ -157,6 +168,22 @@ void AddBallast(Ballast& S) {
     SetColor(Colour);
 }
 
+RaceControl TakeControl(bool Standing) {
+    for (const RaceKey& Key : RaceKeys)
+        if ((Standing || Key.Does == PauseControl) && TakeKey(Key.Code)) return Key.Does;
+    InputEvent Press;
+    if (RaceClockArea.Right < RaceClockArea.Left || !TakePress(RaceClockArea, Press))
+        return NoControl;
+    const int Third = (RaceClockArea.Right - RaceClockArea.Left + 1) / 3;
+    if (Standing && Press.X < RaceClockArea.Left + Third) return StepBackControl;
+    if (Standing && Press.X > RaceClockArea.Right - Third) return StepForwardControl;
+    return PauseControl;
+}
+
+void Tell(RaceMoment Moment, double T) {
+    if (RaceMoments) RaceMoments(Moment, T);
+}
+
 } // namespace
 
 // Frames fall due by the race's clock, so the race keeps true time on any machine. The start-up
@@ -169,12 +196,69 @@ bool DescentRace(const RaceBall* Balls, int Count, double Duration) {
     PressEndedRace = false;
     if (Plan.LastFrame < 0) return false;
     MarkRace(true);
-    const RaceClock Clock = StartRaceClock(ClockSeconds(), RaceSlowdown);
+    RaceClock Clock = StartRaceClock(ClockSeconds(), RaceSlowdown);
     // Frames per second of the wall clock.
-    const double WallRate = Plan.Rate / Clock.Slowdown;
+    double WallRate = Plan.Rate / Clock.Slowdown;
     double ShownTime = 0;
+    bool StoodStill = false;
     PutBalls(Balls, Count, ShownTime);
     AddBallast(Work);
+    const auto Show = [&](double T) {
+        PutBalls(Balls, Count, T);
+        PutBalls(Balls, Count, ShownTime);
+        ShownTime = T;
+    };
+    // Stands still at ShownTime until a key or press lets it go on (false) or ends the race (true).
+    const auto Stand = [&]() {
+        StandStill(Clock, ClockSeconds());
+        MarkRace(false);
+        StoodStill = true;
+        Tell(RacePaused, ShownTime);
+        bool Ends = false;
+        std::int64_t Step = -1; // the step shown, or -1 off the steps' grid
+        for (;;) {
+            if (TakeKey(KeySpace)) {
+                Ends = true;
+                break;
+            }
+            if (TakePress(PlotArea(), RaceEndingPress)) {
+                PressEndedRace = Ends = true;
+                break;
+            }
+            const RaceControl Control = TakeControl(true);
+            if (Control == PauseControl) break;
+            if (Control == StepForwardControl || Control == StepBackControl) {
+                const double Steps = ShownTime / Duration * StepsPerRace;
+                if (Step < 0)
+                    Step = Control == StepForwardControl
+                               ? static_cast<std::int64_t>(std::floor(Steps)) + 1
+                               : static_cast<std::int64_t>(std::ceil(Steps)) - 1;
+                else
+                    Step += Control == StepForwardControl ? 1 : -1;
+                Step = std::clamp<std::int64_t>(Step, 0, StepsPerRace);
+                Show(Duration * static_cast<double>(Step) / StepsPerRace);
+                Tell(RaceStepped, ShownTime);
+                continue;
+            }
+            if (Control == PaceControl) {
+                Tell(RacePaceAsked, ShownTime);
+                Clock.Slowdown = RaceSlowdown > 1 ? RaceSlowdown : 1;
+                WallRate = Plan.Rate / Clock.Slowdown;
+                continue;
+            }
+            if (InputTyped()) {
+                // The script has moved on, or ended: it ends the program then.
+                if (!InputWaiting()) ReadInput();
+                break;
+            }
+            PaceFrame(ClockSeconds() + 1.0 / 60);
+        }
+        SetRaceTime(Clock, ShownTime);
+        GoOn(Clock, ClockSeconds());
+        MarkRace(true);
+        if (!Ends) Tell(RaceWentOn, ShownTime);
+        return Ends;
+    };
     const double Last = static_cast<double>(Plan.LastFrame);
     for (std::int64_t Drawn = 0; Drawn < Plan.LastFrame;) {
         PaceFrame(WallDue(Clock, static_cast<double>(Drawn + 1) / WallRate));
@@ -187,13 +271,19 @@ bool DescentRace(const RaceBall* Balls, int Count, double Duration) {
         } else if (TakePress(PlotArea(), RaceEndingPress)) {
             PressEndedRace = true;
             Next = Plan.LastFrame;
+        } else if (TakeControl(false) == PauseControl) {
+            if (!Stand()) {
+                // On from the frame at or before the time shown, never past the last one.
+                Drawn = std::min(static_cast<std::int64_t>(std::floor(ShownTime * Plan.Rate)),
+                                 Plan.LastFrame - 1);
+                continue;
+            }
+            Next = Plan.LastFrame;
         } else if (Due > static_cast<double>(Next)) {
             Next = static_cast<std::int64_t>(Due);
         }
-        const double NextTime = FrameTime(Plan, Next);
-        PutBalls(Balls, Count, NextTime);
-        PutBalls(Balls, Count, ShownTime);
-        ShownTime = NextTime;
+        Show(FrameTime(Plan, Next));
+        if (StoodStill) Tell(Next == Plan.LastFrame ? RaceOver : RaceFrame, ShownTime);
         AddBallast(Work);
         Drawn = Next;
     }

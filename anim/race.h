@@ -35,5 +35,7 @@ void GoOn(RaceClock& Clock, double Now);
 double WallElapsed(const RaceClock& Clock, double Now);
 // The device time at which the clock will have run Elapsed seconds, if it runs on from now.
 double WallDue(const RaceClock& Clock, double Elapsed);
+// While the clock stands: it will go on from race time T.
+void SetRaceTime(RaceClock& Clock, double T);
 // Race seconds by Now: the elapsed time at 1/Slowdown.
 double RaceTimeAt(const RaceClock& Clock, double Now);

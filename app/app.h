@@ -1,6 +1,7 @@
 // The application shell: start-up, the input loop and the Draw command.
 #pragma once
 
+#include "anim/anim.h"
 #include "graph/device.h"
 #include "graph/graph.h"
 
@@ -146,8 +147,11 @@ enum Command : int {
     ChordCommand,       // shows or hides the chord, then draws
     ArcCommand,         // shows or hides the arc, then draws
     TautochroneCommand, // the tautochrone's screen, or back to the paths
-    MarksCommand,       // shows or hides the marks, then draws
-    SaveCommand,        // the picture kept by the host, where it keeps any
+    PauseCommand,       // these three act on a race, which takes their keys itself
+    StepForwardCommand,
+    StepBackCommand,
+    MarksCommand, // shows or hides the marks, then draws
+    SaveCommand,  // the picture kept by the host, where it keeps any
     EndCommand,
     EditCommand,        // the Tab input cycle from X1
     EditWithPadCommand, // the same with the number pad
@@ -168,6 +172,18 @@ void RunCommand(Command Does);
 Command KeyCommand(int Key, bool AfterExtended);
 // The command of a press on Target; a press on the plot drags B instead.
 Command PointerCommand(PointerTarget Target);
+// What the race's clock covers while it is shown; empty when it is not.
+extern std::vector<std::uint8_t>& ClockUnder;
+// UTF-8: the race's clock at race time T ("t = 0.3735537 с"), the word for a race standing still,
+// and what a screen reader hears when a race stands still at T.
+std::string RaceClockText(Language Lang, double T);
+const char* StandsText(Language Lang);
+std::string PausedAnnouncement(double T);
+// Names the race's keys (RaceKeys) after the keys of the pause, the steps and the pace.
+void NameRaceKeys();
+// Shows the clock of a race that has stood still, in the gap under the coordinates, and tells a
+// screen reader of each pause; takes it away when the race is over. For RaceMoments.
+void ShowRaceMoment(RaceMoment Moment, double T);
 // The letters of the keys that act by their place, in lower case, for SetPlacedLetters.
 std::string PlacedKeyLetters();
 

@@ -29,7 +29,8 @@ struct KeyBinding {
 // another row has that code: capitals H, K, M and P are the arrows' scan codes typed on their own.
 const KeyBinding KeyBindings[] = {
     {'s', 0, PaceCommand},        {'c', 0, ChordCommand},    {'r', 0, ArcCommand},
-    {'t', 0, TautochroneCommand}, {'m', 0, MarksCommand},    {'p', 0, SaveCommand},
+    {'t', 0, TautochroneCommand}, {'m', 0, MarksCommand},    {'k', 0, PauseCommand},
+    {'l', 0, StepForwardCommand}, {'j', 0, StepBackCommand}, {'p', 0, SaveCommand},
     {0, KeyUp, UpCommand},        {0, '8', UpFarCommand},    {0, KeyDown, DownCommand},
     {0, '2', DownFarCommand},     {0, KeyLeft, LeftCommand}, {0, '4', LeftFarCommand},
     {0, KeyRight, RightCommand},  {0, '6', RightFarCommand}, {0, KeyEsc, EndCommand},
@@ -150,7 +151,28 @@ void EndIfAsked() {
     if (TakeEscPress()) RunCommand(EndCommand);
 }
 
+// The controls the race takes out of the queue itself, by their commands' keys.
+const struct {
+    Command Does;
+    RaceControl Control;
+} RaceCommands[] = {{PauseCommand, PauseControl},
+                    {StepForwardCommand, StepForwardControl},
+                    {StepBackCommand, StepBackControl},
+                    {PaceCommand, PaceControl}};
+
 } // namespace
+
+void NameRaceKeys() {
+    RaceKeys.clear();
+    for (const auto& R : RaceCommands)
+        for (const KeyBinding& B : KeyBindings) {
+            if (B.Does != R.Does || B.Placed == 0) continue;
+            const int Upper = B.Placed - 'a' + 'A';
+            for (const int Code : {static_cast<int>(B.Placed), HasCodeRow(Upper) ? 0 : Upper,
+                                   CyrillicOnKey(B.Placed, false), CyrillicOnKey(B.Placed, true)})
+                if (Code != 0) RaceKeys.push_back({Code, R.Control});
+        }
+}
 
 Command KeyCommand(int Key, bool AfterExtended) {
     for (const KeyBinding& B : KeyBindings)

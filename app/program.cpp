@@ -21,6 +21,7 @@ struct AppState {
     Language ScreenLanguage = Russian;
     bool ChordShown = false, MarksShown = false, ArcShown = false, TautochroneShown = false;
     SavedProblem TautochroneSaved{};
+    std::vector<std::uint8_t> ClockUnder; // what the race's clock covers while it is shown
     bool Dragging = false;
 };
 
@@ -38,6 +39,7 @@ bool& MarksShown = State.MarksShown;
 bool& ArcShown = State.ArcShown;
 bool& TautochroneShown = State.TautochroneShown;
 SavedProblem& TautochroneSaved = State.TautochroneSaved;
+std::vector<std::uint8_t>& ClockUnder = State.ClockUnder;
 bool& Dragging = State.Dragging;
 
 void ResetApp() {
@@ -64,6 +66,10 @@ void RunProgram() {
     StartGraphics();
     CalibrateSpeed();
     MakeSprites();
+    NameRaceKeys();
+    RaceClockArea = {PanelLeft, ScaleY(SpareTimeBand.Top), PanelRight,
+                     ScaleY(SpareTimeBand.Bottom)};
+    RaceMoments = ShowRaceMoment;
     PlotRange = 10;
     X1 = StartX1;
     Y1 = StartY1;

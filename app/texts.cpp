@@ -2,6 +2,7 @@
 #include "app/paths.h"
 
 #include "physics/physics.h"
+#include "screen/screen.h"
 #include "ui/layout.h"
 #include "ui/ui.h"
 
@@ -126,6 +127,18 @@ const KeyHelp KeyHelps[] = {
       "Huygens' tautochrone: five balls released at rest from different points of one arch of a "
       "cycloid reach its lowest point together; T again gives back the paths"},
      Everywhere},
+    {{"K", "K"},
+     {"остановить гонку и продолжить её; часы под координатами показывают время гонки",
+      "pause a race and go on; the clock under the coordinates shows the race's time"},
+     Everywhere},
+    {{"L", "L"},
+     {"сдвинуть остановленную гонку вперёд на сотую долю времени",
+      "step a paused race forward by a hundredth of its time"},
+     Everywhere},
+    {{"J", "J"},
+     {"сдвинуть остановленную гонку назад на сотую долю времени",
+      "step a paused race back by a hundredth of its time"},
+     Everywhere},
     {{"M", "M"},
      {"после каждой гонки отмечать, где был каждый шарик в каждую десятую долю времени по "
       "брахистохроне, и перестать",
@@ -137,7 +150,7 @@ const KeyHelp KeyHelps[] = {
       "save the window's picture as a PNG in the pictures folder"},
      InWindow},
     {{"P", "P"}, {"скачать изображение в файле PNG", "download the picture as a PNG file"}, InPage},
-    {{"S, C, R, T, M, P", "S, C, R, T, M, P"},
+    {{"S, C, R, T, K, L, J, M, P", "S, C, R, T, K, L, J, M, P"},
      {"действуют по своему месту на клавиатуре в любой раскладке",
       "work by their place on the keyboard, in any layout"},
      Everywhere},
@@ -148,8 +161,12 @@ const KeyHelp KeyHelps[] = {
       "moves B there; held down, B follows the pointer, and the release draws"},
      Everywhere},
     {{"Нажатие на подпись клавиши в синей панели", "A press on a key legend of the blue panel"},
-     {"действует как эта клавиша, а нажатие на полосу под временем спуска — как S",
-      "acts as that key, and one on the strip under the descent times as S"},
+     {"действует как эта клавиша, а нажатие на полосу под временем спуска — как S; во время гонки "
+      "нажатие на полосу под координатами останавливает её и продолжает, а у остановленной — на "
+      "её левую треть шагает назад, на правую вперёд",
+      "acts as that key, and one on the strip under the descent times as S; during a race a press "
+      "on the strip under the coordinates pauses it and goes on, and while it stands one on its "
+      "left third steps back, on its right third forward"},
      Everywhere},
     {{"Нажатие на строку значения", "A press on a value line"},
      {"открывает её для ввода, как Tab, с цифровой панелью поверх графика, кнопки которой вводят "
@@ -243,4 +260,17 @@ std::string DrawAnnouncement() {
                        : ShownValue(*Row.TimeLine, *Row.Time) + Seconds);
     }
     return Text;
+}
+
+std::string RaceClockText(Language Lang, double T) {
+    return "t = " + FormatNumber(T, 0, 7) + (Lang == English ? " s" : " с");
+}
+
+const char* StandsText(Language Lang) {
+    return Lang == English ? "paused" : "пауза";
+}
+
+std::string PausedAnnouncement(double T) {
+    return (ScreenLanguage == English ? "paused at " : "пауза при ") +
+           RaceClockText(ScreenLanguage, T);
 }

@@ -40,6 +40,14 @@ bool TakePress(const ScreenArea& Area, InputEvent& Press) {
     return Bound.TakePress && Bound.TakePress(Area, Press);
 }
 
+bool InputTyped() {
+    return Bound.Typed;
+}
+
+bool InputWaiting() {
+    return Bound.Waiting && Bound.Waiting();
+}
+
 double ClockSeconds() {
     return Bound.Clock ? Bound.Clock() : 0.0;
 }

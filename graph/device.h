@@ -71,6 +71,10 @@ struct GraphDevice {
     // A race begins (true) or is over (false). Meanwhile the auto-repeats of a held key are not
     // queued; a real press still is.
     void (*Racing)(bool Running) = nullptr;
+    // The input is a script typed as it is read: nothing arrives while the program waits, and
+    // Waiting says whether any of it is left.
+    bool Typed = false;
+    bool (*Waiting)() = nullptr;
     // Seconds on a monotonic clock.
     double (*Clock)() = nullptr;
     // The frame just drawn may be shown; returns no earlier than Due on the device's Clock.
@@ -88,6 +92,9 @@ InputEvent ReadInput();
 // See GraphDevice::TakeKey and TakePress; false without a device.
 bool TakeKey(int Code);
 bool TakePress(const ScreenArea& Area, InputEvent& Press);
+// See GraphDevice::Typed and Waiting; false without a device.
+bool InputTyped();
+bool InputWaiting();
 // See GraphDevice::Racing.
 void MarkRace(bool Running);
 double ClockSeconds();

@@ -83,6 +83,8 @@ void BindHeadlessDevice(const std::vector<InputEvent>& Events, int Height,
     Device.ReadInput = HeadlessReadInput;
     Device.TakeKey = HeadlessTakeKey;
     Device.Clock = HeadlessClock;
+    Device.Typed = true;
+    Device.Waiting = [] { return NextEvent < InputQueue.size(); };
     Device.Pace = HeadlessPace;
     BindDevice(Device);
     ProgramHost Host;

@@ -95,6 +95,10 @@ scripts=(
   "t 2*9 Enter"
   "е S Enter Space"
   "c r t c r t"
+  "Enter k l*37"
+  "Enter k l*50 j*13 s"
+  "c r Enter k l*62"
+  "t Enter k l*50"
 )
 i=0
 for keys in "${scripts[@]}"; do

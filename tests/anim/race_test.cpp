@@ -338,4 +338,70 @@ TEST(RaceClock, StandsStillAndGoesOnFromWhereItStood) {
     EXPECT_DOUBLE_EQ(RaceTimeAt(StartRaceClock(0, 0), 3), 3);
 }
 
+// The race's keys as the program names them, for the tests of a race that stands still.
+struct RaceKeysNamed {
+    RaceKeysNamed() {
+        RaceKeys = {{'k', PauseControl},
+                    {'l', StepForwardControl},
+                    {'j', StepBackControl},
+                    {'s', PaceControl}};
+    }
+    ~RaceKeysNamed() {
+        RaceKeys.clear();
+        RaceMoments = nullptr;
+    }
+};
+
+std::vector<std::pair<RaceMoment, double>> Moments;
+std::vector<std::uint8_t> BeforeRace;
+bool StepsExact = true;
+
+// Each step shows the balls where the motion puts them at its time, and nothing else changed.
+void RecordMoment(RaceMoment Moment, double T) {
+    Moments.push_back({Moment, T});
+    if (Moment != RaceStepped) return;
+    EraseBallsAt(T);
+    StepsExact = StepsExact && ScreenSnapshot() == BeforeRace;
+    EraseBallsAt(T);
+}
+
+// A race that stands still for 2 s lasts 2 s longer and ends on the same picture; meanwhile its
+// steps land on the hundredths of its duration, forward and back alike, and the pace may change.
+TEST(DescentRace, StandsStillStepsAndGoesOn) {
+    const std::vector<std::uint64_t> Frames = EveryFrame(3, 3, 500);
+    const RaceKeysNamed Named;
+    RaceMoments = RecordMoment;
+    SetUpPlot(3, 3, 0, 500);
+    Fake.Step = 1.0 / 60;
+    BeforeRace = ScreenSnapshot();
+    Moments.clear();
+    StepsExact = true;
+    Fake.Keys = {{Start + 0.3, 'k'}, {Start + 1, 'l'},   {Start + 1, 'l'},
+                 {Start + 1.1, 'j'}, {Start + 1.2, 'l'}, {Start + 2.3, 'k'}};
+    Race();
+    const double Tc = CycloidArrival();
+    EXPECT_NEAR(Fake.Now - Start, Tc + 2, 2.0 / 60);
+    EXPECT_EQ(ScreenHash(), Frames.back());
+    ASSERT_GE(Moments.size(), 6u);
+    EXPECT_EQ(Moments[0].first, RacePaused);
+    EXPECT_NEAR(Moments[0].second, 0.3, 2.0 / 60);
+    const double Step = Tc / 100, First = (std::floor(Moments[0].second / Step) + 1) * Step;
+    const double Steps[] = {First, First + Step, First, First + Step};
+    for (std::size_t I = 0; I < 4; ++I) {
+        EXPECT_EQ(Moments[1 + I].first, RaceStepped);
+        EXPECT_NEAR(Moments[1 + I].second, Steps[I], 1e-12) << I;
+    }
+    EXPECT_TRUE(StepsExact);
+    EXPECT_EQ(Moments[5].first, RaceWentOn);
+    EXPECT_EQ(Moments.back().first, RaceOver);
+
+    // Space ends a race that stands as one that runs.
+    SetUpPlot(3, 3, 0, 500);
+    Fake.Step = 1.0 / 60;
+    Fake.Keys = {{Start + 0.3, 'k'}, {Start + 0.5, 'l'}, {Start + 0.9, KeySpace}};
+    Race();
+    EXPECT_NEAR(Fake.Now - Start, 0.9, 2.0 / 60);
+    EXPECT_EQ(ScreenHash(), Frames.back());
+}
+
 } // namespace

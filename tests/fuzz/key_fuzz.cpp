@@ -158,6 +158,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
     Device.ReadInput = FuzzReadInput;
     Device.TakeKey = FuzzTakeKey;
     Device.Clock = FuzzClock;
+    Device.Typed = true;
+    Device.Waiting = [] { return NextKey < KeyCount; };
     Device.Pace = FuzzPace;
     BindDevice(Device);
     ProgramHost Host;

@@ -1,0 +1,56 @@
+#include "app/app.h"
+
+#include "anim/anim.h"
+#include "graph/graph.h"
+#include "platform/host.h"
+#include "screen/screen.h"
+#include "ui/layout.h"
+#include "ui/ui.h"
+
+#include <string>
+
+namespace {
+
+void ClockText(int Baseline, const std::string& Utf8) {
+    OutTextXY(PanelLeft + 2, ScaleY(Baseline), Cp866(Utf8));
+}
+
+// The clock in the gap, kept as it was underneath, which the race's end puts back.
+void ShowClock(double T, bool Stands) {
+    const int Top = ScaleY(SpareTimeBand.Top), Bottom = ScaleY(SpareTimeBand.Bottom);
+    if (ClockUnder.empty()) {
+        ClockUnder.resize(static_cast<std::size_t>(ImageSize(PanelLeft, Top, PanelRight, Bottom)));
+        GetImage(PanelLeft, Top, PanelRight, Bottom, ClockUnder.data());
+    }
+    SetFillStyle(SolidFill, SpareTimeBand.Colour);
+    Bar(PanelLeft, Top, PanelRight, Bottom);
+    SetPanelText(Yellow, BottomText);
+    ClockText(RaceClockBaseline, RaceClockText(ScreenLanguage, T));
+    if (Stands) ClockText(RaceStandsBaseline, StandsText(ScreenLanguage));
+}
+
+} // namespace
+
+void ShowRaceMoment(RaceMoment Moment, double T) {
+    switch (Moment) {
+    case RacePaused:
+        ShowClock(T, true);
+        if (CanAnnounce()) Announce(PausedAnnouncement(T), false);
+        break;
+    case RaceStepped:
+        ShowClock(T, true);
+        break;
+    case RaceWentOn:
+    case RaceFrame:
+        ShowClock(T, false);
+        break;
+    case RacePaceAsked:
+        RunCommand(PaceCommand);
+        break;
+    case RaceOver:
+        if (!ClockUnder.empty())
+            PutImage(PanelLeft, ScaleY(SpareTimeBand.Top), ClockUnder, CopyPut);
+        ClockUnder.clear();
+        break;
+    }
+}
