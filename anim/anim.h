@@ -52,6 +52,8 @@ constexpr int StepsPerRace = 100;
 // read again), or ended after it had stood still.
 enum RaceMoment { RacePaused, RaceStepped, RaceWentOn, RaceFrame, RacePaceAsked, RaceOver };
 using RaceListener = void (*)(RaceMoment Moment, double T);
+// A race stands still now, its Draw unfinished.
+extern bool& RaceStands;
 extern RaceListener& RaceMoments;
 
 // Races Count balls for Duration seconds of race time from their release; they stay on the screen

@@ -21,6 +21,7 @@ struct AnimState {
     std::vector<RaceKey> RaceKeys;
     ScreenArea RaceClockArea{0, 0, -1, -1};
     RaceListener RaceMoments = nullptr;
+    bool RaceStands = false;
 };
 
 AnimState State;
@@ -39,6 +40,7 @@ InputEvent& RaceEndingPress = State.RaceEndingPress;
 std::vector<RaceKey>& RaceKeys = State.RaceKeys;
 ScreenArea& RaceClockArea = State.RaceClockArea;
 RaceListener& RaceMoments = State.RaceMoments;
+bool& RaceStands = State.RaceStands;
 
 namespace {
 
@@ -212,7 +214,7 @@ bool DescentRace(const RaceBall* Balls, int Count, double Duration) {
     const auto Stand = [&]() {
         StandStill(Clock, ClockSeconds());
         MarkRace(false);
-        StoodStill = true;
+        StoodStill = RaceStands = true;
         Tell(RacePaused, ShownTime);
         bool Ends = false;
         std::int64_t Step = -1; // the step shown, or -1 off the steps' grid
@@ -253,6 +255,7 @@ bool DescentRace(const RaceBall* Balls, int Count, double Duration) {
             }
             PaceFrame(ClockSeconds() + 1.0 / 60);
         }
+        RaceStands = false;
         SetRaceTime(Clock, ShownTime);
         GoOn(Clock, ClockSeconds());
         MarkRace(true);

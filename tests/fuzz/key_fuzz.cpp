@@ -106,7 +106,8 @@ void FuzzClose() {}
 
 InputEvent FuzzReadInput() {
     CheckState();
-    if (DrawDone) CheckDrawn();
+    // A race that stands reads on; its Draw is not done yet.
+    if (DrawDone && !RaceStands) CheckDrawn();
     if (NextKey >= KeyCount) EndProgram(0);
     PaceStep = FirstPaceStep;
     PaceCalls = 0;
