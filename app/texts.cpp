@@ -1,6 +1,7 @@
 #include "app/app.h"
 #include "app/paths.h"
 
+#include "anim/anim.h"
 #include "physics/physics.h"
 #include "ui/layout.h"
 #include "ui/ui.h"
@@ -212,14 +213,67 @@ const char* NeverText(Language Lang) {
     return Lang == English ? "never" : "никогда";
 }
 
+std::string SpokenNumber(const std::string& Shown) {
+    std::string Text = Shown;
+    if (ScreenLanguage == Russian)
+        for (char& C : Text)
+            if (C == '.') C = ',';
+    return Text;
+}
+
+namespace {
+
+// A value's read-out as a reader says it.
+std::string Spoken(const ValueLine& Line, double Value) {
+    return SpokenNumber(ShownValue(Line, Value));
+}
+
+} // namespace
+
+// In Russian the decimal comma would run the two coordinates together: a semicolon parts them.
 std::string CoordinatesAnnouncement() {
-    return "B = (" + ShownValue(X1Line, X1) + ", " + ShownValue(Y1Line, Y1) + ")";
+    const bool Ru = ScreenLanguage == Russian;
+    return "B = (" + Spoken(X1Line, X1) + (Ru ? "; " : ", ") + Spoken(Y1Line, Y1) +
+           (Ru ? ") метра" : ") metres");
+}
+
+std::string PaceAnnouncement() {
+    const std::string Label = PaceLabel(ScreenLanguage, RaceSlowdown);
+    if (!Label.empty()) return Label;
+    return ScreenLanguage == English ? "true time" : "настоящее время";
+}
+
+std::string ShownAnnouncement(const char* Name, bool Shown) {
+    if (ScreenLanguage == English) return std::string(Name) + (Shown ? " shown" : " hidden");
+    return std::string(Name) + (Shown ? " показана" : " скрыта");
+}
+
+std::string MarksAnnouncement() {
+    if (ScreenLanguage == English) return MarksShown ? "marks shown" : "marks hidden";
+    return MarksShown ? "отметки показаны" : "отметки скрыты";
+}
+
+std::string OpenedAnnouncement(const char* Name, const ValueLine& Line, double Value) {
+    return std::string(Name) + " = " + Spoken(Line, Value) +
+           (ScreenLanguage == English ? ", typing" : ", ввод");
+}
+
+std::string TypedAnnouncement(const std::string& Text) {
+    if (Text.empty()) return ScreenLanguage == English ? "empty" : "пусто";
+    return SpokenNumber(Text);
+}
+
+std::string RefusedAnnouncement(const char* Name, const ValueLine& Line, double Value) {
+    return (ScreenLanguage == English ? "not a number: " : "не число: ") + std::string(Name) +
+           (ScreenLanguage == English ? " stays " : " остаётся ") + Spoken(Line, Value);
 }
 
 // The times follow in the order they stand on the screen, as many digits as their lines show.
 std::string DrawAnnouncement() {
-    std::string Text = CoordinatesAnnouncement() + ", V0 = " + ShownValue(V0Line, V0) + ":";
-    const char* Seconds = ScreenLanguage == English ? " s" : " с";
+    const bool Ru = ScreenLanguage == Russian;
+    std::string Text = CoordinatesAnnouncement() + ", V0 = " + Spoken(V0Line, V0) +
+                       (Ru ? " метра в секунду:" : " metres per second:");
+    const char* Seconds = Ru ? " секунды" : " seconds";
     const PathRow* Rows[MaxPaths];
     const int Count = ShownByTimeLine(Rows);
     for (int I = 0; I < Count; ++I) {
@@ -227,7 +281,7 @@ std::string DrawAnnouncement() {
         const bool Never = Row.Never != nullptr && *Row.Never;
         Text += std::string(I == 0 ? " " : ", ") + Row.Label[ScreenLanguage] + " " +
                 (Never ? std::string(NeverText(ScreenLanguage))
-                       : ShownValue(*Row.TimeLine, *Row.Time) + Seconds);
+                       : Spoken(*Row.TimeLine, *Row.Time) + Seconds);
     }
     return Text;
 }
