@@ -147,10 +147,14 @@ const KeyHelp KeyHelps[] = {
       "acts as that key, and one on the strip under the descent times as S"},
      Everywhere},
     {{"Нажатие на строку значения", "A press on a value line"},
-     {"открывает её для ввода, как Tab, с цифровой панелью поверх графика, кнопки которой вводят "
-      "как клавиши; кнопка закрытия панели заканчивает ввод, ничего не рисуя",
-      "types into it as Tab does, with a number pad over the plot whose buttons type as their "
-      "keys; the pad's close button ends the typing with nothing drawn"},
+     {"открывает её для ввода, как Tab, с цифровой панелью поверх графика, которая вводит как "
+      "калькулятор: цифры слева в пустую строку, точка начинает дробную часть, стрелка влево "
+      "стирает последнюю цифру, Tab и Enter — как их клавиши; кнопка закрытия панели "
+      "заканчивает ввод, ничего не сохраняя и не рисуя",
+      "types into it as Tab does, with a number pad over the plot that types as a calculator: "
+      "digits from the left into an empty line, the point for the decimals, the Left arrow to "
+      "take back a digit, Tab and Enter as their keys; the pad's close button ends the typing with "
+      "nothing stored or drawn"},
      Everywhere},
 };
 

@@ -90,6 +90,7 @@ scripts=(
   "r Tab Tab 0 0 0 Enter"
   "r S S Enter Space"
   "Tab Tab 0 0 0 Enter r c"
+  "Click@600,169 Click@300,95 Click@240,220 Click@300,35"
 )
 i=0
 for keys in "${scripts[@]}"; do
