@@ -489,21 +489,22 @@ const RecordSpoken = () => {
   }).observe(document, { subtree: true, childList: true, characterData: true });
 };
 
-test("a screen reader finds the screen by name and the keys, and hears each Draw as shown",
+test("a screen reader finds the screen by name and the keys, hears each Draw as shown and the pace",
   async () => {
     const Languages = [
       { Lang: "ru", Name: /^Брахистохрона: /, Keys: /^Клавиши\. Стрелки: /,
         Drawn: "B = (3,000; 3,000) метра, V0 = 0,000 метра в секунду: по ломанной 1,0471707 " +
           "секунды, по брахистохроне 1,0096045 секунды",
         First: "B = (3,000; 2,950) метра", Moved: "B = (3,000; 2,750) метра", V0: "0,000 метра",
-        Ended: /^Программа завершена/ },
+        Paced: "замедление 1:2", Ended: /^Программа завершена/ },
       { Lang: "en", Name: /^Brachistochrone: /, Keys: /^Keys\. Arrows: /,
         Drawn: "B = (3.000, 3.000) metres, V0 = 0.000 metres per second: broken line 1.0471707 " +
           "seconds, brachistochrone 1.0096045 seconds",
         First: "B = (3.000, 2.950) metres", Moved: "B = (3.000, 2.750) metres", V0: "0.000 metres",
-        Ended: /^The program has ended/ },
+        Paced: "slow motion 1:2", Ended: /^The program has ended/ },
     ];
-    await Promise.all(Languages.map(async ({ Lang, Name, Keys, Drawn, First, Moved, V0, Ended }) => {
+    await Promise.all(Languages.map(async (Case) => {
+      const { Lang, Name, Keys, Drawn, First, Moved, V0, Paced, Ended } = Case;
       const Opened = await OpenPage(Browser, Server.Base,
         { lang: Lang, "speed-factor": SpeedFactor }, RecordSpoken);
       const { Page } = Opened;
@@ -531,6 +532,9 @@ test("a screen reader finds the screen by name and the keys, and hears each Draw
       await WaitForState(Page, "waiting");
       Nodes = await ReaderNodes(Page);
       assert.ok(Nodes.some(([, Text]) => Text.startsWith(`${Moved}, V0 = ${V0}`)), Lang);
+      await Page.keyboard.press("s");
+      await Page.waitForFunction((Want) => document.getElementById("spoken").textContent === Want,
+        { timeout: 5000 }, Paced);
       await Page.keyboard.press("Escape");
       await WaitForState(Page, "ended");
       assert.match(await Page.$eval("#spoken", (E) => E.textContent), Ended, Lang);
