@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+struct ValueLine;
+
 // When positive, the start-up calibration still does its timed drawing but SpeedFactor takes this
 // value, so that pictures of the race are reproducible.
 extern double& SpeedFactorOverride;
@@ -41,10 +43,20 @@ const std::vector<ScreenText>& PanelTexts(Language Lang);
 const char* WindowTitle(Language Lang);
 // UTF-8 text that tells the user the picture was saved at Where, or was not, for Where's reason.
 std::string SavedNotice(Language Lang, bool Saved, const std::string& Where);
-// What a screen reader hears, in ScreenLanguage: after a Draw, B, V0 and the times as their
-// read-outs show them; after B moves, its coordinates.
+// What a screen reader hears, in ScreenLanguage, numbers as their read-outs show them with the
+// decimal comma in Russian and units in words: after a Draw, B, V0 and the times; after B moves,
+// its coordinates; the pace, a path or the marks shown or hidden; a value's line opened, its text
+// after each digit typed, and a typed text refused.
 std::string DrawAnnouncement();
 std::string CoordinatesAnnouncement();
+std::string PaceAnnouncement();
+std::string ShownAnnouncement(const char* Name, bool Shown);
+std::string MarksAnnouncement();
+std::string OpenedAnnouncement(const char* Name, const ValueLine& Line, double Value);
+std::string TypedAnnouncement(const std::string& Text);
+std::string RefusedAnnouncement(const char* Name, const ValueLine& Line, double Value);
+// Shown, a number's text, as a reader should say it in ScreenLanguage.
+std::string SpokenNumber(const std::string& Shown);
 // UTF-8, for readers of the page: the name of the screen as an image, and what the keys and the
 // pointer do.
 const char* ScreenName(Language Lang);

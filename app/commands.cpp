@@ -107,6 +107,7 @@ void CyclePace() {
     while (At < Count && RaceSlowdowns[At] != RaceSlowdown) ++At;
     RaceSlowdown = RaceSlowdowns[(At + 1) % Count];
     ShowPace();
+    if (CanAnnounce()) Announce(PaceAnnouncement(), false);
 }
 
 // The place of its time is cleared and the pace label arranged anew, then the Draw shows it.
@@ -117,6 +118,7 @@ void TogglePath(const PathRow& Row) {
         Bar(PanelLeft, ScaleY(Row.LabelBand->Top), PanelRight, ScaleY(Row.LabelBand->Bottom));
     }
     ShowPace();
+    if (CanAnnounce()) Announce(ShownAnnouncement(Row.Label[ScreenLanguage], *Row.Shown), false);
     RunCommand(DrawCommand);
 }
 
@@ -140,7 +142,9 @@ void KeepPicture() {
                              "-v" + NameOf(V0, V0Line);
     std::string Where;
     const bool Saved = SavePicture(Stem, Where);
-    Notify(SavedNotice(ScreenLanguage, Saved, Where));
+    const std::string Notice = SavedNotice(ScreenLanguage, Saved, Where);
+    Notify(Notice);
+    if (CanAnnounce()) Announce(Notice, false);
 }
 
 // After a race: an EndCommand key waiting anywhere in the queue, or the oldest press waiting when
@@ -239,6 +243,7 @@ void RunCommand(Command Does) {
         break;
     case MarksCommand:
         MarksShown = !MarksShown;
+        if (CanAnnounce()) Announce(MarksAnnouncement(), false);
         RunCommand(DrawCommand);
         break;
     case SaveCommand:

@@ -4,6 +4,7 @@
 #include "graph/device.h"
 #include "graph/graph.h"
 #include "physics/physics.h"
+#include "platform/host.h"
 #include "screen/screen.h"
 #include "ui/layout.h"
 #include "ui/ui.h"
@@ -84,6 +85,7 @@ void RunProgram() {
 namespace {
 
 struct FieldLine {
+    const char* Name;
     const ValueLine& Line;
     double* Value; // what the line shows
     bool SetsPlotRange;
@@ -91,9 +93,9 @@ struct FieldLine {
     PointerTarget Target;
 };
 
-const FieldLine FieldLines[] = {{X1Line, &X1, true, ShowCoordinates, OnX1Line},
-                                {Y1Line, &Y1, true, ShowCoordinates, OnY1Line},
-                                {V0Line, &V0, false, ShowSpeed, OnV0Line}};
+const FieldLine FieldLines[] = {{"X1", X1Line, &X1, true, ShowCoordinates, OnX1Line},
+                                {"Y1", Y1Line, &Y1, true, ShowCoordinates, OnY1Line},
+                                {"V0", V0Line, &V0, false, ShowSpeed, OnV0Line}};
 constexpr int FieldCount = static_cast<int>(std::size(FieldLines));
 
 // The lines after From and before To, in the cycle's order, are left as Tab leaves a line nothing
@@ -112,22 +114,39 @@ int FieldOf(PointerTarget Target) {
     return -1;
 }
 
+// Each digit typed may come in a burst, of which the reader may say the last text only.
+void SayTyped(const std::string& Text) {
+    if (CanAnnounce()) Announce(TypedAnnouncement(Text), true);
+}
+
 } // namespace
 
-// A text that is no number stores nothing: its line shows the kept value again.
+// A text that is no number stores nothing: its line shows the kept value again, which is said.
 void TabInputCycle(int First, bool WithPad) {
+    double Before[FieldCount];
+    for (int I = 0; I < FieldCount; ++I) Before[I] = *FieldLines[I].Value;
     PassFields(FieldCount - 1, First);
     if (WithPad) ShowPad();
     int Field = First;
     bool Readable = true;
     for (;;) {
         const FieldLine& Current = FieldLines[Field];
+        if (CanAnnounce())
+            Announce(OpenedAnnouncement(Current.Name, Current.Line, *Current.Value), false);
         InputEvent Press;
-        FieldExit Exit = EditField(Current.Line, *Current.Value, Readable, Press);
+        FieldExit Exit = EditField(Current.Line, *Current.Value, Readable, Press, SayTyped);
         int Next = (Field + 1) % FieldCount;
         if (Exit == FieldLeftWithEsc) RunCommand(EndCommand);
         if (Exit == FieldClosed) {
-            // Nothing more is stored or drawn; values stored with Tab move B as the keys do.
+            // Nothing more is stored or drawn; values stored with Tab move B as the keys do. A
+            // value that still reads as before was only passed: it gets back its every digit.
+            for (int I = 0; I < FieldCount; ++I) {
+                const FieldLine& Line = FieldLines[I];
+                const int Width = Line.Line.Width, Decimals = Line.Line.Decimals;
+                if (FormatNumber(*Line.Value, Width, Decimals) ==
+                    FormatNumber(Before[I], Width, Decimals))
+                    *Line.Value = Before[I];
+            }
             Current.Show();
             HidePad();
             ShowMovedB();
@@ -143,6 +162,8 @@ void TabInputCycle(int First, bool WithPad) {
             // The pointer is in use now: the pad comes for the fields it goes on to.
             if (Exit != FieldLeftWithEnter) ShowPad();
         }
+        if (!Readable && CanAnnounce())
+            Announce(RefusedAnnouncement(Current.Name, Current.Line, *Current.Value), false);
         if (Exit == FieldLeftWithEnter) break;
         if (!Readable) Current.Show();
         PassFields(Field, Next);

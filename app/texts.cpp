@@ -1,6 +1,7 @@
 #include "app/app.h"
 #include "app/paths.h"
 
+#include "anim/anim.h"
 #include "physics/physics.h"
 #include "screen/screen.h"
 #include "ui/layout.h"
@@ -169,10 +170,14 @@ const KeyHelp KeyHelps[] = {
       "left third steps back, on its right third forward"},
      Everywhere},
     {{"Нажатие на строку значения", "A press on a value line"},
-     {"открывает её для ввода, как Tab, с цифровой панелью поверх графика, кнопки которой вводят "
-      "как клавиши; кнопка закрытия панели заканчивает ввод, ничего не рисуя",
-      "types into it as Tab does, with a number pad over the plot whose buttons type as their "
-      "keys; the pad's close button ends the typing with nothing drawn"},
+     {"открывает её для ввода, как Tab, с цифровой панелью поверх графика, которая вводит как "
+      "калькулятор: цифры слева в пустую строку, точка начинает дробную часть, стрелка влево "
+      "стирает последнюю цифру, Tab и Enter — как их клавиши; кнопка закрытия панели "
+      "заканчивает ввод, ничего не сохраняя и не рисуя",
+      "types into it as Tab does, with a number pad over the plot that types as a calculator: "
+      "digits from the left into an empty line, the point for the decimals, the Left arrow to "
+      "take back a digit, Tab and Enter as their keys; the pad's close button ends the typing with "
+      "nothing stored or drawn"},
      Everywhere},
 };
 
@@ -242,14 +247,67 @@ const char* NeverText(Language Lang) {
     return Lang == English ? "never" : "никогда";
 }
 
+std::string SpokenNumber(const std::string& Shown) {
+    std::string Text = Shown;
+    if (ScreenLanguage == Russian)
+        for (char& C : Text)
+            if (C == '.') C = ',';
+    return Text;
+}
+
+namespace {
+
+// A value's read-out as a reader says it.
+std::string Spoken(const ValueLine& Line, double Value) {
+    return SpokenNumber(ShownValue(Line, Value));
+}
+
+} // namespace
+
+// In Russian the decimal comma would run the two coordinates together: a semicolon parts them.
 std::string CoordinatesAnnouncement() {
-    return "B = (" + ShownValue(X1Line, X1) + ", " + ShownValue(Y1Line, Y1) + ")";
+    const bool Ru = ScreenLanguage == Russian;
+    return "B = (" + Spoken(X1Line, X1) + (Ru ? "; " : ", ") + Spoken(Y1Line, Y1) +
+           (Ru ? ") метра" : ") metres");
+}
+
+std::string PaceAnnouncement() {
+    const std::string Label = PaceLabel(ScreenLanguage, RaceSlowdown);
+    if (!Label.empty()) return Label;
+    return ScreenLanguage == English ? "true time" : "настоящее время";
+}
+
+std::string ShownAnnouncement(const char* Name, bool Shown) {
+    if (ScreenLanguage == English) return std::string(Name) + (Shown ? " shown" : " hidden");
+    return std::string(Name) + (Shown ? " показана" : " скрыта");
+}
+
+std::string MarksAnnouncement() {
+    if (ScreenLanguage == English) return MarksShown ? "marks shown" : "marks hidden";
+    return MarksShown ? "отметки показаны" : "отметки скрыты";
+}
+
+std::string OpenedAnnouncement(const char* Name, const ValueLine& Line, double Value) {
+    return std::string(Name) + " = " + Spoken(Line, Value) +
+           (ScreenLanguage == English ? ", typing" : ", ввод");
+}
+
+std::string TypedAnnouncement(const std::string& Text) {
+    if (Text.empty()) return ScreenLanguage == English ? "empty" : "пусто";
+    return SpokenNumber(Text);
+}
+
+std::string RefusedAnnouncement(const char* Name, const ValueLine& Line, double Value) {
+    return (ScreenLanguage == English ? "not a number: " : "не число: ") + std::string(Name) +
+           (ScreenLanguage == English ? " stays " : " остаётся ") + Spoken(Line, Value);
 }
 
 // The times follow in the order they stand on the screen, as many digits as their lines show.
 std::string DrawAnnouncement() {
-    std::string Text = CoordinatesAnnouncement() + ", V0 = " + ShownValue(V0Line, V0) + ":";
-    const char* Seconds = ScreenLanguage == English ? " s" : " с";
+    const bool Ru = ScreenLanguage == Russian;
+    std::string Text = CoordinatesAnnouncement() + ", V0 = " + Spoken(V0Line, V0) +
+                       (Ru ? " метра в секунду:" : " metres per second:");
+    const char* Seconds = Ru ? " секунды" : " seconds";
     const PathRow* Rows[MaxPaths];
     const int Count = ShownByTimeLine(Rows);
     for (int I = 0; I < Count; ++I) {
@@ -257,7 +315,7 @@ std::string DrawAnnouncement() {
         const bool Never = Row.Never != nullptr && *Row.Never;
         Text += std::string(I == 0 ? " " : ", ") + Row.Label[ScreenLanguage] + " " +
                 (Never ? std::string(NeverText(ScreenLanguage))
-                       : ShownValue(*Row.TimeLine, *Row.Time) + Seconds);
+                       : Spoken(*Row.TimeLine, *Row.Time) + Seconds);
     }
     return Text;
 }

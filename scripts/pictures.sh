@@ -99,6 +99,7 @@ scripts=(
   "Enter k l*50 j*13 s"
   "c r Enter k l*62"
   "t Enter k l*50"
+  "Click@600,169 Click@300,95 Click@240,220 Click@300,35"
 )
 i=0
 for keys in "${scripts[@]}"; do

@@ -127,18 +127,12 @@ void UseFieldInk() {
     SetFillStyle(SolidFill, Blue);
 }
 
-// The codes of a pad button pressed and not yet all read.
-struct PadFeed {
-    int Codes[2];
-    int Count = 0, Next = 0;
-};
-
-// The next input the field of Line acts on: a key it knows (a pad button's codes come as its key
-// delivers them), a press off its line and off the pad, or a press on the pad's close button.
-InputEvent FieldInput(const ValueLine& Line, PadFeed& Feed) {
+// The next input the field of Line acts on: a key it knows, a press on a button of the pad (then
+// Button points to it, else it is null), or a press off its line and off the pad.
+InputEvent FieldInput(const ValueLine& Line, const PadButton*& Button) {
+    Button = nullptr;
     for (;;) {
-        const InputEvent Input =
-            Feed.Next < Feed.Count ? KeyEvent(Feed.Codes[Feed.Next++]) : ReadInput();
+        const InputEvent Input = ReadInput();
         if (Input.Kind == PointerPress) {
             if (OnFieldLine(Line, Input.X, Input.Y)) {
                 if (!PadShown) {
@@ -148,12 +142,10 @@ InputEvent FieldInput(const ValueLine& Line, PadFeed& Feed) {
                 continue;
             }
             if (!OnPad(Input.X, Input.Y)) return Input;
-            const int Button = PadButtonAt(Input.X, Input.Y);
-            if (Button < 0) continue;
-            Feed.Count = PadKeyCodes(PadButtons[Button], Feed.Codes);
-            Feed.Next = 0;
-            if (Feed.Count == 0) return Input;
-            continue;
+            const int At = PadButtonAt(Input.X, Input.Y);
+            if (At < 0) continue;
+            Button = &PadButtons[At];
+            return Input;
         }
         if (Input.Kind != KeyInput) continue;
         // KeyRight is the Right arrow's scan code after its 0; a capital M delivers it too.
@@ -164,9 +156,58 @@ InputEvent FieldInput(const ValueLine& Line, PadFeed& Feed) {
     }
 }
 
+// What a pad button types into the calculator's entry: its digit, '.', or '<' to take one back;
+// 0 for the buttons that act as their keys.
+char PadTyped(const PadButton& Button) {
+    switch (Button.Action) {
+    case PadDigit:
+        return Button.Digit;
+    case PadPoint:
+        return '.';
+    case PadLeftKey:
+        return '<';
+    default:
+        return 0;
+    }
+}
+
+// The key a pad button that types nothing acts as; 0 for the close button.
+int PadKey(const PadButton& Button) {
+    switch (Button.Action) {
+    case PadRightKey:
+        return KeyRight;
+    case PadTabKey:
+        return KeyTab;
+    case PadEnterKey:
+        return KeyEnter;
+    default:
+        return 0;
+    }
+}
+
+// The calculator's entry after Typed: digits, at most three before the point and three after it,
+// so that it never reads more than LargestLineValue; a lone 0 before the point gives way to the
+// next digit.
+std::string PadEntry(std::string Entry, char Typed) {
+    const std::size_t Point = Entry.find('.');
+    if (Typed == '<') {
+        if (!Entry.empty()) Entry.pop_back();
+    } else if (Typed == '.') {
+        if (Point == std::string::npos) Entry += Entry.empty() ? "0." : ".";
+    } else if (Point != std::string::npos) {
+        if (Entry.size() - Point <= 3) Entry += Typed;
+    } else if (Entry == "0") {
+        Entry = std::string(1, Typed);
+    } else if (Entry.size() < 3) {
+        Entry += Typed;
+    }
+    return Entry;
+}
+
 } // namespace
 
-FieldExit EditField(const ValueLine& Line, double& Value, bool& Readable, InputEvent& Press) {
+FieldExit EditField(const ValueLine& Line, double& Value, bool& Readable, InputEvent& Press,
+                    void (*Typed)(const std::string& Text)) {
     std::string Text = FormatNumber(Value, Line.Width, Line.Decimals);
     // The band's last row, ScaleY(Baseline + ValueLineBelow), would lie below the highlight on
     // some screen heights, and a typed cell would keep a blue line there once the highlight is
@@ -174,29 +215,52 @@ FieldExit EditField(const ValueLine& Line, double& Value, bool& Readable, InputE
     const int Top = LineTop(Line), Bottom = Top + LineRows(), Baseline = ScaleY(Line.Baseline);
     PutImage(PanelLeft, Top, FieldHighlight, XorPut);
     UseFieldInk();
-    PadFeed Feed;
+    // From the first button of the pad that types, the line is the calculator's Entry, shown from
+    // its first cell; keys typed before are dropped.
+    bool Calculator = false;
+    std::string Entry;
+    const auto ShowEntry = [&](const std::string& Shown) {
+        Bar(CellLeft(1), Top, CellLeft(LastCell + 1), Bottom);
+        OutTextXY(CellLeft(1), Baseline, Shown);
+    };
     int Pos = 0;
     for (;;) {
-        Pos = Pos == LastCell ? 1 : Pos + 1;
-        if (Pos == PointCell) Pos = PointCell + 1;
-        PutImage(CellLeft(Pos), Top, CursorSprite, XorPut);
-        const InputEvent Input = FieldInput(Line, Feed);
-        const bool Pressed = Input.Kind == PointerPress;
-        const int Key = Pressed ? 0 : Input.Code;
+        if (Calculator) {
+            Pos = Entry.size() < LastCell ? static_cast<int>(Entry.size()) + 1 : 0;
+        } else {
+            Pos = Pos == LastCell ? 1 : Pos + 1;
+            if (Pos == PointCell) Pos = PointCell + 1;
+        }
+        if (Pos > 0) PutImage(CellLeft(Pos), Top, CursorSprite, XorPut);
+        const PadButton* Button = nullptr;
+        const InputEvent Input = FieldInput(Line, Button);
+        const bool Pressed = Input.Kind == PointerPress && Button == nullptr;
+        const int Key = Button != nullptr ? PadKey(*Button) : Pressed ? 0 : Input.Code;
+        const char PadTypes = Button != nullptr ? PadTyped(*Button) : 0;
+        if (PadTypes != 0 || (Calculator && IsDigit(static_cast<char>(Key)))) {
+            Calculator = true;
+            Entry = PadEntry(Entry, PadTypes != 0 ? PadTypes : static_cast<char>(Key));
+            ShowEntry(Entry);
+            if (Typed != nullptr) Typed(Entry);
+            continue;
+        }
         if (IsDigit(static_cast<char>(Key))) {
             const char Digit = static_cast<char>(Key);
             Text[static_cast<std::size_t>(Pos - 1)] = Digit;
             // Covers the cell, the cursor in it and the first column of the next cell.
             Bar(CellLeft(Pos), Top, CellLeft(Pos + 1), Bottom);
             OutTextXY(CellLeft(Pos), Baseline, std::string(1, Digit));
+            if (Typed != nullptr) Typed(Text.substr(Text.find_first_not_of(' ')));
             continue;
         }
         // The program ends on the screen as it is, the cursor and the highlight in it.
         if (Key == KeyEsc) return FieldLeftWithEsc;
-        PutImage(CellLeft(Pos), Top, CursorSprite, XorPut);
+        if (Pos > 0) PutImage(CellLeft(Pos), Top, CursorSprite, XorPut);
         if (Key == KeyRight) continue;
-        const bool Closed = Pressed && OnPad(Input.X, Input.Y);
-        Readable = !Closed && ParseNumber(Text, Value);
+        const bool Closed = Button != nullptr && Button->Action == PadClose;
+        Readable = !Closed && ParseNumber(Calculator && !Entry.empty() ? Entry : Text, Value);
+        // A stored entry reads as the read-out will.
+        if (Calculator && !Closed) ShowEntry(FormatNumber(Value, Line.Width, Line.Decimals));
         PutImage(PanelLeft, Top, FieldHighlight, XorPut);
         if (Closed) return FieldClosed;
         if (Pressed) Press = Input;

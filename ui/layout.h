@@ -94,7 +94,7 @@ constexpr int PadBottom = PadTop + PadRows * (PadButtonHeight + PadGap) + PadGap
 constexpr int PadColour = CoordinatesPanel.Colour, PadButtonColour = White;
 
 // What a pad button does: the key codes of its key, fed to the field as typed, or PadClose.
-enum PadAction { PadDigit, PadBlank, PadLeftKey, PadRightKey, PadTabKey, PadEnterKey, PadClose };
+enum PadAction { PadDigit, PadPoint, PadLeftKey, PadRightKey, PadTabKey, PadEnterKey, PadClose };
 struct PadButton {
     int Column, Row;
     PadAction Action;
@@ -104,5 +104,5 @@ constexpr PadButton PadButtons[] = {
     {0, 0, PadDigit, '1'}, {1, 0, PadDigit, '2'}, {2, 0, PadDigit, '3'}, {3, 0, PadClose, 0},
     {0, 1, PadDigit, '4'}, {1, 1, PadDigit, '5'}, {2, 1, PadDigit, '6'}, {3, 1, PadTabKey, 0},
     {0, 2, PadDigit, '7'}, {1, 2, PadDigit, '8'}, {2, 2, PadDigit, '9'}, {3, 2, PadEnterKey, 0},
-    {0, 3, PadBlank, 0},   {1, 3, PadDigit, '0'}, {2, 3, PadLeftKey, 0}, {3, 3, PadRightKey, 0},
+    {0, 3, PadPoint, 0},   {1, 3, PadDigit, '0'}, {2, 3, PadLeftKey, 0}, {3, 3, PadRightKey, 0},
 };

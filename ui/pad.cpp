@@ -61,10 +61,9 @@ void DrawLabel(const PadButton& Button, const ScreenRect& R) {
         CentredText(X, Y, 2, Digit);
         break;
     }
-    case PadBlank:
-        Line(X - 12, Y + 4, X + 12, Y + 4);
-        Line(X - 12, Y + 4, X - 12, Y - 4);
-        Line(X + 12, Y + 4, X + 12, Y - 4);
+    case PadPoint:
+        SetFillStyle(SolidFill, Black);
+        Bar(X - 3, Y + 2, X + 3, Y + 8);
         break;
     case PadLeftKey:
         Arrow(X, Y, -1);
@@ -128,34 +127,6 @@ int PadButtonAt(int X, int Y) {
         if (X >= R.X && X < R.X + R.Width && Y >= R.Y && Y < R.Y + R.Height) return I;
     }
     return -1;
-}
-
-int PadKeyCodes(const PadButton& Button, int (&Codes)[2]) {
-    switch (Button.Action) {
-    case PadDigit:
-        Codes[0] = Button.Digit;
-        return 1;
-    case PadBlank:
-        Codes[0] = KeySpace;
-        return 1;
-    case PadLeftKey:
-        Codes[0] = KeyExtended;
-        Codes[1] = KeyLeft;
-        return 2;
-    case PadRightKey:
-        Codes[0] = KeyExtended;
-        Codes[1] = KeyRight;
-        return 2;
-    case PadTabKey:
-        Codes[0] = KeyTab;
-        return 1;
-    case PadEnterKey:
-        Codes[0] = KeyEnter;
-        return 1;
-    case PadClose:
-        break;
-    }
-    return 0;
 }
 
 void ResetPad() {

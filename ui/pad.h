@@ -9,8 +9,6 @@ ScreenRect PadRect();
 ScreenRect PadButtonRect(const PadButton& Button);
 // The index in PadButtons of the button under framebuffer pixel (X, Y) of the shown pad, or -1.
 int PadButtonAt(int X, int Y);
-// The codes the button's key delivers, in order, into Codes; how many (0 for PadClose).
-int PadKeyCodes(const PadButton& Button, int (&Codes)[2]);
 
 // Part of ResetUi: no pad shown, nothing kept.
 void ResetPad();

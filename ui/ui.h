@@ -35,7 +35,7 @@ void MakeFieldSprites();
 // Whether framebuffer pixel (PixelX, PixelY) lies on Line: the band its highlight covers.
 bool OnFieldLine(const ValueLine& Line, int PixelX, int PixelY);
 
-// The number pad over the plot, whose buttons type into the field as their keys do. Shown, it
+// The number pad over the plot, whose buttons type into the field (see EditField). Shown, it
 // keeps what it covers, and hiding it puts that back.
 extern bool& PadShown;
 void ShowPad();
@@ -57,8 +57,12 @@ enum FieldExit {
 // line and off the pad, which is then in Press; the pad's close button leaves it with nothing
 // stored (Readable false). A press on its own line shows the pad; one on the pad off its buttons,
 // and other pointer input, are ignored. Esc leaves it at once, the line still highlighted and
-// nothing stored, for the program to end.
-FieldExit EditField(const ValueLine& Line, double& Value, bool& Readable, InputEvent& Press);
+// nothing stored, for the program to end. The pad's digits, "." and its Left arrow type as a
+// calculator does: the line starts empty at the first of them, and digits then typed on the
+// keyboard go on with it; Right does nothing there, and nothing typed keeps the value as Tab does.
+// After each digit typed, or a digit taken back, Typed (when not null) gets the line's text.
+FieldExit EditField(const ValueLine& Line, double& Value, bool& Readable, InputEvent& Press,
+                    void (*Typed)(const std::string& Text) = nullptr);
 // Leading blanks, then [+|-] digits [. digits] [(E|e) [+|-] digits] with at least one mantissa
 // digit, and nothing after: true with the number in Value. Anything else, and a value beyond the
 // range of a double, is no number: false, and Value is left alone.

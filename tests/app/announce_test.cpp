@@ -1,11 +1,14 @@
 #include "support/panel_cells.h"
 #include "support/session.h"
+#include "support/test_screen.h"
 
+#include "anim/anim.h"
 #include "app/app.h"
 #include "graph/device.h"
 #include "physics/physics.h"
 #include "screen/screen.h"
 #include "ui/layout.h"
+#include "ui/pad.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -49,10 +52,13 @@ std::vector<Heard> AnnouncedBy(const std::string& Keys, Language Lang = Russian)
     return Announced;
 }
 
-// The characters of a time's read-out that stand wholly on the screen, blanks in front left out.
-std::string WholeCells(const ValueLine& Line) {
+// The characters of a time's read-out that stand wholly on the screen, blanks in front left out,
+// with the decimal comma in Russian.
+std::string WholeCells(const ValueLine& Line, Language Lang = Russian) {
     const std::string Cells = CellText(ScaleY(Line.Baseline), 1, (ScreenWidth - 555) / 8, Black);
-    return Cells.substr(Cells.find_first_not_of(' '));
+    std::string Whole = Cells.substr(Cells.find_first_not_of(' '));
+    if (Lang == Russian) Whole[Whole.find('.')] = ',';
+    return Whole;
 }
 
 // After each Draw: B, V0 and both times in the screen's language, the times with the digits their
@@ -61,12 +67,12 @@ TEST(Announcements, AfterADrawTellTheProblemAndTheTimesAsShown) {
     const std::vector<Heard> Start = AnnouncedBy("");
     ASSERT_EQ(Start.size(), 1u);
     EXPECT_FALSE(Start[0].Often);
-    EXPECT_EQ(Start[0].Text, "B = (3.000, 3.000), V0 = 0.000: по ломанной 1.0471707 с, по "
-                             "брахистохроне 1.0096045 с");
+    EXPECT_EQ(Start[0].Text, "B = (3,000; 3,000) метра, V0 = 0,000 метра в секунду: по ломанной "
+                             "1,0471707 секунды, по брахистохроне 1,0096045 секунды");
     for (const ValueLine* Line : {&BrokenTimeLine, &CycloidTimeLine}) {
         const std::string Whole = WholeCells(*Line);
         EXPECT_NE(Start[0].Text.find(" " + Whole), std::string::npos) << Whole;
-        EXPECT_EQ(Whole.size(), 8u) << Whole; // "1.047170", and one digit cut by the edge
+        EXPECT_EQ(Whole.size(), 8u) << Whole; // "1,047170", and one digit cut by the edge
     }
     const struct {
         const char* Keys;
@@ -74,11 +80,14 @@ TEST(Announcements, AfterADrawTellTheProblemAndTheTimesAsShown) {
         const char* Last;
     } Cases[] = {
         {"6*6 8*4 Enter", English,
-         "B = (6.000, 1.000), V0 = 0.000: broken line 1.6980095 s, brachistochrone 1.5499810 s"},
+         "B = (6.000, 1.000) metres, V0 = 0.000 metres per second: broken line 1.6980095 seconds, "
+         "brachistochrone 1.5499810 seconds"},
         {"Tab Tab Tab 0 0 5 Enter", English,
-         "B = (3.000, 3.000), V0 = 5.000: broken line 0.5937572 s, brachistochrone 0.5915014 s"},
+         "B = (3.000, 3.000) metres, V0 = 5.000 metres per second: broken line 0.5937572 seconds, "
+         "brachistochrone 0.5915014 seconds"},
         {"Tab 0 0 0 Enter", Russian,
-         "B = (0.000, 3.000), V0 = 0.000: по ломанной 0.7820618 с, по брахистохроне 0.7820618 с"},
+         "B = (0,000; 3,000) метра, V0 = 0,000 метра в секунду: по ломанной 0,7820618 секунды, по "
+         "брахистохроне 0,7820618 секунды"},
     };
     for (const auto& C : Cases) {
         const std::vector<Heard> Got = AnnouncedBy(C.Keys, C.Lang);
@@ -86,7 +95,8 @@ TEST(Announcements, AfterADrawTellTheProblemAndTheTimesAsShown) {
         EXPECT_EQ(Got.back().Text, C.Last) << C.Keys;
         EXPECT_FALSE(Got.back().Often) << C.Keys;
         for (const ValueLine* Line : {&BrokenTimeLine, &CycloidTimeLine})
-            EXPECT_NE(Got.back().Text.find(" " + WholeCells(*Line)), std::string::npos) << C.Keys;
+            EXPECT_NE(Got.back().Text.find(" " + WholeCells(*Line, C.Lang)), std::string::npos)
+                << C.Keys;
     }
 }
 
@@ -97,8 +107,8 @@ TEST(Announcements, TellTheChordsTimeWhenItIsShown) {
         Language Lang;
         std::string Ending;
     } Cases[] = {
-        {"c", English, "brachistochrone 1.0096045 s, chord 1.1060025 s"},
-        {"c", Russian, "по брахистохроне 1.0096045 с, прямая 1.1060025 с"},
+        {"c", English, "brachistochrone 1.0096045 seconds, chord 1.1060025 seconds"},
+        {"c", Russian, "по брахистохроне 1,0096045 секунды, прямая 1,1060025 секунды"},
         {"Tab Tab 0 0 0 Enter c", English, ", chord never"},
     };
     for (const auto& C : Cases) {
@@ -117,13 +127,73 @@ TEST(Announcements, TellTheChordsTimeWhenItIsShown) {
 TEST(Announcements, MovesOfBTellTheCoordinates) {
     const std::vector<Heard> Keys = AnnouncedBy("Up 6 Press@300,100 Move@260,260");
     ASSERT_EQ(Keys.size(), 5u);
-    const char* Want[] = {"B = (3.000, 2.950)", "B = (3.500, 2.950)", "B = (6.000, 1.000)",
-                          "B = (5.000, 5.000)"};
+    const char* Want[] = {"B = (3,000; 2,950) метра", "B = (3,500; 2,950) метра",
+                          "B = (6,000; 1,000) метра", "B = (5,000; 5,000) метра"};
     for (std::size_t I = 0; I < 4; ++I) {
         EXPECT_EQ(Keys[I + 1].Text, Want[I]);
         EXPECT_TRUE(Keys[I + 1].Often);
     }
-    EXPECT_EQ(AnnouncedBy("Tab 1 2 Enter Right Right").size(), 4u);
+    const std::vector<Heard> Typed = AnnouncedBy("Tab 1 2 Enter Right Right");
+    ASSERT_EQ(Typed.size(), 7u);
+    EXPECT_EQ(Typed[5].Text, "B = (123,000; 3,000) метра");
+}
+
+// A press on the pad's button showing Label.
+std::string OnPad(char Label) {
+    for (const PadButton& B : PadButtons)
+        if ((B.Action == PadDigit && B.Digit == Label) || (Label == '.' && B.Action == PadPoint) ||
+            (Label == '<' && B.Action == PadLeftKey) || (Label == 'E' && B.Action == PadEnterKey)) {
+            const ScreenRect R = PadButtonRect(B);
+            return " Click@" + std::to_string(R.X + 4) + "," + std::to_string(R.Y + 4);
+        }
+    ADD_FAILURE() << "no pad button " << Label;
+    return "";
+}
+
+// The pace, a path or the marks shown or hidden, a line opened, its text after each digit and a
+// refused text are said in the screen's language; only the digits' texts may be held back.
+TEST(Announcements, TellCommandsAndTyping) {
+    OpenTestScreen(480); // the pad's buttons lie where ScaleY puts them
+    const std::string OnX1 = "Click@600,165";
+    const struct {
+        std::string Keys;
+        Language Lang;
+        std::vector<std::string> Said; // after the start-up Draw's, the Draws' own left out
+    } Cases[] = {
+        {"s s s s",
+         English,
+         {"slow motion 1:2", "slow motion 1:5", "slow motion 1:10", "true time"}},
+        {"s", Russian, {"замедление 1:2"}},
+        {"c c r", English, {"chord shown", "chord hidden", "arc shown"}},
+        {"c r r", Russian, {"прямая показана", "дуга показана", "дуга скрыта"}},
+        {"m m", English, {"marks shown", "marks hidden"}},
+        {"m", Russian, {"отметки показаны"}},
+        {"Tab 1 2 Enter", Russian, {"X1 = 3,000, ввод", "1 3,000", "123,000"}},
+        {"Tab 7 Enter", English, {"X1 = 3.000, typing", "7 3.000", "not a number: X1 stays 3.000"}},
+        {"Tab Tab 7 Tab 8 Enter",
+         Russian,
+         {"X1 = 3,000, ввод", "Y1 = 3,000, ввод", "7 3,000", "не число: Y1 остаётся 3,000",
+          "V0 = 0,000, ввод", "8 0,000", "не число: V0 остаётся 0,000"}},
+        {OnX1 + OnPad('5') + OnPad('.') + OnPad('2') + OnPad('<') + OnPad('<') + OnPad('<') +
+             OnPad('E'),
+         Russian,
+         {"X1 = 3,000, ввод", "5", "5,", "5,2", "5,", "5", "пусто"}},
+    };
+    for (const auto& C : Cases) {
+        ChordShown = ArcShown = MarksShown = false;
+        RaceSlowdown = 1;
+        const std::vector<Heard> Got = AnnouncedBy(C.Keys, C.Lang);
+        std::vector<std::string> Said;
+        for (std::size_t I = 1; I < Got.size(); ++I) {
+            const bool Digits = Got[I].Text.find_first_not_of("0123456789 .,") == std::string::npos;
+            if (Got[I].Text.find("B = ") == 0) continue;
+            Said.push_back(Got[I].Text);
+            EXPECT_EQ(Got[I].Often, Digits || Got[I].Text == "пусто") << Got[I].Text;
+        }
+        EXPECT_EQ(Said, C.Said) << C.Keys;
+    }
+    ChordShown = ArcShown = MarksShown = false;
+    RaceSlowdown = 1;
 }
 
 } // namespace

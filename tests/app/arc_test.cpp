@@ -85,13 +85,14 @@ TEST_P(ArcScreen, DrawnOnItsCircleInItsOwnColour) {
 // Its time stands in the gap in the digits of the other times, and is said after them; a body at
 // rest by a level B never leaves A, which the line and the announcement say in words.
 TEST_P(ArcScreen, ItsTimeStandsInTheGapAndIsSaid) {
-    const char* Seconds = GetParam().Lang == English ? " s" : " с";
-    const std::string Label = GetParam().Lang == English ? "arc" : "дуга";
+    const bool En = GetParam().Lang == English;
+    const std::string Label = En ? "arc" : "дуга";
     Picture("r");
     const int Baseline = ScaleY(SpareTimeBaseline);
     EXPECT_EQ(CellText(Baseline, 1, 10, ArcColour), "  1.025305");
     EXPECT_GT(CountPixels({ArcColour}, PanelLeft, Baseline - 7, ValueLeft - 1, Baseline), 20);
-    const std::string Said = DrawAnnouncement(), Told = ", " + Label + " 1.0253056" + Seconds;
+    const std::string Said = DrawAnnouncement(),
+                      Told = ", " + Label + (En ? " 1.0253056 seconds" : " 1,0253056 секунды");
     EXPECT_EQ(Said.substr(Said.size() - Told.size()), Told);
     Picture("Tab Tab 0 0 0 Enter r");
     EXPECT_TRUE(ArcStill);

@@ -1,3 +1,4 @@
+#include "support/panel_cells.h"
 #include "support/pixels.h"
 #include "support/session.h"
 #include "support/test_screen.h"
@@ -30,7 +31,7 @@ std::string OnLine(const ValueLine& Line) {
 const PadButton& Button(char Label) {
     for (const PadButton& B : PadButtons) {
         const bool Found = B.Action == PadDigit ? B.Digit == Label
-                           : Label == ' '       ? B.Action == PadBlank
+                           : Label == '.'       ? B.Action == PadPoint
                            : Label == '<'       ? B.Action == PadLeftKey
                            : Label == '>'       ? B.Action == PadRightKey
                            : Label == 'T'       ? B.Action == PadTabKey
@@ -42,7 +43,7 @@ const PadButton& Button(char Label) {
     return PadButtons[0];
 }
 
-// Presses on the pad's buttons in turn: digits, ' ' the blank, '<' '>' the arrows, 'T' Tab,
+// Presses on the pad's buttons in turn: digits, '.' the point, '<' '>' the arrows, 'T' Tab,
 // 'E' Enter, 'x' close. Each press is off the button's middle, near a corner.
 std::string PadPresses(const std::string& Labels) {
     std::string Script;
@@ -119,16 +120,14 @@ TEST_P(Pad, ButtonsAreFingerSizedOnThePlotAndThePadPutsBackWhatItCovered) {
     EXPECT_EQ(PadButtonAt(PadButtonRect(PadButtons[0]).X, PadButtonRect(PadButtons[0]).Y), -1);
 }
 
-// A field opened by the pointer shows the pad; each button then does what its key does there,
-// the arrows, the blank and Tab included.
-TEST_P(Pad, EachButtonActsAsItsKey) {
+// A field opened by the pointer shows the pad; its Right arrow, Tab and Enter do what their keys
+// do there.
+TEST_P(Pad, TheKeyButtonsActAsTheirKeys) {
     const int Height = GetParam();
     const struct {
         char Label;
         const char* Key;
-    } Cases[] = {{'0', "0"},     {'1', "1"},    {'2', "2"},     {'3', "3"},   {'4', "4"},
-                 {'5', "5"},     {'6', "6"},    {'7', "7"},     {'8', "8"},   {'9', "9"},
-                 {' ', "Space"}, {'<', "Left"}, {'>', "Right"}, {'T', "Tab"}, {'E', "Enter"}};
+    } Cases[] = {{'>', "Right"}, {'T', "Tab"}, {'E', "Enter"}};
     for (const auto& C : Cases) {
         // After the button, a digit shows where the cursor went.
         const std::string Open = OnLine(Y1Line);
@@ -139,8 +138,43 @@ TEST_P(Pad, EachButtonActsAsItsKey) {
     }
 }
 
-// Typed by the pad or by the keys, the same values give the same picture, refused texts included;
-// by the keyboard the field shows no pad.
+// The pad types as a calculator: the line starts empty and shows the entry from its first cell,
+// three digits before the point and three after it at most, a lone 0 giving way, '<' taking the
+// last one back; Enter stores it, an empty entry keeps the value. Digits typed on the keyboard
+// after the pad go on with its entry.
+TEST_P(Pad, TypesAsACalculator) {
+    const int Height = GetParam();
+    const struct {
+        const ValueLine* Line;
+        std::string Presses, Keys; // on the pad, then on the keyboard
+        const char* Shown;         // the line's seven cells before Enter
+        double Stored;
+    } Cases[] = {
+        {&X1Line, "5", "", "5      ", 5},           {&X1Line, "52", "", "52     ", 52},
+        {&Y1Line, "..1<5", "", "0.5    ", 0.5},     {&Y1Line, "1234", "", "123    ", 123},
+        {&V0Line, "00.0567", "", "0.056  ", 0.056}, {&X1Line, "999.9999", "", "999.999", 999.999},
+        {&X1Line, "12<<<", "", "       ", 3},       {&X1Line, "7", "2 Right 1", "721    ", 721},
+        {&Y1Line, "4.", "", "4.     ", 4},
+    };
+    for (const auto& C : Cases) {
+        const std::string Typed = OnLine(*C.Line) + PadPresses(C.Presses) + C.Keys;
+        Session(Typed, Height);
+        const int Bottom = ScaleY(C.Line->Baseline);
+        std::string Cells = CellText(Bottom, 1, 7, LightRed);
+        // The cursor stands in the cell after the entry, and a blank cell is no glyph in ink.
+        for (char& Cell : Cells)
+            if (Cell == '?') Cell = ' ';
+        EXPECT_EQ(Cells, C.Shown) << C.Presses << " " << C.Keys;
+        const Outcome Stored = Session(Typed + " Enter", Height);
+        const double Value = C.Line == &X1Line   ? Stored.X1
+                             : C.Line == &Y1Line ? Stored.Y1
+                                                 : Stored.V0;
+        EXPECT_EQ(Value, C.Stored) << C.Presses << " " << C.Keys;
+    }
+}
+
+// Typed by the pad or by the keys, the same values give the same picture; by the keyboard the
+// field shows no pad.
 TEST_P(Pad, TypedByThePadAsByTheKeys) {
     const int Height = GetParam();
     const struct {
@@ -149,9 +183,11 @@ TEST_P(Pad, TypedByThePadAsByTheKeys) {
         {OnLine(X1Line) + PadPresses("004E"), "Tab 0 0 4 Enter"},
         {OnLine(Y1Line) + PadPresses("007T002E"), "Tab Tab 0 0 7 Tab 0 0 2 Enter"},
         {OnLine(V0Line) + PadPresses("005E"), "Tab Tab Tab 0 0 5 Enter"},
-        {OnLine(X1Line) + PadPresses("7E"), "Tab 7 Enter"}, // no number: kept
-        {OnLine(X1Line) + PadPresses("< 1>2E"), "Tab Left Space 1 Right 2 Enter"},
-        {OnLine(X1Line) + PadPresses("999>999E"), "Tab 9 9 9 Right 9 9 9 Enter"},
+        {OnLine(X1Line) + PadPresses("7E"), "Tab 0 0 7 Enter"},
+        {OnLine(X1Line) + PadPresses("5") + "Enter", "Tab 0 0 5 Enter"},
+        {OnLine(X1Line) + PadPresses("<.1>2E"), "Tab Right Right 0 1 2 0 Enter"},
+        {OnLine(X1Line) + PadPresses("999.9999E"), "Tab 9 9 9 9 9 9 Enter"},
+        {OnLine(Y1Line) + PadPresses("E"), "Tab Tab Enter"},
         {OnLine(V0Line) + PadPresses("TT") + ClickAt(100, ScaleY(400)),
          "Tab Tab Tab Tab Tab Enter"},
     };
@@ -172,6 +208,12 @@ TEST_P(Pad, CloseLeavesTheScreenAsWithoutThePad) {
     const Outcome Drawn = Session("6*2 Enter", Height);
     ExpectSame(Session("6*2 Enter " + OnLine(V0Line) + PadPresses("5x"), Height), Drawn,
                "after a Draw");
+    // Opening Y1 or V0 passes the lines before it, which would round B placed by the pointer; the
+    // close button gives back its every digit.
+    const std::string Placed = "Tab 0 0 7 Enter " + ClickAt(121, ScaleY(200));
+    const Outcome Moved = Session(Placed, Height);
+    for (const ValueLine* Line : {&Y1Line, &V0Line})
+        ExpectSame(Session(Placed + OnLine(*Line) + PadPresses("x"), Height), Moved, "placed B");
     // X1 = 4 stored with Tab; the typed Y1 is dropped.
     ExpectSame(Session(OnLine(X1Line) + PadPresses("004T5x"), Height), Session("6 6", Height),
                "stored with Tab");
@@ -187,10 +229,11 @@ TEST_P(Pad, AKeyboardFieldGetsThePadFromThePointer) {
     EXPECT_TRUE(Touched.Pad);
     EXPECT_EQ(ChangedOutsideBox(Touched.Screen, Typed.Screen, PadRect()), 0);
     EXPECT_NE(Touched.Screen, Typed.Screen);
+    // The pad's first digit starts the line anew.
     ExpectSame(Session("Tab 1 " + OnLine(X1Line) + PadPresses("2E"), Height),
-               Session("Tab 1 2 Enter", Height), "own line");
+               Session("Tab 0 0 2 Enter", Height), "own line");
     const Outcome Moved = Session("Tab 0 0 1 " + OnLine(V0Line) + PadPresses("2"), Height);
-    const Outcome Keyed = Session("Tab 0 0 1 Tab Tab 2", Height);
+    const Outcome Keyed = Session("Tab 0 0 1 Tab Tab " + OnLine(V0Line) + PadPresses("2"), Height);
     EXPECT_TRUE(Moved.Pad);
     EXPECT_EQ(ChangedOutsideBox(Moved.Screen, Keyed.Screen, PadRect()), 0);
 }

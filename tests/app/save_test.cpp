@@ -32,15 +32,24 @@ void RecordNotice(const std::string& Text) {
     Notices.push_back(Text);
 }
 
+// What the device was asked to say, the times after a Draw included; none is often.
+std::vector<std::string> Said;
+
+void RecordSaid(const std::string& Text, bool Often) {
+    Said.push_back(Often ? "often: " + Text : Text);
+}
+
 void KeepingPictures(ProgramHost& Host) {
     Host.SavePicture = RecordSave;
     Host.Notify = RecordNotice;
+    Host.Announce = RecordSaid;
 }
 
 // Keys on a device that keeps pictures, as the window does.
 int RunKeeping(const std::string& Keys, double Speed = 0.5) {
     Saves.clear();
     Notices.clear();
+    Said.clear();
     return RunSession(Keys, 480, Speed, KeepingPictures);
 }
 
@@ -95,6 +104,7 @@ TEST(SaveKey, WaitsForTheRaceAndDoesNothingInAField) {
     EXPECT_EQ(ScreenSnapshot(), Typed);
 }
 
+// A failure is told, and said, in the screen's language.
 TEST(SaveKey, AFailureIsToldInTheScreensLanguageAndChangesNothing) {
     SaveSucceeds = false;
     ScreenLanguage = English;
@@ -107,6 +117,8 @@ TEST(SaveKey, AFailureIsToldInTheScreensLanguageAndChangesNothing) {
     EXPECT_EQ(Failed, ScreenSnapshot());
     EXPECT_EQ(Notices, std::vector<std::string>{"Brachistochrone: picture not saved: cannot write "
                                                 "'/home/teacher/x.png': No space left on device"});
+    ASSERT_FALSE(Said.empty());
+    EXPECT_EQ(Said.back(), Notices[0]);
 }
 
 } // namespace

@@ -489,19 +489,22 @@ const RecordSpoken = () => {
   }).observe(document, { subtree: true, childList: true, characterData: true });
 };
 
-test("a screen reader finds the screen by name and the keys, and hears each Draw as shown",
+test("a screen reader finds the screen by name and the keys, hears each Draw as shown and the pace",
   async () => {
     const Languages = [
       { Lang: "ru", Name: /^Брахистохрона: /, Keys: /^Клавиши\. Стрелки: /,
-        Drawn: "B = (3.000, 3.000), V0 = 0.000: по ломанной 1.0471707 с, по брахистохроне " +
-          "1.0096045 с",
-        Moved: "B = (3.000, 2.750)", Ended: /^Программа завершена/ },
+        Drawn: "B = (3,000; 3,000) метра, V0 = 0,000 метра в секунду: по ломанной 1,0471707 " +
+          "секунды, по брахистохроне 1,0096045 секунды",
+        First: "B = (3,000; 2,950) метра", Moved: "B = (3,000; 2,750) метра", V0: "0,000 метра",
+        Paced: "замедление 1:2", Ended: /^Программа завершена/ },
       { Lang: "en", Name: /^Brachistochrone: /, Keys: /^Keys\. Arrows: /,
-        Drawn: "B = (3.000, 3.000), V0 = 0.000: broken line 1.0471707 s, brachistochrone " +
-          "1.0096045 s",
-        Moved: "B = (3.000, 2.750)", Ended: /^The program has ended/ },
+        Drawn: "B = (3.000, 3.000) metres, V0 = 0.000 metres per second: broken line 1.0471707 " +
+          "seconds, brachistochrone 1.0096045 seconds",
+        First: "B = (3.000, 2.950) metres", Moved: "B = (3.000, 2.750) metres", V0: "0.000 metres",
+        Paced: "slow motion 1:2", Ended: /^The program has ended/ },
     ];
-    await Promise.all(Languages.map(async ({ Lang, Name, Keys, Drawn, Moved, Ended }) => {
+    await Promise.all(Languages.map(async (Case) => {
+      const { Lang, Name, Keys, Drawn, First, Moved, V0, Paced, Ended } = Case;
       const Opened = await OpenPage(Browser, Server.Base,
         { lang: Lang, "speed-factor": SpeedFactor }, RecordSpoken);
       const { Page } = Opened;
@@ -523,12 +526,15 @@ test("a screen reader finds the screen by name and the keys, and hears each Draw
         { timeout: 5000 }, Moved);
       const Spoken = await Page.evaluate(() => window.Spoken);
       assert.equal(Spoken.length, 2, `${Lang}: ${JSON.stringify(Spoken)}`);
-      assert.equal(Spoken[0][0], "B = (3.000, 2.950)");
+      assert.equal(Spoken[0][0], First);
       assert.ok(Spoken[1][1] - Spoken[0][1] >= 990, `${Lang}: ${JSON.stringify(Spoken)}`);
       await Page.keyboard.press("Enter");
       await WaitForState(Page, "waiting");
       Nodes = await ReaderNodes(Page);
-      assert.ok(Nodes.some(([, Text]) => Text.startsWith(Moved + ", V0 = 0.000: ")), Lang);
+      assert.ok(Nodes.some(([, Text]) => Text.startsWith(`${Moved}, V0 = ${V0}`)), Lang);
+      await Page.keyboard.press("s");
+      await Page.waitForFunction((Want) => document.getElementById("spoken").textContent === Want,
+        { timeout: 5000 }, Paced);
       await Page.keyboard.press("Escape");
       await WaitForState(Page, "ended");
       assert.match(await Page.$eval("#spoken", (E) => E.textContent), Ended, Lang);
