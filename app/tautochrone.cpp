@@ -116,12 +116,14 @@ bool DrawTautochrone() {
 }
 
 std::string TautochroneAnnouncement() {
-    const std::string Depth = ShownValue(Y1Line, Y1),
-                      Time = ShownValue(CycloidTimeLine, TautochroneTime()),
-                      Fall = ShownValue(BrokenTimeLine, TautochroneFallTime());
+    const std::string Depth = SpokenNumber(ShownValue(Y1Line, Y1)),
+                      Time = SpokenNumber(ShownValue(CycloidTimeLine, TautochroneTime())),
+                      Fall = SpokenNumber(ShownValue(BrokenTimeLine, TautochroneFallTime()));
     if (ScreenLanguage == English)
         return "Tautochrone: five balls released at rest on an arch " + Depth +
-               " deep all reach its lowest point after " + Time + " s; free fall " + Fall + " s";
+               " metres deep all reach its lowest point after " + Time + " seconds; free fall " +
+               Fall + " seconds";
     return "Таутохрона: пять шариков отпущены без скорости на арке глубиной " + Depth +
-           "; все приходят в нижнюю точку через " + Time + " с; свободное падение " + Fall + " с";
+           " метра; все приходят в нижнюю точку через " + Time + " секунды; свободное падение " +
+           Fall + " секунды";
 }

@@ -329,6 +329,6 @@ const char* StandsText(Language Lang) {
 }
 
 std::string PausedAnnouncement(double T) {
-    return (ScreenLanguage == English ? "paused at " : "пауза при ") +
-           RaceClockText(ScreenLanguage, T);
+    if (ScreenLanguage == English) return "paused at t = " + FormatNumber(T, 0, 7) + " seconds";
+    return "пауза при t = " + SpokenNumber(FormatNumber(T, 0, 7)) + " секунды";
 }

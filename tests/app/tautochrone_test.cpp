@@ -63,9 +63,9 @@ TEST_P(TautochroneScreen, TheDepthSetsTheArchAndItsTimes) {
     EXPECT_EQ(CellText(ScaleY(CycloidTimeLine.Baseline), 1, 10, Black), "  1.228459");
     EXPECT_EQ(CellText(ScaleY(BrokenTimeLine.Baseline), 1, 10, Black), "  0.782061");
     const std::string Said = TautochroneAnnouncement();
-    EXPECT_NE(Said.find("1.2284599"), std::string::npos) << Said;
+    EXPECT_NE(Said.find("1,2284599 секунды"), std::string::npos) << Said;
     // As the panel shows it, its last cell cut off: 0.78206188 s.
-    EXPECT_NE(Said.find("0.7820618"), std::string::npos) << Said;
+    EXPECT_NE(Said.find("0,7820618 секунды"), std::string::npos) << Said;
 }
 
 // Every ball's last frame stands within a pixel of the lowest point, at any depth.
