@@ -12,6 +12,7 @@
 #include "ui/ui.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <iterator>
 #include <string>
@@ -96,6 +97,8 @@ void MoveB(const BMove& Move) {
     } else if (Move.Value < (Move.Far ? 0.95 * PlotRange : PlotRange)) {
         Move.Value = Raised(Move.Value, Step);
     }
+    // Steps there and back again leave a rounding error beside 0, where the physics tests for 0.
+    if (std::fabs(Move.Value) < Step * 1e-9) Move.Value = 0;
     ShowMovedB();
 }
 
