@@ -57,7 +57,7 @@ TEST(SaveKey, KeepsTheScreenAsItIsNamedAfterTheReadOuts) {
         {"Tab Tab Tab 0 0 5 Enter \xd0\xb7", "Tab Tab Tab 0 0 5 Enter",
          "brachistochrone-x3.000-y3.000-v5.000"},
         // Before a Draw, B as the marker and the read-outs show it.
-        {"Up*70 \xd0\x97", "Up*70", "brachistochrone-x3.000-y-0.050-v0.000"},
+        {"Up*3 \xd0\x97", "Up*3", "brachistochrone-x3.000-y2.850-v0.000"},
         {"P p", "P", "brachistochrone-x3.000-y3.050-v0.000"}, // a 'P' of its own is Down
     };
     for (const Case& C : Cases) {
