@@ -88,6 +88,7 @@ void HandleEvent(const SDL_Event& Event) {
         if (Event.window.event == SDL_WINDOWEVENT_EXPOSED ||
             Event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
             PresentWhole();
+        TranslateInput(Event);
         break;
     case SDL_RENDER_DEVICE_RESET:
         RenewTexture();
