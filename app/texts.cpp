@@ -151,6 +151,12 @@ const KeyHelp KeyHelps[] = {
       "types into it as Tab does, with a number pad over the plot whose buttons type as their "
       "keys; the pad's close button ends the typing with nothing drawn"},
      Everywhere},
+    {{"Цифровая панель", "The number pad"},
+     {"цифры, стрелка вправо, Tab и Enter вводят как эти клавиши; стрелка влево и пустая кнопка "
+      "ничего не делают",
+      "its digits, Right arrow, Tab and Enter type as those keys; Left arrow and the blank "
+      "button do nothing"},
+     Everywhere},
 };
 
 // The column where --help's texts start, and the width they are folded to.

@@ -14,6 +14,8 @@ extern const std::uint8_t PaletteRgb[16][3];
 
 // Longest key script, in codes and pointer events.
 constexpr std::size_t MaxScriptCodes = 1000000;
+// Largest N of a key's *N in a key script.
+constexpr long MaxRepeat = 100000;
 
 // Text as a message quotes it: control characters (and every byte of a text that is no UTF-8) as
 // \xNN, and no more than MaxChars characters, the rest cut off with an ellipsis.
