@@ -3,6 +3,7 @@
 
 #include "graph/device.h"
 #include "graph/graph.h"
+#include "platform/host.h"
 
 #include <string>
 #include <vector>
@@ -38,8 +39,9 @@ const std::vector<ScreenText>& PanelTexts();
 const std::vector<ScreenText>& PanelTexts(Language Lang);
 // UTF-8, for the window.
 const char* WindowTitle(Language Lang);
-// UTF-8 text that tells the user the picture was saved at Where, or was not, for Where's reason.
-std::string SavedNotice(Language Lang, bool Saved, const std::string& Where);
+// UTF-8 text that tells the user the picture was saved at Where, or was not, for Fault: the
+// reason first, where a title bar cuts the text, and what Where names last.
+std::string SavedNotice(Language Lang, bool Saved, SaveFault Fault, const std::string& Where);
 // What a screen reader hears, in ScreenLanguage: after a Draw, B, V0 and the times as their
 // read-outs show them; after B moves, its coordinates.
 std::string DrawAnnouncement();

@@ -141,8 +141,9 @@ void KeepPicture() {
     const std::string Stem = "brachistochrone-x" + NameOf(X1, X1Line) + "-y" + NameOf(Y1, Y1Line) +
                              "-v" + NameOf(V0, V0Line);
     std::string Where;
-    const bool Saved = SavePicture(Stem, Where);
-    Notify(SavedNotice(ScreenLanguage, Saved, Where));
+    SaveFault Fault = WriteFault;
+    const bool Saved = SavePicture(Stem, Where, Fault);
+    Notify(SavedNotice(ScreenLanguage, Saved, Fault, Where));
 }
 
 // After a race: an EndCommand key waiting anywhere in the queue, or the oldest press waiting when

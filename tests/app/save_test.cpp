@@ -7,8 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -21,10 +23,10 @@ std::vector<Save> Saves;
 std::vector<std::string> Notices;
 bool SaveSucceeds = true;
 
-bool RecordSave(const std::string& Stem, std::string& Where) {
+bool RecordSave(const std::string& Stem, std::string& Where, SaveFault& Fault) {
     Saves.push_back({Stem, ScreenSnapshot()});
-    Where = SaveSucceeds ? "/home/teacher/Pictures/" + Stem + ".png"
-                         : "cannot write '/home/teacher/x.png': No space left on device";
+    Where = SaveSucceeds ? "/home/teacher/Pictures/" + Stem + ".png" : "/home/teacher/x.png";
+    if (!SaveSucceeds) Fault = DiskFullFault;
     return SaveSucceeds;
 }
 
@@ -96,17 +98,50 @@ TEST(SaveKey, WaitsForTheRaceAndDoesNothingInAField) {
 }
 
 TEST(SaveKey, AFailureIsToldInTheScreensLanguageAndChangesNothing) {
-    SaveSucceeds = false;
-    ScreenLanguage = English;
-    ASSERT_EQ(RunKeeping("6 Enter p"), 0);
-    const auto Failed = ScreenSnapshot();
-    ASSERT_EQ(RunSession("6 Enter"), 0);
-    ScreenLanguage = Russian;
-    SaveSucceeds = true;
-    ASSERT_EQ(Saves.size(), 1u);
-    EXPECT_EQ(Failed, ScreenSnapshot());
-    EXPECT_EQ(Notices, std::vector<std::string>{"Brachistochrone: picture not saved: cannot write "
-                                                "'/home/teacher/x.png': No space left on device"});
+    const std::pair<Language, const char*> Cases[] = {
+        {English, "Brachistochrone: picture not saved, the disk is full: /home/teacher/x.png"},
+        {Russian, "Брахистохрона: рисунок не сохранён, диск заполнен: /home/teacher/x.png"},
+    };
+    for (const auto& [Lang, Notice] : Cases) {
+        SaveSucceeds = false;
+        ScreenLanguage = Lang;
+        ASSERT_EQ(RunKeeping("6 Enter p"), 0);
+        const auto Failed = ScreenSnapshot();
+        ASSERT_EQ(RunSession("6 Enter"), 0);
+        ScreenLanguage = Russian;
+        SaveSucceeds = true;
+        ASSERT_EQ(Saves.size(), 1u);
+        EXPECT_EQ(Failed, ScreenSnapshot());
+        EXPECT_EQ(Notices, std::vector<std::string>{Notice});
+    }
+}
+
+// Each reason in the screen's language, before what it names; a reason that names nothing ends
+// the notice.
+TEST(SaveKey, EveryFaultHasItsWordsInBothLanguages) {
+    for (const Language Lang : {Russian, English}) {
+        std::vector<std::string> Reasons;
+        for (int F = NoHomeFault; F <= WriteFault; ++F) {
+            const SaveFault Fault = static_cast<SaveFault>(F);
+            const std::string Where = Fault == NoHomeFault ? "" : "/media/stick/a.png";
+            const std::string Notice = SavedNotice(Lang, false, Fault, Where);
+            const std::string Start = Lang == English ? "Brachistochrone: picture not saved, "
+                                                      : "Брахистохрона: рисунок не сохранён, ";
+            ASSERT_EQ(Notice.rfind(Start, 0), 0u) << Notice;
+            const std::string Reason = Notice.substr(
+                Start.size(), Where.empty() ? std::string::npos
+                                            : Notice.size() - Start.size() - Where.size() - 2);
+            EXPECT_EQ(Notice, Start + Reason + (Where.empty() ? "" : ": " + Where));
+            EXPECT_FALSE(Reason.empty()) << F;
+            // Russian words only on the Russian screen, English ones on the English screen.
+            const bool Latin = std::any_of(Reason.begin(), Reason.end(),
+                                           [](char C) { return C >= 'a' && C <= 'z'; });
+            EXPECT_EQ(Latin, Lang == English) << Reason;
+            Reasons.push_back(Reason);
+        }
+        std::sort(Reasons.begin(), Reasons.end());
+        EXPECT_EQ(std::unique(Reasons.begin(), Reasons.end()), Reasons.end());
+    }
 }
 
 } // namespace

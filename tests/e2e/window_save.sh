@@ -87,6 +87,11 @@ until title | grep -q 'не сохранён'; do
     sleep 0.2
 done
 echo "ok: the title says it was not saved: $(title)"
+case $(title) in
+"Брахистохрона: рисунок не сохранён, ошибка записи: /proc/self/brachistochrone-"*.png)
+    echo "ok: in Russian, the reason before the path" ;;
+*) xs_fail "not the Russian notice with the reason first: '$(title)'" ;;
+esac
 xs_shot "$XS_WINDOW" "$W/after-fail.ppm"
 xs_check "the failure changed nothing on the screen" \
     screen_matches "$W/before-fail.ppm" "$W/after-fail.ppm"
