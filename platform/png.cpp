@@ -3,6 +3,7 @@
 #include <png.h>
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -11,6 +12,7 @@
 #include <csetjmp>
 #include <cstdio>
 #include <cstring>
+#include <string>
 #include <vector>
 
 namespace {
@@ -206,14 +208,47 @@ bool ReplaceAtomically(const Target& T, const std::uint8_t* Pixels, int Width, i
     return Ok;
 }
 
+constexpr int FifoWaitTenths = 50, FifoSayTenths = 10;
+
+// A FIFO nobody reads would block the open for ever: it is opened without blocking, retried for
+// FifoWaitTenths tenths of a second, and said to be waited on once FifoSayTenths have gone. -1
+// with Error set when it cannot be opened.
+int OpenStream(const std::string& Path, std::string& Error) {
+    const int Flags = O_WRONLY | O_NOCTTY | O_CLOEXEC;
+    struct stat Status;
+    if (stat(Path.c_str(), &Status) != 0 || !S_ISFIFO(Status.st_mode)) {
+        const int Fd = open(Path.c_str(), Flags);
+        if (Fd < 0) Error = SystemError();
+        return Fd;
+    }
+    for (int Tenths = 0;; ++Tenths) {
+        const int Fd = open(Path.c_str(), Flags | O_NONBLOCK);
+        if (Fd >= 0) {
+            fcntl(Fd, F_SETFL, fcntl(Fd, F_GETFL) & ~O_NONBLOCK);
+            return Fd;
+        }
+        if (errno != ENXIO) {
+            Error = SystemError();
+            return -1;
+        }
+        if (Tenths == FifoWaitTenths) {
+            Error = "nobody opened the FIFO to read it within " +
+                    std::to_string(FifoWaitTenths / 10) + " s";
+            return -1;
+        }
+        if (Tenths == FifoSayTenths)
+            std::fprintf(stderr, "brachistochrone: waiting for a reader of the FIFO %s\n",
+                         Quoted(Path, 200).c_str());
+        usleep(100000);
+    }
+}
+
 // A device or a FIFO keeps its node: the picture is written into it, as a shell redirection would.
+// A reader that goes away is a failure like any other, not the end of the process by SIGPIPE.
 bool WriteThrough(const std::string& Path, const std::uint8_t* Pixels, int Width, int Height,
                   std::string& Error) {
-    const int Fd = open(Path.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
-    if (Fd < 0) {
-        Error = SystemError();
-        return false;
-    }
+    const int Fd = OpenStream(Path, Error);
+    if (Fd < 0) return false;
     struct stat Status;
     if (fstat(Fd, &Status) != 0 || !(S_ISCHR(Status.st_mode) || S_ISFIFO(Status.st_mode))) {
         // It changed since it was looked at: whatever it is now, it is not written into.
@@ -221,7 +256,13 @@ bool WriteThrough(const std::string& Path, const std::uint8_t* Pixels, int Width
         close(Fd);
         return false;
     }
-    return EncodeAndClose(Fd, Pixels, Width, Height, Error);
+    struct sigaction Ignore {
+    }, Before{};
+    Ignore.sa_handler = SIG_IGN;
+    sigaction(SIGPIPE, &Ignore, &Before);
+    const bool Ok = EncodeAndClose(Fd, Pixels, Width, Height, Error);
+    sigaction(SIGPIPE, &Before, nullptr);
+    return Ok;
 }
 
 } // namespace
