@@ -64,7 +64,8 @@ extern RaceListener& RaceMoments;
 // race.
 bool DescentRace(const RaceBall* Balls, int Count, double Duration);
 // Marks each ball's place at every tenth of Duration, in the ball's colour, ringed in black so
-// that they show on their own path, and never on the marker's square at B.
+// that they show on their own path, and never on the marker's square at B. The balls are marked
+// last to first, so that where marks meet the first ball's lie on top.
 void DrawTimeMarks(const RaceBall* Balls, int Count, double Duration);
 // Whether a pointer press ended the last race, and that press: its release and moves are still
 // queued.

@@ -312,7 +312,7 @@ void DrawTimeMarks(const RaceBall* Balls, int Count, double Duration) {
                 PutPixel(Px, Py, Ring ? Black : Colour);
             }
     };
-    for (int K = 1; K <= 10; ++K)
-        for (int I = 0; I < Count; ++I)
+    for (int I = Count - 1; I >= 0; --I)
+        for (int K = 1; K <= 10; ++K)
             Mark(Balls[I].Motion(Balls[I].Release, Duration * K / 10), Balls[I].Colour);
 }

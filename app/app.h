@@ -4,6 +4,7 @@
 #include "anim/anim.h"
 #include "graph/device.h"
 #include "graph/graph.h"
+#include "platform/host.h"
 
 #include <string>
 #include <vector>
@@ -41,8 +42,9 @@ const std::vector<ScreenText>& PanelTexts();
 const std::vector<ScreenText>& PanelTexts(Language Lang);
 // UTF-8, for the window.
 const char* WindowTitle(Language Lang);
-// UTF-8 text that tells the user the picture was saved at Where, or was not, for Where's reason.
-std::string SavedNotice(Language Lang, bool Saved, const std::string& Where);
+// UTF-8 text that tells the user the picture was saved at Where, or was not, for Fault: the
+// reason first, where a title bar cuts the text, and what Where names last.
+std::string SavedNotice(Language Lang, bool Saved, SaveFault Fault, const std::string& Where);
 // What a screen reader hears, in ScreenLanguage, numbers as their read-outs show them with the
 // decimal comma in Russian and units in words: after a Draw, B, V0 and the times; after B moves,
 // its coordinates; the pace, a path or the marks shown or hidden; a value's line opened, its text

@@ -12,6 +12,7 @@
 #include "ui/ui.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <iterator>
 #include <string>
@@ -97,6 +98,8 @@ void MoveB(const BMove& Move) {
     } else if (Move.Value < (Move.Far ? 0.95 * PlotRange : PlotRange)) {
         Move.Value = Raised(Move.Value, Step);
     }
+    // Steps there and back again leave a rounding error beside 0, where the physics tests for 0.
+    if (std::fabs(Move.Value) < Step * 1e-9) Move.Value = 0;
     ShowMovedB();
 }
 
@@ -141,8 +144,9 @@ void KeepPicture() {
     const std::string Stem = "brachistochrone-x" + NameOf(X1, X1Line) + "-y" + NameOf(Y1, Y1Line) +
                              "-v" + NameOf(V0, V0Line);
     std::string Where;
-    const bool Saved = SavePicture(Stem, Where);
-    const std::string Notice = SavedNotice(ScreenLanguage, Saved, Where);
+    SaveFault Fault = WriteFault;
+    const bool Saved = SavePicture(Stem, Where, Fault);
+    const std::string Notice = SavedNotice(ScreenLanguage, Saved, Fault, Where);
     Notify(Notice);
     if (CanAnnounce()) Announce(Notice, false);
 }

@@ -156,7 +156,7 @@ const OptionRow OptionRows[] = {
      "Press@X,Y Move@X,Y Release@X,Y, and Click@X,Y for a press and a\n"
      "release, e.g. \"Press@180,180 Move@300,100 Release@300,100\";\n"
      "at most 1000000 codes and pointer events in all (an arrow key\n"
-     "is two codes)",
+     "is two codes); N of *N at most 100000",
      Valued, true, true, true, ReadKeys},
     {"--screen-height", nullptr, "H", "480 (VGA, the default) or 350 (EGA)", Valued, true, true,
      false, ReadScreenHeight},
@@ -215,6 +215,7 @@ const OptionRow OptionRows[] = {
 constexpr std::size_t OptionCount = std::size(OptionRows);
 
 static_assert(MaxScriptCodes == 1000000, "the help of --keys states the longest key script");
+static_assert(MaxRepeat == 100000, "the help of --keys states the largest repetition");
 
 struct Given {
     bool Seen[OptionCount] = {};

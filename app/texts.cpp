@@ -179,6 +179,12 @@ const KeyHelp KeyHelps[] = {
       "take back a digit, Tab and Enter as their keys; the pad's close button ends the typing with "
       "nothing stored or drawn"},
      Everywhere},
+    {{"Цифровая панель", "The number pad"},
+     {"цифры, стрелка вправо, Tab и Enter вводят как эти клавиши; стрелка влево и пустая кнопка "
+      "ничего не делают",
+      "its digits, Right arrow, Tab and Enter type as those keys; Left arrow and the blank "
+      "button do nothing"},
+     Everywhere},
 };
 
 // The column where --help's texts start, and the width they are folded to.
@@ -235,12 +241,25 @@ std::string PaceLabel(Language Lang, int Slowdown) {
     return (Lang == English ? "slow motion 1:" : "замедление 1:") + std::to_string(Slowdown);
 }
 
-std::string SavedNotice(Language Lang, bool Saved, const std::string& Where) {
-    if (Lang == English)
-        return std::string("Brachistochrone: ") +
-               (Saved ? "picture saved as " : "picture not saved: ") + Where;
-    return std::string("Брахистохрона: ") +
-           (Saved ? "рисунок сохранён: " : "рисунок не сохранён: ") + Where;
+std::string SavedNotice(Language Lang, bool Saved, SaveFault Fault, const std::string& Where) {
+    if (Saved)
+        return std::string(Lang == English ? "Brachistochrone: picture saved as "
+                                           : "Брахистохрона: рисунок сохранён: ") +
+               Where;
+    // In the order of SaveFault.
+    static const char* const Reasons[][2] = {
+        {"нет домашней папки (не задан HOME)", "no home folder (HOME is not set)"},
+        {"нет домашней папки", "no home folder"},
+        {"все имена заняты", "every name is taken"},
+        {"диск только для чтения", "read-only file system"},
+        {"нет прав на запись", "no permission to write"},
+        {"диск заполнен", "the disk is full"},
+        {"ошибка записи", "cannot write"},
+    };
+    static_assert(std::size(Reasons) == WriteFault + 1, "a reason for every SaveFault");
+    return std::string(Lang == English ? "Brachistochrone: picture not saved, "
+                                       : "Брахистохрона: рисунок не сохранён, ") +
+           Reasons[Fault][Lang] + (Where.empty() ? "" : ": " + Where);
 }
 
 const char* NeverText(Language Lang) {

@@ -233,7 +233,7 @@ void BrowserPace(double Due) {
 }
 
 // The download's name is new each second; within one the browser numbers the copies itself.
-bool BrowserSavePicture(const std::string& Stem, std::string& Where) {
+bool BrowserSavePicture(const std::string& Stem, std::string& Where, SaveFault&) {
     if (!Opened) return false;
     Present();
     const std::time_t Now = std::time(nullptr);

@@ -22,9 +22,10 @@ bool KeepsPictures() {
     return Bound.SavePicture != nullptr;
 }
 
-bool SavePicture(const std::string& Stem, std::string& Where) {
-    Where = "pictures are not kept here";
-    return Bound.SavePicture && Bound.SavePicture(Stem, Where);
+bool SavePicture(const std::string& Stem, std::string& Where, SaveFault& Fault) {
+    Where.clear();
+    Fault = WriteFault;
+    return Bound.SavePicture && Bound.SavePicture(Stem, Where, Fault);
 }
 
 void Notify(const std::string& Text) {

@@ -5,12 +5,24 @@
 
 #include <string>
 
+// Why a picture was not kept, for the app to say in the screen's language.
+enum SaveFault {
+    NoHomeFault,      // HOME is not set
+    HomeMissingFault, // Where: the home folder
+    NamesTakenFault,  // Where: the folder, where every name of the picture is taken
+    ReadOnlyFault,    // Where, here and below: the picture
+    NoPermissionFault,
+    DiskFullFault,
+    WriteFault, // any other failure
+};
+
 struct ProgramHost {
     // Ends the process with Code; must not return.
     void (*Exit)(int Code) = nullptr;
     // Keeps the screen as it is for the user, as a picture named Stem, the time and ".png": true
-    // with where it went in Where, else false with a one-line reason. Null: it keeps none.
-    bool (*SavePicture)(const std::string& Stem, std::string& Where) = nullptr;
+    // with where it went in Where, else false with why in Fault and what it names in Where (one
+    // line). Null: it keeps none.
+    bool (*SavePicture)(const std::string& Stem, std::string& Where, SaveFault& Fault) = nullptr;
     // Tells the user Text (UTF-8) for a few seconds, leaving the screen alone; null: nowhere to.
     void (*Notify)(const std::string& Text) = nullptr;
     // A Draw has shown its problem: X1, Y1 and V0 as the read-outs show them, without blanks.
@@ -25,7 +37,7 @@ const ProgramHost& BoundHost();
 
 // Whether the host keeps pictures; see ProgramHost::SavePicture.
 bool KeepsPictures();
-bool SavePicture(const std::string& Stem, std::string& Where);
+bool SavePicture(const std::string& Stem, std::string& Where, SaveFault& Fault);
 void Notify(const std::string& Text);
 void ReportDrawn(const std::string& X1, const std::string& Y1, const std::string& V0);
 // Whether the host announces texts, and the announcement; nothing without one.

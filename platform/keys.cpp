@@ -41,8 +41,6 @@ const std::size_t NamedKeyCount = std::size(NamedKeys);
 
 namespace {
 
-constexpr long MaxRepeat = 100000;
-
 // Well-formed UTF-8: no stray or missing continuation bytes, no overlong forms, no surrogates.
 bool IsUtf8(const std::string& Text) {
     unsigned CodePoint = 0;

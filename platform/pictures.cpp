@@ -80,9 +80,32 @@ bool FindPicturesFolder(std::string& Folder, std::string& Error) {
     return false;
 }
 
-bool SaveScreenPicture(const std::string& Stem, std::string& Where) {
+namespace {
+
+SaveFault FaultOfErrno(int Errno) {
+    switch (Errno) {
+    case EROFS:
+        return ReadOnlyFault;
+    case EACCES:
+    case EPERM:
+        return NoPermissionFault;
+    case ENOSPC:
+    case EDQUOT:
+        return DiskFullFault;
+    default:
+        return WriteFault;
+    }
+}
+
+} // namespace
+
+bool SaveScreenPicture(const std::string& Stem, std::string& Where, SaveFault& Fault) {
     std::string Folder;
-    if (!FindPicturesFolder(Folder, Where)) return false;
+    if (!FindPicturesFolder(Folder, Where)) {
+        Fault = Folder.empty() ? NoHomeFault : HomeMissingFault;
+        Where = Quoted(Folder, 200);
+        return false;
+    }
     const std::time_t Now = std::time(nullptr);
     std::tm Local{};
     localtime_r(&Now, &Local);
@@ -93,18 +116,23 @@ bool SaveScreenPicture(const std::string& Stem, std::string& Where) {
         // is replaced; the picture then replaces the empty file as a screenshot replaces one.
         const int Fd = open(Path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (Fd < 0 && errno == EEXIST) continue;
+        Where = Quoted(Path, 200);
         if (Fd < 0) {
-            Where = "cannot write " + Quoted(Path, 200) + ": " + std::strerror(errno);
+            Fault = FaultOfErrno(errno);
             return false;
         }
         close(Fd);
-        if (WritePng(Path, FrameBuffer(), ScreenWidth, ScreenHeight(), Where)) {
+        std::string Error;
+        int Errno = 0;
+        if (WritePng(Path, FrameBuffer(), ScreenWidth, ScreenHeight(), Error, &Errno)) {
             Where = Path;
             return true;
         }
+        Fault = FaultOfErrno(Errno);
         unlink(Path.c_str());
         return false;
     }
-    Where = "every name for it is taken in " + Quoted(Folder, 200);
+    Fault = NamesTakenFault;
+    Where = Quoted(Folder, 200);
     return false;
 }

@@ -2,6 +2,8 @@
 // keep them.
 #pragma once
 
+#include "platform/host.h"
+
 #include <ctime>
 #include <string>
 
@@ -15,5 +17,5 @@ bool FindPicturesFolder(std::string& Folder, std::string& Error);
 std::string PictureFileName(const std::string& Stem, const std::tm& When, int N);
 
 // Writes the screen as a new picture named after Stem and the time in the pictures folder, never
-// over an existing file: true with its path in Where, else false with a one-line reason.
-bool SaveScreenPicture(const std::string& Stem, std::string& Where);
+// over an existing file: true with its path in Where; see ProgramHost::SavePicture.
+bool SaveScreenPicture(const std::string& Stem, std::string& Where, SaveFault& Fault);

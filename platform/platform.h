@@ -14,6 +14,8 @@ extern const std::uint8_t PaletteRgb[16][3];
 
 // Longest key script, in codes and pointer events.
 constexpr std::size_t MaxScriptCodes = 1000000;
+// Largest N of a key's *N in a key script.
+constexpr long MaxRepeat = 100000;
 
 // Text as a message quotes it: control characters (and every byte of a text that is no UTF-8) as
 // \xNN, and no more than MaxChars characters, the rest cut off with an ellipsis.
@@ -51,9 +53,10 @@ int CyrillicOnKey(char Letter, bool Upper);
 
 // Palette numbers, Width per row, as a palette PNG. A regular file (or a new name, or the file a
 // link names) appears whole or not at all; a character device or a FIFO is written into; a folder,
-// a socket or a block device is refused. False with a one-line message naming Path.
+// a socket or a block device is refused. False with a one-line message naming Path, and in Errno,
+// if given, the errno of the system call that failed (0 when none did: libpng, a refused kind).
 bool WritePng(const std::string& Path, const std::uint8_t* Pixels, int Width, int Height,
-              std::string& Error);
+              std::string& Error, int* Errno = nullptr);
 
 // Binds the SDL window: 640 x 480, VGA, with Title (UTF-8) on its frame.
 void BindWindowDevice(const std::string& Title);

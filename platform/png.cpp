@@ -3,6 +3,7 @@
 #include <png.h>
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -11,11 +12,19 @@
 #include <csetjmp>
 #include <cstdio>
 #include <cstring>
+#include <string>
 #include <vector>
 
 namespace {
 
 std::string PngMessage;
+// The errno of the last failed system call, 0 while none failed.
+int FailureErrno = 0;
+
+std::string SystemError() {
+    FailureErrno = errno;
+    return std::strerror(errno);
+}
 
 void PngError(png_structp Png, png_const_charp Message) {
     PngMessage = Message;
@@ -28,14 +37,14 @@ void PngWarning(png_structp, png_const_charp) {}
 void PngWrite(png_structp Png, png_bytep Data, png_size_t Length) {
     auto* File = static_cast<std::FILE*>(png_get_io_ptr(Png));
     if (std::fwrite(Data, 1, Length, File) == Length) return;
-    PngMessage = std::strerror(errno);
+    PngMessage = SystemError();
     png_longjmp(Png, 1);
 }
 
 void PngFlush(png_structp Png) {
     auto* File = static_cast<std::FILE*>(png_get_io_ptr(Png));
     if (std::fflush(File) == 0) return;
-    PngMessage = std::strerror(errno);
+    PngMessage = SystemError();
     png_longjmp(Png, 1);
 }
 
@@ -97,7 +106,7 @@ bool FollowLinks(const std::string& Path, std::string& Final, std::string& Error
         std::vector<char> Link(static_cast<std::size_t>(PATH_MAX) + 1);
         const ssize_t Length = readlink(Final.c_str(), Link.data(), Link.size() - 1);
         if (Length < 0) {
-            Error = std::strerror(errno);
+            Error = SystemError();
             return false;
         }
         const std::string Named(Link.data(), static_cast<std::size_t>(Length));
@@ -112,7 +121,7 @@ bool FindTarget(const std::string& Path, Target& T, std::string& Error) {
     struct stat Status;
     if (lstat(Path.c_str(), &Status) != 0) {
         if (errno != ENOENT) {
-            Error = std::strerror(errno);
+            Error = SystemError();
             return false;
         }
         T.Kind = NewFile;
@@ -121,7 +130,7 @@ bool FindTarget(const std::string& Path, Target& T, std::string& Error) {
     if (S_ISLNK(Status.st_mode) && stat(Path.c_str(), &Status) != 0) {
         // A link to a name that does not exist yet: that name is created.
         if (errno != ENOENT) {
-            Error = std::strerror(errno);
+            Error = SystemError();
             return false;
         }
         T.Kind = NewFile;
@@ -133,7 +142,7 @@ bool FindTarget(const std::string& Path, Target& T, std::string& Error) {
         // A file the user may not write is refused, as a shell redirection refuses it.
         if (faccessat(AT_FDCWD, Path.c_str(), W_OK, AT_EACCESS) != 0) {
             T.Kind = RefusedFile;
-            T.Refusal = std::strerror(errno);
+            T.Refusal = SystemError();
             return true;
         }
         return FollowLinks(Path, T.Name, Error);
@@ -154,7 +163,7 @@ bool FindTarget(const std::string& Path, Target& T, std::string& Error) {
 bool EncodeAndClose(int Fd, const std::uint8_t* Pixels, int Width, int Height, std::string& Error) {
     std::FILE* File = fdopen(Fd, "wb");
     if (!File) {
-        Error = std::strerror(errno);
+        Error = SystemError();
         close(Fd);
         return false;
     }
@@ -162,7 +171,7 @@ bool EncodeAndClose(int Fd, const std::uint8_t* Pixels, int Width, int Height, s
     bool Ok = Encode(File, Pixels, Width, Height);
     if (!Ok) Error = PngMessage;
     if (std::fclose(File) != 0 && Ok) {
-        Error = std::strerror(errno);
+        Error = SystemError();
         Ok = false;
     }
     return Ok;
@@ -181,32 +190,65 @@ bool ReplaceAtomically(const Target& T, const std::uint8_t* Pixels, int Width, i
     std::string Temporary = Folder(T.Name) + "/.png-XXXXXX";
     const int Fd = mkstemp(Temporary.data());
     if (Fd < 0) {
-        Error = std::strerror(errno);
+        Error = SystemError();
         return false;
     }
     bool Ok = true;
     if (fchmod(Fd, T.Kind == RegularFile ? T.Mode : NewFileMode()) != 0) {
-        Error = std::strerror(errno);
+        Error = SystemError();
         close(Fd);
         Ok = false;
     }
     Ok = Ok && EncodeAndClose(Fd, Pixels, Width, Height, Error);
     if (Ok && std::rename(Temporary.c_str(), T.Name.c_str()) != 0) {
-        Error = std::strerror(errno);
+        Error = SystemError();
         Ok = false;
     }
     if (!Ok) unlink(Temporary.c_str());
     return Ok;
 }
 
+constexpr int FifoWaitTenths = 50, FifoSayTenths = 10;
+
+// A FIFO nobody reads would block the open for ever: it is opened without blocking, retried for
+// FifoWaitTenths tenths of a second, and said to be waited on once FifoSayTenths have gone. -1
+// with Error set when it cannot be opened.
+int OpenStream(const std::string& Path, std::string& Error) {
+    const int Flags = O_WRONLY | O_NOCTTY | O_CLOEXEC;
+    struct stat Status;
+    if (stat(Path.c_str(), &Status) != 0 || !S_ISFIFO(Status.st_mode)) {
+        const int Fd = open(Path.c_str(), Flags);
+        if (Fd < 0) Error = SystemError();
+        return Fd;
+    }
+    for (int Tenths = 0;; ++Tenths) {
+        const int Fd = open(Path.c_str(), Flags | O_NONBLOCK);
+        if (Fd >= 0) {
+            fcntl(Fd, F_SETFL, fcntl(Fd, F_GETFL) & ~O_NONBLOCK);
+            return Fd;
+        }
+        if (errno != ENXIO) {
+            Error = SystemError();
+            return -1;
+        }
+        if (Tenths == FifoWaitTenths) {
+            Error = "nobody opened the FIFO to read it within " +
+                    std::to_string(FifoWaitTenths / 10) + " s";
+            return -1;
+        }
+        if (Tenths == FifoSayTenths)
+            std::fprintf(stderr, "brachistochrone: waiting for a reader of the FIFO %s\n",
+                         Quoted(Path, 200).c_str());
+        usleep(100000);
+    }
+}
+
 // A device or a FIFO keeps its node: the picture is written into it, as a shell redirection would.
+// A reader that goes away is a failure like any other, not the end of the process by SIGPIPE.
 bool WriteThrough(const std::string& Path, const std::uint8_t* Pixels, int Width, int Height,
                   std::string& Error) {
-    const int Fd = open(Path.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
-    if (Fd < 0) {
-        Error = std::strerror(errno);
-        return false;
-    }
+    const int Fd = OpenStream(Path, Error);
+    if (Fd < 0) return false;
     struct stat Status;
     if (fstat(Fd, &Status) != 0 || !(S_ISCHR(Status.st_mode) || S_ISFIFO(Status.st_mode))) {
         // It changed since it was looked at: whatever it is now, it is not written into.
@@ -214,13 +256,20 @@ bool WriteThrough(const std::string& Path, const std::uint8_t* Pixels, int Width
         close(Fd);
         return false;
     }
-    return EncodeAndClose(Fd, Pixels, Width, Height, Error);
+    struct sigaction Ignore {
+    }, Before{};
+    Ignore.sa_handler = SIG_IGN;
+    sigaction(SIGPIPE, &Ignore, &Before);
+    const bool Ok = EncodeAndClose(Fd, Pixels, Width, Height, Error);
+    sigaction(SIGPIPE, &Before, nullptr);
+    return Ok;
 }
 
 } // namespace
 
 bool WritePng(const std::string& Path, const std::uint8_t* Pixels, int Width, int Height,
-              std::string& Error) {
+              std::string& Error, int* Errno) {
+    FailureErrno = 0;
     std::string Reason;
     Target T;
     bool Ok = FindTarget(Path, T, Reason);
@@ -232,5 +281,6 @@ bool WritePng(const std::string& Path, const std::uint8_t* Pixels, int Width, in
                                   : ReplaceAtomically(T, Pixels, Width, Height, Reason);
     }
     if (!Ok) Error = "cannot write " + Quoted(Path, 200) + ": " + Reason;
+    if (Errno) *Errno = Ok ? 0 : FailureErrno;
     return Ok;
 }

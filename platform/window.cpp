@@ -7,6 +7,7 @@
 #include "platform/x11_watch.h"
 
 #include <SDL.h>
+#include <png.h>
 
 #include <algorithm>
 #include <chrono>
@@ -14,6 +15,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 SDL_Window* Window = nullptr;
 
@@ -77,6 +79,25 @@ bool RefitToFrame() {
     return true;
 }
 
+// The desktop icon on the window (_NET_WM_ICON on X11), for task bars and window switchers.
+void ShowIcon() {
+    png_image Image{};
+    Image.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_memory(&Image, WindowIconPng, WindowIconPngSize)) return;
+    Image.format = PNG_FORMAT_RGBA;
+    std::vector<std::uint8_t> Pixels(PNG_IMAGE_SIZE(Image));
+    if (!png_image_finish_read(&Image, nullptr, Pixels.data(), 0, nullptr)) {
+        png_image_free(&Image);
+        return;
+    }
+    const int Width = static_cast<int>(Image.width), Height = static_cast<int>(Image.height);
+    SDL_Surface* Icon = SDL_CreateRGBSurfaceWithFormatFrom(Pixels.data(), Width, Height, 32,
+                                                           Width * 4, SDL_PIXELFORMAT_RGBA32);
+    if (!Icon) return;
+    SDL_SetWindowIcon(Window, Icon);
+    SDL_FreeSurface(Icon);
+}
+
 void HandleEvent(const SDL_Event& Event) {
     // Another client destroying the window is the same as closing it.
     if (WindowWasDestroyed(Event)) EndProgram(0);
@@ -88,6 +109,7 @@ void HandleEvent(const SDL_Event& Event) {
         if (Event.window.event == SDL_WINDOWEVENT_EXPOSED ||
             Event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
             PresentWhole();
+        TranslateInput(Event);
         break;
     case SDL_RENDER_DEVICE_RESET:
         RenewTexture();
@@ -104,7 +126,9 @@ void HandleEvent(const SDL_Event& Event) {
 void EndNoticeWhenDue() {
     if (NoticeEnds == 0 || WindowClock() < NoticeEnds) return;
     NoticeEnds = 0;
-    if (Window) SDL_SetWindowTitle(Window, Title.c_str());
+    if (!Window) return;
+    SDL_SetWindowTitle(Window, Title.c_str());
+    NameWindowSystem(Title);
 }
 
 void PumpEvents() {
@@ -185,6 +209,8 @@ bool WindowOpen(std::string& Reason) {
                               SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE);
     if (!Window) return Fail(Reason);
     WatchWindowSystem(Window);
+    NameWindowSystem(Title);
+    ShowIcon();
     SDL_SetWindowMinimumSize(Window, ScreenWidth / 2, MaxScreenHeight / 2);
     OwnFullScreen = false;
     NoticeEnds = 0;
@@ -285,6 +311,7 @@ void WindowExit(int Code) {
 void WindowNotify(const std::string& Text) {
     if (!Window) return;
     SDL_SetWindowTitle(Window, Text.c_str());
+    NameWindowSystem(Text);
     NoticeEnds = WindowClock() + NoticeSeconds;
 }
 

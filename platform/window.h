@@ -7,11 +7,16 @@
 
 #include <SDL.h>
 
+#include <cstddef>
+#include <cstdint>
 #include <deque>
 #include <string>
 
 // The window's life: null until it is open.
 extern SDL_Window* Window;
+// The desktop icon's PNG file, built in (made from packaging/brachistochrone.png).
+extern const std::uint8_t WindowIconPng[];
+extern const std::size_t WindowIconPngSize;
 // Full screen on or off, by whatever means the display has.
 void ToggleFullScreen();
 

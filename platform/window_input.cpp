@@ -27,6 +27,8 @@ struct InputState {
     bool PointerDown = false;
     bool PointerIsFinger = false;
     SDL_FingerID HeldFinger = 0;
+    // Where the pointer that is down was last queued, for a release the window never sees.
+    int LastX = 0, LastY = 0;
 };
 
 InputState State;
@@ -44,6 +46,8 @@ bool& DeliveredPlacedKey = State.DeliveredPlacedKey;
 bool& PointerDown = State.PointerDown;
 bool& PointerIsFinger = State.PointerIsFinger;
 SDL_FingerID& HeldFinger = State.HeldFinger;
+int& LastX = State.LastX;
+int& LastY = State.LastY;
 
 void PushKey(int Code) {
     InputQueue.push_back(KeyEvent(Code));
@@ -163,6 +167,8 @@ bool FramePixel(float X, float Y, bool Fraction, int& Px, int& Py) {
 bool PushPointer(int Kind, float X, float Y, bool Fraction) {
     InputEvent Event{Kind, 0, 0, 0};
     if (!FramePixel(X, Y, Fraction, Event.X, Event.Y) && Kind == PointerPress) return false;
+    LastX = Event.X;
+    LastY = Event.Y;
     // A drag only needs its latest place: a move waiting behind a move replaces it.
     if (Kind == PointerMove && !InputQueue.empty() && InputQueue.back().Kind == PointerMove)
         InputQueue.back() = Event;
@@ -214,6 +220,27 @@ void HandlePointer(const SDL_Event& Event) {
     }
 }
 
+// A window that loses the focus or is hidden or minimised may never see the button's release,
+// nor one that loses the pointer with the mouse button up: the drag ends there as a release at
+// its last place. The mouse held outside a window that captured it still drags.
+void HandleWindowEvent(const SDL_WindowEvent& Event) {
+    if (!PointerDown) return;
+    switch (Event.event) {
+    case SDL_WINDOWEVENT_LEAVE:
+        if (PointerIsFinger || (SDL_GetGlobalMouseState(nullptr, nullptr) & SDL_BUTTON_LMASK) != 0)
+            return;
+        break;
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+    case SDL_WINDOWEVENT_HIDDEN:
+    case SDL_WINDOWEVENT_MINIMIZED:
+        break;
+    default:
+        return;
+    }
+    PointerDown = false;
+    InputQueue.push_back({PointerRelease, 0, LastX, LastY});
+}
+
 } // namespace
 
 void ResetInput() {
@@ -227,6 +254,9 @@ void TranslateInput(const SDL_Event& Event) {
         break;
     case SDL_TEXTINPUT:
         HandleText(Event.text.text);
+        break;
+    case SDL_WINDOWEVENT:
+        HandleWindowEvent(Event.window);
         break;
     default:
         HandlePointer(Event);

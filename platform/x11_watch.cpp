@@ -2,12 +2,14 @@
 
 #include <SDL_syswm.h>
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
 
 #include <cstdio>
 #include <unistd.h>
 
 namespace {
 
+Display* WatchedDisplay = nullptr;
 unsigned long WatchedWindow = 0;
 bool WindowGone = false;
 bool ErrorReported = false;
@@ -39,10 +41,22 @@ void WatchWindowSystem(SDL_Window* Watched) {
     SDL_SysWMinfo Info;
     SDL_VERSION(&Info.version);
     if (!SDL_GetWindowWMInfo(Watched, &Info) || Info.subsystem != SDL_SYSWM_X11) return;
+    WatchedDisplay = Info.info.x11.display;
     WatchedWindow = Info.info.x11.window;
     XSetErrorHandler(OnXError);
     XSetIOErrorHandler(OnXIoError);
     SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
+}
+
+void NameWindowSystem(const std::string& Title) {
+    if (!WatchedDisplay || WindowGone) return;
+    char* Names[] = {const_cast<char*>(Title.c_str())};
+    XTextProperty Name;
+    if (Xutf8TextListToTextProperty(WatchedDisplay, Names, 1, XStdICCTextStyle, &Name) != Success)
+        return;
+    XSetWMName(WatchedDisplay, WatchedWindow, &Name);
+    XFree(Name.value);
+    XFlush(WatchedDisplay);
 }
 
 bool WindowWasDestroyed(const SDL_Event& Event) {

@@ -60,6 +60,10 @@ int ToScreen(double V) {
     // Callers must hand over a finite point on a finite, positive plot.
     assert(std::isfinite(V));
     assert(std::isfinite(PlotRange) && PlotRange > 0);
+    // The plot's two ends are pixels 60 and 460 themselves, where the quotient may fall a rounding
+    // error short.
+    if (V == 0) return 60;
+    if (V == PlotRange) return 460;
     return Truncate16((V * 460 + (PlotRange - V) * 60) / PlotRange);
 }
 

@@ -50,11 +50,11 @@ TEST_P(TimeMarks, StandWhereTheMotionPutsTheBalls) {
     DrawTimeMarks(Balls, 3, Tc);
 
     std::vector<Expected> Marks;
-    for (int K = 1; K <= 10; ++K)
-        for (const RaceBall& B : Balls) {
-            const PathState At = B.Motion(B.Release, Tc * K / 10);
-            Marks.push_back(
-                {ToScreen(At.X), ScaleY(ToScreen(At.Y)), B.Colour, static_cast<int>(Marks.size())});
+    for (int I = 2; I >= 0; --I)
+        for (int K = 1; K <= 10; ++K) {
+            const PathState At = Balls[I].Motion(Balls[I].Release, Tc * K / 10);
+            Marks.push_back({ToScreen(At.X), ScaleY(ToScreen(At.Y)), Balls[I].Colour,
+                             static_cast<int>(Marks.size())});
         }
     const int MarkerX = ToScreen(X1) - 3, MarkerY = ScaleY(ToScreen(Y1) - 3);
     EXPECT_EQ(CountPixels({White, Yellow, ChordColour}, MarkerX, MarkerY, MarkerX + 6, MarkerY + 6),
@@ -73,8 +73,8 @@ TEST_P(TimeMarks, StandWhereTheMotionPutsTheBalls) {
             for (int Dx = -1; Dx <= 1 && !Found; ++Dx)
                 Found = CountPixels({M.Colour}, M.X + Dx - 1, M.Y + Dy - 1, M.X + Dx + 1,
                                     M.Y + Dy + 1) == 9;
-        EXPECT_TRUE(Found) << "mark " << M.Order / 3 + 1 << " of path " << M.Order % 3 << " at "
-                           << M.X << "," << M.Y;
+        EXPECT_TRUE(Found) << "mark " << M.Order % 10 + 1 << " of path " << 2 - M.Order / 10
+                           << " at " << M.X << "," << M.Y;
         ++Checked;
     }
     EXPECT_GE(Checked, 12);

@@ -59,6 +59,37 @@ TEST_F(Chord, KeysToggleByTheirPlaceButNotAsScanCodes) {
     }
 }
 
+// Fine steps there and back again leave B exactly where it was, on an axis too: the same read-out
+// gives the same times and the same picture.
+TEST_F(Chord, StepsBackToAnAxisLandOnIt) {
+    struct Case {
+        double X, Y;
+        const char* Keys;
+    };
+    const Case Cases[] = {
+        {5, 0, "Down*3 Up*3"},    {0, 5, "Right*3 Left*3"}, {5, 0, "Down*7 Up*7"},
+        {0, 5, "Right*9 Left*9"}, {5, 0, "Down 2 8 Up"},
+    };
+    for (const Case& C : Cases) {
+        SCOPED_TRACE(C.Keys);
+        ChordShown = true;
+        StartX1 = C.X;
+        StartY1 = C.Y;
+        ASSERT_EQ(RunSession("Enter"), 0);
+        const std::vector<std::uint8_t> Still = ScreenSnapshot();
+        const double StillTime = ChordTime;
+        ChordShown = true;
+        StartX1 = C.X;
+        StartY1 = C.Y;
+        ASSERT_EQ(RunSession(std::string(C.Keys) + " Enter"), 0);
+        EXPECT_EQ(X1, C.X);
+        EXPECT_EQ(Y1, C.Y);
+        EXPECT_EQ(ChordTime, StillTime);
+        EXPECT_TRUE(ScreenSnapshot() == Still) << "the picture differs";
+        ResetApp();
+    }
+}
+
 struct ScreenCase {
     int Height;
     Language Lang;

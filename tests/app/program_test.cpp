@@ -133,14 +133,18 @@ TEST(InputLoop, PlacedLettersActInEitherCaseAndLayoutButNotAsScanCodes) {
 }
 
 TEST(InputLoop, FineStepsMayOvershootABoundByOneStep) {
+    // Steps on the grid of steps from 3 land on 0 itself and stop there.
     ASSERT_EQ(RunSession("Up*70"), 0);
-    EXPECT_LT(Y1, 0);
-    EXPECT_GT(Y1, -0.05);
-    const double Past = Y1;
-    ASSERT_EQ(RunSession("Up*71"), 0);
-    EXPECT_EQ(Y1, Past); // no further change
-    ASSERT_EQ(RunSession("Up*70 Enter"), 0);
     EXPECT_EQ(Y1, 0);
+    StartY1 = 0.03;
+    ASSERT_EQ(RunSession("Up"), 0);
+    EXPECT_NEAR(Y1, -0.02, 1e-12);
+    const double Past = Y1;
+    ASSERT_EQ(RunSession("Up*3"), 0);
+    EXPECT_EQ(Y1, Past); // no further change
+    ASSERT_EQ(RunSession("Up Enter"), 0);
+    EXPECT_EQ(Y1, 0);
+    ResetApp();
 
     ASSERT_EQ(RunSession("2*13 Down*20"), 0);
     EXPECT_GE(Y1, 10);

@@ -7,8 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -21,10 +23,10 @@ std::vector<Save> Saves;
 std::vector<std::string> Notices;
 bool SaveSucceeds = true;
 
-bool RecordSave(const std::string& Stem, std::string& Where) {
+bool RecordSave(const std::string& Stem, std::string& Where, SaveFault& Fault) {
     Saves.push_back({Stem, ScreenSnapshot()});
-    Where = SaveSucceeds ? "/home/teacher/Pictures/" + Stem + ".png"
-                         : "cannot write '/home/teacher/x.png': No space left on device";
+    Where = SaveSucceeds ? "/home/teacher/Pictures/" + Stem + ".png" : "/home/teacher/x.png";
+    if (!SaveSucceeds) Fault = DiskFullFault;
     return SaveSucceeds;
 }
 
@@ -66,7 +68,7 @@ TEST(SaveKey, KeepsTheScreenAsItIsNamedAfterTheReadOuts) {
         {"Tab Tab Tab 0 0 5 Enter \xd0\xb7", "Tab Tab Tab 0 0 5 Enter",
          "brachistochrone-x3.000-y3.000-v5.000"},
         // Before a Draw, B as the marker and the read-outs show it.
-        {"Up*70 \xd0\x97", "Up*70", "brachistochrone-x3.000-y-0.050-v0.000"},
+        {"Up*3 \xd0\x97", "Up*3", "brachistochrone-x3.000-y2.850-v0.000"},
         {"P p", "P", "brachistochrone-x3.000-y3.050-v0.000"}, // a 'P' of its own is Down
     };
     for (const Case& C : Cases) {
@@ -106,19 +108,52 @@ TEST(SaveKey, WaitsForTheRaceAndDoesNothingInAField) {
 
 // A failure is told, and said, in the screen's language.
 TEST(SaveKey, AFailureIsToldInTheScreensLanguageAndChangesNothing) {
-    SaveSucceeds = false;
-    ScreenLanguage = English;
-    ASSERT_EQ(RunKeeping("6 Enter p"), 0);
-    const auto Failed = ScreenSnapshot();
-    ASSERT_EQ(RunSession("6 Enter"), 0);
-    ScreenLanguage = Russian;
-    SaveSucceeds = true;
-    ASSERT_EQ(Saves.size(), 1u);
-    EXPECT_EQ(Failed, ScreenSnapshot());
-    EXPECT_EQ(Notices, std::vector<std::string>{"Brachistochrone: picture not saved: cannot write "
-                                                "'/home/teacher/x.png': No space left on device"});
-    ASSERT_FALSE(Said.empty());
-    EXPECT_EQ(Said.back(), Notices[0]);
+    const std::pair<Language, const char*> Cases[] = {
+        {English, "Brachistochrone: picture not saved, the disk is full: /home/teacher/x.png"},
+        {Russian, "Брахистохрона: рисунок не сохранён, диск заполнен: /home/teacher/x.png"},
+    };
+    for (const auto& [Lang, Notice] : Cases) {
+        SaveSucceeds = false;
+        ScreenLanguage = Lang;
+        ASSERT_EQ(RunKeeping("6 Enter p"), 0);
+        const auto Failed = ScreenSnapshot();
+        ASSERT_EQ(RunSession("6 Enter"), 0);
+        ScreenLanguage = Russian;
+        SaveSucceeds = true;
+        ASSERT_EQ(Saves.size(), 1u);
+        EXPECT_EQ(Failed, ScreenSnapshot());
+        EXPECT_EQ(Notices, std::vector<std::string>{Notice});
+        ASSERT_FALSE(Said.empty());
+        EXPECT_EQ(Said.back(), Notice);
+    }
+}
+
+// Each reason in the screen's language, before what it names; a reason that names nothing ends
+// the notice.
+TEST(SaveKey, EveryFaultHasItsWordsInBothLanguages) {
+    for (const Language Lang : {Russian, English}) {
+        std::vector<std::string> Reasons;
+        for (int F = NoHomeFault; F <= WriteFault; ++F) {
+            const SaveFault Fault = static_cast<SaveFault>(F);
+            const std::string Where = Fault == NoHomeFault ? "" : "/media/stick/a.png";
+            const std::string Notice = SavedNotice(Lang, false, Fault, Where);
+            const std::string Start = Lang == English ? "Brachistochrone: picture not saved, "
+                                                      : "Брахистохрона: рисунок не сохранён, ";
+            ASSERT_EQ(Notice.rfind(Start, 0), 0u) << Notice;
+            const std::string Reason = Notice.substr(
+                Start.size(), Where.empty() ? std::string::npos
+                                            : Notice.size() - Start.size() - Where.size() - 2);
+            EXPECT_EQ(Notice, Start + Reason + (Where.empty() ? "" : ": " + Where));
+            EXPECT_FALSE(Reason.empty()) << F;
+            // Russian words only on the Russian screen, English ones on the English screen.
+            const bool Latin = std::any_of(Reason.begin(), Reason.end(),
+                                           [](char C) { return C >= 'a' && C <= 'z'; });
+            EXPECT_EQ(Latin, Lang == English) << Reason;
+            Reasons.push_back(Reason);
+        }
+        std::sort(Reasons.begin(), Reasons.end());
+        EXPECT_EQ(std::unique(Reasons.begin(), Reasons.end()), Reasons.end());
+    }
 }
 
 } // namespace

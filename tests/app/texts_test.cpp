@@ -1,9 +1,12 @@
 #include "app/app.h"
 #include "app/paths.h"
 #include "graph/graph.h"
+#include "platform/platform.h"
 
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -121,4 +124,25 @@ TEST(ScreenTexts, TheKeysHelpNamesEveryKeyAndThePointer) {
         EXPECT_NE(Usage.find("\n  " + Key + " "), std::string::npos) << Key;
     EXPECT_NE(Usage.find("\n  F11 "), std::string::npos);
     EXPECT_NE(Usage.find("\n  --chord "), std::string::npos);
+    EXPECT_NE(Usage.find("\n  The number pad "), std::string::npos);
+    EXPECT_NE(KeysHelp(English).find(" The number pad: "), std::string::npos);
+    EXPECT_NE(KeysHelp(Russian).find(" Цифровая панель: "), std::string::npos);
+    // Every name a key script takes (F2 to F10 within "F1 ... F12"), and the largest *N.
+    const std::size_t Names = Usage.find("names:");
+    ASSERT_NE(Names, std::string::npos);
+    const auto Named = [&](const std::string& Name) {
+        for (std::size_t At = Usage.find(" " + Name, Names); At != std::string::npos;
+             At = Usage.find(" " + Name, At + 1))
+            if (!std::isalnum(static_cast<unsigned char>(Usage[At + 1 + Name.size()]))) return true;
+        return false;
+    };
+    for (std::size_t I = 0; I < NamedKeyCount; ++I) {
+        const char* Name = NamedKeys[I].Name;
+        const int F = Name != nullptr && Name[0] == 'F' ? std::atoi(Name + 1) : 0;
+        if (Name != nullptr && (F < 2 || F > 11)) {
+            EXPECT_TRUE(Named(Name)) << Name;
+        }
+    }
+    EXPECT_TRUE(Named("F1 ... F12"));
+    EXPECT_NE(Usage.find("*N at most " + std::to_string(MaxRepeat)), std::string::npos);
 }

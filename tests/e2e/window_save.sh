@@ -2,7 +2,8 @@
 # The P key in the window with a home of its own: it saves the screen as it stands into the XDG
 # pictures folder under a new name each time, by the key's place (also in a Russian layout), after
 # a race it was pressed during, never from inside a value field; the title says where for a few
-# seconds; a folder that takes no file is said the same way and changes nothing else.
+# seconds; a folder that takes no file is said the same way and changes nothing else. WM_NAME
+# follows the title, and the window shows the desktop icon.
 # Usage: window_save.sh PROGRAM WINDOW_PROBE
 # shellcheck source=tests/e2e/window_opening.sh
 source "$(dirname "$0")/window_opening.sh" "$@"
@@ -22,6 +23,8 @@ like_headless() {
 }
 screen_matches() { xs_same "$1" "$2" 0 0 639 479 || { XS_REASON="screen: $XS_REASON"; false; }; }
 title() { xdotool getwindowname "$XS_WINDOW"; }
+# WM_NAME as a UTF-8 text, for tools that read only it.
+wm_name() { LC_ALL=C.UTF-8 xprop -id "$XS_WINDOW" -notype WM_NAME | sed -n 's/^WM_NAME = "\(.*\)"$/\1/p'; }
 saved() { find "$pictures" -maxdepth 1 -name '*.png' -newer "$1" | sort; }
 count() { find "$pictures" "$home" -maxdepth 1 -type f -name '*.png' | wc -l; }
 # Waits at most 10 s for a picture newer than file $1 in the pictures folder; sets SAVED.
@@ -38,6 +41,9 @@ xs_launch env -u XDG_CONFIG_HOME -u XDG_PICTURES_DIR HOME="$home" "$program"
 app=$XS_APP
 xs_find_window "$app"
 xs_await_first_picture
+xs_check "WM_NAME is the title ($(wm_name))" xs_equals "$(wm_name)" Брахистохрона
+xs_check "the window has the desktop icon" \
+    grep -q 'Icon (128 x 128)' <<<"$(xprop -id "$XS_WINDOW" _NET_WM_ICON)"
 xs_type "$XS_WINDOW" 6 6 6 6 6 6 Return
 xs_await drawn 60 like_headless
 
@@ -54,6 +60,7 @@ xs_check "the saved picture is the window's screen, which the key left as it was
     screen_matches "$first" "$W/after.ppm"
 xs_check "the title says where it went ($(title))" \
     xs_equals "$(title)" "Брахистохрона: рисунок сохранён: $first"
+xs_check "and so does WM_NAME" xs_equals "$(wm_name)" "$(title)"
 start=$SECONDS
 until [ "$(title)" = Брахистохрона ]; do
     [ $((SECONDS - start)) -lt 15 ] || xs_fail "the title still reads '$(title)' after 15 s"
@@ -87,6 +94,11 @@ until title | grep -q 'не сохранён'; do
     sleep 0.2
 done
 echo "ok: the title says it was not saved: $(title)"
+case $(title) in
+"Брахистохрона: рисунок не сохранён, ошибка записи: /proc/self/brachistochrone-"*.png)
+    echo "ok: in Russian, the reason before the path" ;;
+*) xs_fail "not the Russian notice with the reason first: '$(title)'" ;;
+esac
 xs_shot "$XS_WINDOW" "$W/after-fail.ppm"
 xs_check "the failure changed nothing on the screen" \
     screen_matches "$W/before-fail.ppm" "$W/after-fail.ppm"

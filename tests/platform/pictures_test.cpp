@@ -169,8 +169,9 @@ class SavedPicture : public PicturesFolder {
 // Each save is a new file holding the screen; none replaces another, not even within a second.
 TEST_F(SavedPicture, IsTheScreenInANewFileEachTime) {
     std::string First, Second;
-    ASSERT_TRUE(SaveScreenPicture("stem", First)) << First;
-    ASSERT_TRUE(SaveScreenPicture("stem", Second)) << Second;
+    SaveFault Fault = WriteFault;
+    ASSERT_TRUE(SaveScreenPicture("stem", First, Fault)) << First;
+    ASSERT_TRUE(SaveScreenPicture("stem", Second, Fault)) << Second;
     EXPECT_NE(First, Second);
     EXPECT_EQ(fs::path(First).parent_path(), Home);
     for (const std::string& Path : {First, Second}) {
@@ -183,15 +184,35 @@ TEST_F(SavedPicture, IsTheScreenInANewFileEachTime) {
     EXPECT_EQ(Pictures().size(), 2u);
 }
 
+// The fault is the cause (a folder nobody may write in, even root, is no permission), and Where
+// names the picture or the folder it concerns.
 TEST_F(SavedPicture, AFailureSaysWhyAndLeavesNoFile) {
-    WriteUserDirs(Home / ".config", "XDG_PICTURES_DIR=\"/proc/self\"\n");
-    const std::vector<std::uint8_t> Before(FrameBuffer(), FrameBuffer() + 640 * 350);
-    std::string Where;
-    EXPECT_FALSE(SaveScreenPicture("stem", Where));
-    EXPECT_NE(Where.find("/proc/self/stem-"), std::string::npos) << Where;
-    EXPECT_EQ(Where.find('\n'), std::string::npos) << Where;
-    EXPECT_EQ(std::vector<std::uint8_t>(FrameBuffer(), FrameBuffer() + 640 * 350), Before);
-    EXPECT_TRUE(Pictures().empty());
+    struct Case {
+        const char* Folder; // the user dirs' pictures folder; null: the home folder is gone
+        SaveFault Fault;
+        std::string Where;
+    };
+    const Case Cases[] = {
+        {"/proc/self", WriteFault, "/proc/self/stem-"},
+        {"/sys", NoPermissionFault, "/sys/stem-"},
+        {nullptr, HomeMissingFault, (Home / "gone").string()},
+    };
+    for (const Case& C : Cases) {
+        SCOPED_TRACE(C.Folder ? C.Folder : "no home");
+        if (C.Folder)
+            WriteUserDirs(Home / ".config", "XDG_PICTURES_DIR=\"" + std::string(C.Folder) + "\"\n");
+        else
+            setenv("HOME", C.Where.c_str(), 1);
+        const std::vector<std::uint8_t> Before(FrameBuffer(), FrameBuffer() + 640 * 350);
+        std::string Where;
+        SaveFault Fault = DiskFullFault;
+        EXPECT_FALSE(SaveScreenPicture("stem", Where, Fault));
+        EXPECT_EQ(Fault, C.Fault);
+        EXPECT_EQ(Where.rfind(C.Where, 0), 0u) << Where;
+        EXPECT_EQ(Where.find('\n'), std::string::npos) << Where;
+        EXPECT_EQ(std::vector<std::uint8_t>(FrameBuffer(), FrameBuffer() + 640 * 350), Before);
+        EXPECT_TRUE(Pictures().empty());
+    }
 }
 
 } // namespace

@@ -6,13 +6,18 @@
 
 #include <algorithm>
 
+#include <fcntl.h>
+#include <signal.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -205,6 +210,52 @@ TEST_F(PngFile, AFifoIsWrittenIntoAndStaysAFifo) {
     EXPECT_EQ(Entries(), std::vector<std::string>{"pipe.png"});
     std::ofstream(Dir / "received.png", std::ios::binary) << Received;
     EXPECT_TRUE(HoldsThePattern(Dir / "received.png"));
+}
+
+// A FIFO nobody opens is waited on for a few seconds, said once, then given up.
+TEST_F(PngFile, AFifoNobodyReadsIsSaidAndGivenUp) {
+    const fs::path Fifo = Dir / "pipe.png";
+    ASSERT_EQ(mkfifo(Fifo.c_str(), 0600), 0);
+    const std::vector<std::uint8_t> Frame = Pattern();
+    std::string Error;
+    testing::internal::CaptureStderr();
+    const auto Start = std::chrono::steady_clock::now();
+    EXPECT_FALSE(WritePng(Fifo.string(), Frame.data(), 16, 3, Error));
+    const std::chrono::duration<double> Waited = std::chrono::steady_clock::now() - Start;
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "brachistochrone: waiting for a reader of the FIFO " + Fifo.string() + "\n");
+    EXPECT_GE(Waited.count(), 4.5);
+    EXPECT_LT(Waited.count(), 8);
+    EXPECT_NE(Error.find("nobody opened the FIFO"), std::string::npos) << Error;
+    EXPECT_EQ(Error.find('\n'), std::string::npos) << Error;
+}
+
+// A reader that goes away before the picture's end fails the write with its reason, instead of
+// ending the process by SIGPIPE, whose handling is then as it was.
+TEST_F(PngFile, AReaderThatGoesAwayFailsTheWriteAndNothingElse) {
+    const fs::path Fifo = Dir / "pipe.png";
+    ASSERT_EQ(mkfifo(Fifo.c_str(), 0600), 0);
+    // Noise that no compression brings within a pipe's buffer.
+    std::vector<std::uint8_t> Frame(640 * 480);
+    unsigned Seed = 1;
+    for (std::uint8_t& P : Frame) {
+        Seed = Seed * 1103515245u + 12345u;
+        P = static_cast<std::uint8_t>((Seed >> 16) & 15);
+    }
+    std::thread Reader([&] {
+        const int Fd = open(Fifo.c_str(), O_RDONLY);
+        char Head[8];
+        EXPECT_EQ(read(Fd, Head, sizeof Head), 8);
+        close(Fd);
+    });
+    std::string Error;
+    const bool Written = WritePng(Fifo.string(), Frame.data(), 640, 480, Error);
+    Reader.join();
+    EXPECT_FALSE(Written);
+    EXPECT_NE(Error.find(std::strerror(EPIPE)), std::string::npos) << Error;
+    struct sigaction Now {};
+    sigaction(SIGPIPE, nullptr, &Now);
+    EXPECT_EQ(Now.sa_handler, SIG_DFL);
 }
 
 // The temporary's name must fit the folder even when the picture's own name is as long as it can

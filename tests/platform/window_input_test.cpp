@@ -173,4 +173,58 @@ TEST(WindowInput, APressInTheBorderDoesNothingAndADragMayLeaveThePicture) {
     Layout = PictureLayout{};
 }
 
+SDL_Event WindowEvent(Uint8 What) {
+    SDL_Event Event{};
+    Event.type = SDL_WINDOWEVENT;
+    Event.window.event = What;
+    return Event;
+}
+
+// A window that loses the focus, or is hidden or minimised, may never see the release: the drag
+// ends there at its last place, and the pointer SDL still believes held moves nothing. Losing the
+// mouse ends a drag by the mouse (no button is down outside the test), not one by a finger.
+TEST(WindowInput, ADragEndsWhereTheWindowLosesThePointerOrTheFocus) {
+    Layout = LayOut(900, 480);
+    struct Case {
+        Uint8 What;
+        bool ByFinger, Ends;
+    };
+    const Case Cases[] = {
+        {SDL_WINDOWEVENT_FOCUS_LOST, false, true}, {SDL_WINDOWEVENT_HIDDEN, false, true},
+        {SDL_WINDOWEVENT_MINIMIZED, false, true},  {SDL_WINDOWEVENT_LEAVE, false, true},
+        {SDL_WINDOWEVENT_FOCUS_LOST, true, true},  {SDL_WINDOWEVENT_MINIMIZED, true, true},
+        {SDL_WINDOWEVENT_LEAVE, true, false},      {SDL_WINDOWEVENT_MOVED, false, false},
+        {SDL_WINDOWEVENT_EXPOSED, false, false},
+    };
+    for (const Case& C : Cases) {
+        SCOPED_TRACE(std::to_string(C.What) + (C.ByFinger ? " finger" : " mouse"));
+        ResetInput();
+        const std::vector<SDL_Event> Drag =
+            C.ByFinger ? std::vector<SDL_Event>{Finger(SDL_FINGERDOWN, 0.5f, 0.5f),
+                                                Finger(SDL_FINGERMOTION, 0.6f, 0.7f)}
+                       : std::vector<SDL_Event>{Mouse(SDL_MOUSEBUTTONDOWN, 450, 240),
+                                                Mouse(SDL_MOUSEMOTION, 540, 336)};
+        for (const SDL_Event& E : Drag) TranslateInput(E);
+        TranslateInput(WindowEvent(C.What));
+        ASSERT_EQ(InputQueue.size(), C.Ends ? 3u : 2u);
+        const InputEvent Moved = InputQueue[1];
+        EXPECT_EQ(Moved.Kind, PointerMove);
+        EXPECT_EQ(Moved.X, 410);
+        EXPECT_EQ(Moved.Y, 336);
+        if (!C.Ends) continue;
+        const InputEvent Released = InputQueue[2];
+        EXPECT_EQ(Released.Kind, PointerRelease);
+        EXPECT_EQ(Released.X, Moved.X);
+        EXPECT_EQ(Released.Y, Moved.Y);
+        // Back in the window, SDL may still report the button held.
+        TranslateInput(C.ByFinger ? Finger(SDL_FINGERMOTION, 0.2f, 0.2f)
+                                  : Mouse(SDL_MOUSEMOTION, 300, 100));
+        EXPECT_EQ(InputQueue.size(), 3u);
+        TranslateInput(WindowEvent(C.What));
+        EXPECT_EQ(InputQueue.size(), 3u);
+    }
+    ResetInput();
+    Layout = PictureLayout{};
+}
+
 } // namespace

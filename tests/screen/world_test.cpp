@@ -33,6 +33,20 @@ TEST(WorldMapping, ToScreenTruncatesTowardZero) {
     }
 }
 
+// A and the plot's far edge stand on the plot's first and last pixel for every range a field
+// can be given, 0.001 to 999.999 (such as 2.7, where the quotient falls a rounding error short).
+TEST(WorldMapping, ThePlotsEndsLandOnItsEdgePixels) {
+    OpenTestScreen(480);
+    for (int Thousandths = 1; Thousandths <= 999999; ++Thousandths) {
+        PlotRange = Thousandths / 1000.0;
+        ASSERT_EQ(ToScreen(0), 60) << PlotRange;
+        ASSERT_EQ(ToScreen(PlotRange), 460) << PlotRange;
+    }
+    PlotRange = 2.7;
+    EXPECT_EQ(ToScreen(2.7 / 2), 260);
+    EXPECT_EQ(ToScreen(2.7 * 0.999), 459);
+}
+
 TEST(WorldMapping, ScaleYOnBothScreens) {
     OpenTestScreen(480);
     for (int V : {0, 12, 60, 100, 460, 470, 479}) EXPECT_EQ(ScaleY(V), V);
