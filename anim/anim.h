@@ -52,6 +52,10 @@ constexpr int StepsPerRace = 100;
 // read again), or ended after it had stood still.
 enum RaceMoment { RacePaused, RaceStepped, RaceWentOn, RaceFrame, RacePaceAsked, RaceOver };
 using RaceListener = void (*)(RaceMoment Moment, double T);
+// Where a ball whose state at race time T is At is drawn, in world metres: its place when null, or
+// another view of the race (a graph of speed against time).
+using RaceProjection = PathState (*)(const PathState& At, double T);
+extern RaceProjection& RaceView;
 // A race stands still now, its Draw unfinished.
 extern bool& RaceStands;
 extern RaceListener& RaceMoments;

@@ -22,6 +22,7 @@ struct AnimState {
     ScreenArea RaceClockArea{0, 0, -1, -1};
     RaceListener RaceMoments = nullptr;
     bool RaceStands = false;
+    RaceProjection RaceView = nullptr;
 };
 
 AnimState State;
@@ -41,6 +42,7 @@ std::vector<RaceKey>& RaceKeys = State.RaceKeys;
 ScreenArea& RaceClockArea = State.RaceClockArea;
 RaceListener& RaceMoments = State.RaceMoments;
 bool& RaceStands = State.RaceStands;
+RaceProjection& RaceView = State.RaceView;
 
 namespace {
 
@@ -152,7 +154,8 @@ namespace {
 // XORs each ball centred on its place at race time T: once draws them, twice erases them.
 void PutBalls(const RaceBall* Balls, int Count, double T) {
     for (int I = 0; I < Count; ++I) {
-        const PathState At = Balls[I].Motion(Balls[I].Release, T);
+        PathState At = Balls[I].Motion(Balls[I].Release, T);
+        if (RaceView) At = RaceView(At, T);
         PutImage(ToScreen(At.X) - 10, ScaleY(ToScreen(At.Y)) - 10, *Balls[I].Image, XorPut);
     }
 }
@@ -313,6 +316,9 @@ void DrawTimeMarks(const RaceBall* Balls, int Count, double Duration) {
             }
     };
     for (int I = Count - 1; I >= 0; --I)
-        for (int K = 1; K <= 10; ++K)
-            Mark(Balls[I].Motion(Balls[I].Release, Duration * K / 10), Balls[I].Colour);
+        for (int K = 1; K <= 10; ++K) {
+            const double T = Duration * K / 10;
+            const PathState At = Balls[I].Motion(Balls[I].Release, T);
+            Mark(RaceView ? RaceView(At, T) : At, Balls[I].Colour);
+        }
 }

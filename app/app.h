@@ -161,6 +161,7 @@ enum Command : int {
     ChordCommand,       // shows or hides the chord, then draws
     ArcCommand,         // shows or hides the arc, then draws
     TautochroneCommand, // the tautochrone's screen, or back to the paths
+    GraphCommand,       // the speed graph in place of the plot, or back
     PauseCommand,       // these three act on a race, which takes their keys itself
     StepForwardCommand,
     StepBackCommand,
@@ -186,6 +187,16 @@ void RunCommand(Command Does);
 Command KeyCommand(int Key, bool AfterExtended);
 // The command of a press on Target; a press on the plot drags B instead.
 Command PointerCommand(PointerTarget Target);
+// The plot swapped for a graph of each shown path's speed against time (V): time from 0 to
+// GraphTime, the longest shown descent time, speed from 0 to GraphSpeed, the largest reached.
+extern bool& GraphShown;
+extern double& GraphTime;
+extern double& GraphSpeed;
+// Draws the graph for the problem solved, races its dots and marks, and puts no marker on B;
+// true when it raced.
+bool DrawSpeedGraph();
+// UTF-8 names of the graph's axes, in ScreenLanguage: 0 time, 1 speed.
+const char* GraphAxisName(int Axis);
 // What the race's clock covers while it is shown; empty when it is not.
 extern std::vector<std::uint8_t>& ClockUnder;
 // UTF-8: the race's clock at race time T ("t = 0.3735537 с"), the word for a race standing still,

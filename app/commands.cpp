@@ -29,13 +29,13 @@ struct KeyBinding {
 // KeyExtended, where the codes are scan codes ('S' is Del's, 'C' F9's). Its capital counts unless
 // another row has that code: capitals H, K, M and P are the arrows' scan codes typed on their own.
 const KeyBinding KeyBindings[] = {
-    {'s', 0, PaceCommand},        {'c', 0, ChordCommand},    {'r', 0, ArcCommand},
-    {'t', 0, TautochroneCommand}, {'m', 0, MarksCommand},    {'k', 0, PauseCommand},
-    {'l', 0, StepForwardCommand}, {'j', 0, StepBackCommand}, {'p', 0, SaveCommand},
-    {0, KeyUp, UpCommand},        {0, '8', UpFarCommand},    {0, KeyDown, DownCommand},
-    {0, '2', DownFarCommand},     {0, KeyLeft, LeftCommand}, {0, '4', LeftFarCommand},
-    {0, KeyRight, RightCommand},  {0, '6', RightFarCommand}, {0, KeyEsc, EndCommand},
-    {0, KeyEnter, DrawCommand},   {0, KeyTab, EditCommand},
+    {'s', 0, PaceCommand},        {'c', 0, ChordCommand},       {'r', 0, ArcCommand},
+    {'t', 0, TautochroneCommand}, {'m', 0, MarksCommand},       {'v', 0, GraphCommand},
+    {'k', 0, PauseCommand},       {'l', 0, StepForwardCommand}, {'j', 0, StepBackCommand},
+    {'p', 0, SaveCommand},        {0, KeyUp, UpCommand},        {0, '8', UpFarCommand},
+    {0, KeyDown, DownCommand},    {0, '2', DownFarCommand},     {0, KeyLeft, LeftCommand},
+    {0, '4', LeftFarCommand},     {0, KeyRight, RightCommand},  {0, '6', RightFarCommand},
+    {0, KeyEsc, EndCommand},      {0, KeyEnter, DrawCommand},   {0, KeyTab, EditCommand},
 };
 
 struct PointerBinding {
@@ -237,6 +237,17 @@ void RunCommand(Command Does) {
         break;
     case PaceCommand:
         CyclePace();
+        break;
+    case GraphCommand:
+        // The tautochrone's screen has no graph.
+        if (TautochroneShown) break;
+        GraphShown = !GraphShown;
+        // The graph's dots at speed 0 reach below the plot's frame, which the plot does not clear.
+        if (!GraphShown) {
+            SetFillStyle(SolidFill, Black);
+            Bar(0, ScaleY(470) + 1, 470, GetMaxY());
+        }
+        RunCommand(DrawCommand);
         break;
     case TautochroneCommand:
         if (TautochroneShown)

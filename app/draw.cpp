@@ -12,25 +12,12 @@
 
 #include <string>
 
-namespace {
-
-void ShowPathTime(const PathRow& Row) {
-    if (Row.LabelBand == nullptr) {
-        ShowTime(*Row.TimeLine, *Row.Time);
-        return;
-    }
-    const bool Never = Row.Never != nullptr && *Row.Never;
-    ShowLabelledTime(*Row.LabelBand, *Row.TimeLine, Row.Colour, Cp866(Row.Label[ScreenLanguage]),
-                     *Row.Time, Never ? Cp866(NeverText(ScreenLanguage)) : std::string());
-}
-
-} // namespace
-
 bool Draw() {
     if (TautochroneShown) return DrawTautochrone();
     // The corner search spans the plot that DrawFrame grows to hold B: its result moves with its
     // bound, within MinimumTolerance, and so would the broken line's pixels.
     SolveProblem(PlotRange);
+    if (GraphShown) return DrawSpeedGraph();
     DrawFrame();
     bool Raced = false;
     for (int I = 0; I < PathCount; ++I)

@@ -31,6 +31,8 @@ bool PathShown(const PathRow& Row);
 int ShownBalls(RaceBall (&Balls)[MaxPaths]);
 // The shown rows in the order their times stand on the screen, from the top.
 int ShownByTimeLine(const PathRow* (&Rows)[MaxPaths]);
+// Shows the row's time on its line, or its words for never.
+void ShowPathTime(const PathRow& Row);
 // Whether a shown row's time stands in the free strip under the times panel, which the pace label
 // then shares, in ChordPaceBand under it.
 bool PaceStripShared();

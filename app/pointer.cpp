@@ -87,7 +87,8 @@ void PlaceB(int X, int Y) {
 }
 
 void ShowMovedB() {
-    MoveMarker();
+    // The speed graph has no place for B.
+    if (!GraphShown) MoveMarker();
     ShowCoordinates();
     if (CanAnnounce()) Announce(CoordinatesAnnouncement(), true);
 }

@@ -23,6 +23,8 @@ struct AppState {
     bool ChordShown = false, MarksShown = false, ArcShown = false, TautochroneShown = false;
     SavedProblem TautochroneSaved{};
     std::vector<std::uint8_t> ClockUnder; // what the race's clock covers while it is shown
+    bool GraphShown = false;
+    double GraphTime = 1, GraphSpeed = 1; // the speed graph's ranges
     bool Dragging = false;
 };
 
@@ -41,6 +43,9 @@ bool& ArcShown = State.ArcShown;
 bool& TautochroneShown = State.TautochroneShown;
 SavedProblem& TautochroneSaved = State.TautochroneSaved;
 std::vector<std::uint8_t>& ClockUnder = State.ClockUnder;
+bool& GraphShown = State.GraphShown;
+double& GraphTime = State.GraphTime;
+double& GraphSpeed = State.GraphSpeed;
 bool& Dragging = State.Dragging;
 
 void ResetApp() {

@@ -140,6 +140,11 @@ const KeyHelp KeyHelps[] = {
      {"сдвинуть остановленную гонку назад на сотую долю времени",
       "step a paused race back by a hundredth of its time"},
      Everywhere},
+    {{"V", "V"},
+     {"показать вместо графика скорость на каждом пути в зависимости от времени, и вернуть "
+      "график",
+      "show each path's speed against time in place of the plot, and give back the plot"},
+     Everywhere},
     {{"M", "M"},
      {"после каждой гонки отмечать, где был каждый шарик в каждую десятую долю времени по "
       "брахистохроне, и перестать",
@@ -151,7 +156,7 @@ const KeyHelp KeyHelps[] = {
       "save the window's picture as a PNG in the pictures folder"},
      InWindow},
     {{"P", "P"}, {"скачать изображение в файле PNG", "download the picture as a PNG file"}, InPage},
-    {{"S, C, R, T, K, L, J, M, P", "S, C, R, T, K, L, J, M, P"},
+    {{"S, C, R, T, V, K, L, J, M, P", "S, C, R, T, V, K, L, J, M, P"},
      {"действуют по своему месту на клавиатуре в любой раскладке",
       "work by their place on the keyboard, in any layout"},
      Everywhere},

@@ -1,8 +1,13 @@
 #include "graph/graph.h"
 #include "screen/screen.h"
 
-void DrawFrame() {
-    GrowPlotRange();
+#include <algorithm>
+
+namespace {
+
+// The plot area's border, axes and grid; the columns labelled by tenths of XRange from the left,
+// the rows by tenths of YRange from the top down or, Upward, from the bottom up.
+void DrawGrid(double XRange, double YRange, bool Upward) {
     SetFillStyle(SolidFill, Black);
     SetColor(LightGray);
     SetLineStyle(SolidLn, 1, NormWidth);
@@ -27,7 +32,7 @@ void DrawFrame() {
     int X = 60;
     for (int k = 1; k <= 10; ++k) {
         X += 40;
-        Label += PlotRange / 10;
+        Label += XRange / 10;
         OutTextXY(X, ScaleY(10), FormatNumber(Label, 5, 3));
         SetColor(LightRed);
         SetLineStyle(DottedLn, 1, NormWidth);
@@ -41,7 +46,7 @@ void DrawFrame() {
     int Y = ScaleY(60);
     SetTextStyle(0, HorizDir, 0);
     for (int k = 1; k <= 11; ++k) {
-        OutTextXY(5, Y, FormatNumber(Label, 5, 3));
+        OutTextXY(5, Y, FormatNumber(Upward ? std::max(0.0, YRange - Label) : Label, 5, 3));
         SetColor(LightRed);
         SetLineStyle(DottedLn, 1, NormWidth);
         Line(59, Y, 460, Y);
@@ -51,6 +56,17 @@ void DrawFrame() {
         Line(58, Y + 1, 61, Y + 1);
         SetColor(LightBlue);
         Y += ScaleY(40);
-        Label += PlotRange / 10;
+        Label += YRange / 10;
     }
+}
+
+} // namespace
+
+void DrawFrame() {
+    GrowPlotRange();
+    DrawGrid(PlotRange, PlotRange, false);
+}
+
+void DrawGraphFrame(double TimeRange, double SpeedRange) {
+    DrawGrid(TimeRange, SpeedRange, true);
 }

@@ -33,6 +33,9 @@ std::string FormatNumber(double X, int Width, int Decimals);
 // Clears the plot area and draws its border, axes, grid and labels for the current PlotRange,
 // which it first grows to hold B.
 void DrawFrame();
+// The same frame for a graph against time: the columns by tenths of TimeRange, the rows by tenths
+// of SpeedRange from 0 at the bottom up to SpeedRange at the top. PlotRange stays as it is.
+void DrawGraphFrame(double TimeRange, double SpeedRange);
 // Traces the curve (FX(t), FY(t)) in metres, t from TFrom to TTo, as 199 segments 3 pixels thick.
 void TraceCurve(double TFrom, double TTo, double (*FX)(double), double (*FY)(double), int Colour);
 

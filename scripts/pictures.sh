@@ -99,6 +99,9 @@ scripts=(
   "Enter k l*50 j*13 s"
   "c r Enter k l*62"
   "t Enter k l*50"
+  "v"
+  "c r m 6*12 8*4 Enter v"
+  "Tab Tab 0 0 4 Enter c v"
   "Click@600,169 Click@300,95 Click@240,220 Click@300,35"
 )
 i=0

@@ -52,7 +52,7 @@ TEST_P(MarksScreen, FollowEveryRaceOnThePlotOnly) {
             EXPECT_EQ(Marked[PixelIndex(X, Y)], Plain[PixelIndex(X, Y)]) << X << "," << Y;
     EXPECT_TRUE(SameColumns(Picture("S 6*6 Enter m"), Marked, 0, 470));
     EXPECT_EQ(Picture("6*6 Enter m Enter Space"), Marked);
-    EXPECT_EQ(Picture("6*6 Enter m М"), Marked); // the Cyrillic letter of another key
+    EXPECT_EQ(Picture("6*6 Enter m Ф"), Marked); // the Cyrillic letter of another key
     EXPECT_EQ(Picture("6*6 Enter m ь"), Plain);
 }
 

@@ -1,0 +1,95 @@
+#include "support/pixels.h"
+#include "support/session.h"
+
+#include "anim/anim.h"
+#include "app/app.h"
+#include "app/paths.h"
+#include "physics/physics.h"
+#include "screen/screen.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+namespace {
+
+class SpeedGraph : public ::testing::TestWithParam<int> {
+  protected:
+    void TearDown() override {
+        ResetAnim();
+        ResetApp();
+    }
+    std::vector<std::uint8_t> Picture(const std::string& Keys, double Speed = 0.5) {
+        ResetApp();
+        RaceSlowdown = 1;
+        EXPECT_EQ(RunSession(Keys, GetParam(), Speed), 0) << Keys;
+        return ScreenSnapshot();
+    }
+};
+
+// V by its place swaps the plot for the graph and back, pixel for pixel as it was; moving B on
+// the graph puts no marker on it.
+TEST_P(SpeedGraph, TheKeyGoesThereAndBack) {
+    for (const char* Before : {"", "c r m 6*12 8*4 Enter", "Tab Tab 0 0 2 Enter"}) {
+        SCOPED_TRACE(Before);
+        const std::string B = Before;
+        const std::vector<std::uint8_t> Plot = Picture(B);
+        const std::vector<std::uint8_t> Graph = Picture(B + " v");
+        EXPECT_NE(Graph, Plot);
+        EXPECT_EQ(Picture(B + " м"), Graph);
+        EXPECT_EQ(Picture(B + " v V"), Plot);
+        EXPECT_EQ(Picture(B + " v Right*3 Enter v"), Picture(B + " Right*3 Enter"));
+        const std::vector<std::uint8_t> Moved = Picture(B + " v Right*3");
+        EXPECT_EQ(ChangedOutsideBox(Moved, Graph, {471, 0, ScreenWidth - 471, GetParam()}), 0);
+    }
+}
+
+// Every path's curve ends on the dotted line of the speed at B, at its descent time: whatever
+// the path, the speed depends on the depth alone.
+TEST_P(SpeedGraph, EveryCurveEndsOnTheSpeedAtB) {
+    for (const char* Keys : {"c r v", "6*12 8*4 c r Enter v", "Tab Tab 0 0 3 Enter c v"}) {
+        SCOPED_TRACE(Keys);
+        Picture(Keys);
+        const double AtB = std::sqrt(V0 * V0 + 2 * 9.81 * Y1);
+        const auto Row = [&](double Speed) {
+            return ScaleY(ToScreen((1 - Speed / GraphSpeed) * PlotRange));
+        };
+        // The dotted line across the graph.
+        EXPECT_GT(CountPixels({LightGray}, 62, Row(AtB), 459, Row(AtB)), 40);
+        for (int I = 0; I < PathCount; ++I) {
+            const PathRow& Path = Paths[I];
+            if (!PathShown(Path) || (Path.Never != nullptr && *Path.Never)) continue;
+            const PathState End = Path.Ball.Motion(Path.Ball.Release, *Path.Time);
+            EXPECT_LE(std::abs(Row(End.Speed) - Row(AtB)), 1) << Path.Label[English];
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(ScreenHeights, SpeedGraph, ::testing::Values(480, 350));
+
+// At the start-up problem, halfway through the cycloid's time: the speeds the graph reads.
+TEST(SpeedGraphFigures, SpeedsHalfwayThroughTheRace) {
+    X1 = Y1 = 3;
+    V0 = 0;
+    SolveProblem(10);
+    const double Half = CycloidArrival() / 2;
+    EXPECT_NEAR(Half, 0.5048023, 1e-7);
+    EXPECT_NEAR(CycloidMotion(0, Half).Speed, 4.657411, 1e-6);
+    EXPECT_NEAR(BrokenLineMotion(0, Half).Speed, 4.190215, 1e-6);
+    EXPECT_NEAR(ChordMotion(0, Half).Speed, 3.501671, 1e-6);
+    // At B = (9, 1) the cycloid's speed peaks far above the speed at B.
+    X1 = 9;
+    Y1 = 1;
+    SolveProblem(10);
+    double Peak = 0;
+    for (int K = 0; K <= 1000; ++K)
+        Peak = std::max(Peak, CycloidMotion(0, CycloidArrival() * K / 1000).Speed);
+    EXPECT_NEAR(Peak, 7.675, 1e-3);
+    EXPECT_NEAR(CycloidMotion(0, CycloidArrival()).Speed, 4.429, 1e-3);
+}
+
+} // namespace
