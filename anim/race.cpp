@@ -253,7 +253,7 @@ bool DescentRace(const RaceBall* Balls, int Count, double Duration) {
             }
             if (InputTyped()) {
                 // The script has moved on, or ended: it ends the program then.
-                if (!InputWaiting()) ReadInput();
+                if (!InputPending()) ReadInput();
                 break;
             }
             PaceFrame(ClockSeconds() + 1.0 / 60);

@@ -44,7 +44,7 @@ bool InputTyped() {
     return Bound.Typed;
 }
 
-bool InputWaiting() {
+bool InputPending() {
     return Bound.Waiting && Bound.Waiting();
 }
 

@@ -92,9 +92,9 @@ InputEvent ReadInput();
 // See GraphDevice::TakeKey and TakePress; false without a device.
 bool TakeKey(int Code);
 bool TakePress(const ScreenArea& Area, InputEvent& Press);
-// See GraphDevice::Typed and Waiting; false without a device.
+// See GraphDevice::Typed and Waiting (InputPending); false without a device.
 bool InputTyped();
-bool InputWaiting();
+bool InputPending();
 // See GraphDevice::Racing.
 void MarkRace(bool Running);
 double ClockSeconds();
