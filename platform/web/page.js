@@ -26,10 +26,16 @@
     const Manifest = document.querySelector("link[rel=manifest]");
     if (Manifest) Manifest.href = "manifest-en.webmanifest";
   }
-  // Kept for visits without a network, where a browser keeps a site's files at all.
-  if (!Embedded && "serviceWorker" in navigator && location.protocol !== "file:")
-    navigator.serviceWorker.register("sw.js").catch((Error) =>
-      console.info("brachistochrone: not kept for offline use:", Error));
+  // Kept for visits without a network, where a browser keeps a site's files at all; in a sandboxed
+  // frame even reading navigator.serviceWorker throws.
+  if (!Embedded && "serviceWorker" in navigator && location.protocol !== "file:") {
+    const NotKept = (Error) => console.info("brachistochrone: not kept for offline use:", Error);
+    try {
+      navigator.serviceWorker.register("sw.js").catch(NotKept);
+    } catch (Error) {
+      NotKept(Error);
+    }
+  }
   document.addEventListener("securitypolicyviolation", (Event) => {
     if (/wasm|eval/.test(Event.blockedURI + " " + Event.violatedDirective)) Refused = true;
   });
@@ -67,13 +73,29 @@
     Offline.hidden = true;
   }
 
+  // The program gzip-compressed in base64, as bytes.
+  function Unpack(Base64) {
+    const Packed = Uint8Array.from(atob(Base64), (C) => C.charCodeAt(0));
+    return new Response(new Blob([Packed]).stream()
+      .pipeThrough(new DecompressionStream("gzip"))).arrayBuffer();
+  }
+
+  // A sandboxed frame's origin is opaque: it may run the site's scripts but read none of its files,
+  // so there the program comes as a script too.
+  function ProgramScript() {
+    return new Promise((Resolve, Reject) => {
+      const Script = document.createElement("script");
+      Script.src = "brachistochrone.wasm.js";
+      Script.onload = () => Resolve(Unpack(window.BrachistochroneWasm));
+      Script.onerror = () => Reject(new Error("brachistochrone.wasm.js did not load"));
+      document.head.append(Script);
+    });
+  }
+
   // Fetched as bytes, so that any static server will do, whatever type it gives the file.
   function Program() {
-    if (Embedded) {
-      const Packed = Uint8Array.from(atob(Embedded.textContent), (C) => C.charCodeAt(0));
-      return new Response(new Blob([Packed]).stream()
-        .pipeThrough(new DecompressionStream("gzip"))).arrayBuffer();
-    }
+    if (Embedded) return Unpack(Embedded.textContent);
+    if (self.origin === "null" && location.protocol !== "file:") return ProgramScript();
     return fetch("brachistochrone.wasm").then((Response) => {
       if (!Response.ok) throw new Error("brachistochrone.wasm: HTTP " + Response.status);
       return Response.arrayBuffer();

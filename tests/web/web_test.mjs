@@ -735,6 +735,20 @@ test("in a frame on another site the page leaves the keyboard to the host until 
     Host.Close();
   });
 
+test("in a sandboxed frame, which may run scripts only, the page runs without being kept",
+  async () => {
+    const Host = await Serve(Site, { "/host.html": `<!DOCTYPE html><link rel="icon" href="data:,">
+      <iframe sandbox="allow-scripts" src="/?keys=Up*3+Enter&speed-factor=${SpeedFactor}"
+              width="960" height="720"></iframe>` });
+    const Opened = await OpenPage(Browser, Host.Base + "host.html");
+    const Inner = Opened.Page.frames().find((F) => F !== Opened.Page.mainFrame());
+    await WaitForState(Inner, "waiting");
+    assert.equal(await CanvasMismatch(Inner, NativePicture("Up*3 Enter", 480)), "");
+    assert.deepEqual(Opened.Notes.map((N) => N.split(":")[0]), ["brachistochrone"]);
+    await Close(Opened);
+    Host.Close();
+  });
+
 test("x1, y1, v0 draw their problem, and the address shows the problem after each Draw",
   async () => {
     const Opened = await OpenPage(Browser, Server.Base,
@@ -870,7 +884,8 @@ test("under a sub-path the site is kept on the first visit and reloads offline; 
     return Promise.all(Names.map(async (Name) => [Name, (await (await caches.open(Name)).keys())
       .map((Request) => Request.url).sort()]));
   });
-  const Files = readdirSync(Copy).filter((Name) => Name !== "sw.js").sort();
+  const Files = readdirSync(Copy).filter((Name) => !/^(sw|brachistochrone\.wasm)\.js$/.test(Name))
+    .sort();
   const [[Name, Urls]] = await Kept();
   assert.match(Name, new RegExp(`^brachistochrone ${Base} [0-9a-f]{16}$`));
   assert.deepEqual(Urls, Files.map((File) => Base + File));
