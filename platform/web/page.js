@@ -19,6 +19,12 @@
   let Failed = false;
   let Refused = false; // the site's Content Security Policy refused WebAssembly
 
+  // The one file says that it is meant for the disk, in case a server's policy keeps this script
+  // from running, and waits for it to show the loading notice.
+  if (Embedded) {
+    document.getElementById("disk").remove();
+    Loading.hidden = false;
+  }
   if (English) {
     document.documentElement.lang = "en";
     document.title = "Brachistochrone";

@@ -850,6 +850,42 @@ test("the one file opens from the disk and runs as the site does, with no networ
   await Close(Opened);
 });
 
+test("the one file served under a policy refusing inline scripts says it is meant for the disk; " +
+  "under the policy the keeper's guide gives it, it runs", async () => {
+  const Guide = readFileSync(fileURLToPath(new URL("../../docs/web-keepers-guide.md",
+    import.meta.url)), "utf-8");
+  const [Strict, OneFile] = [...Guide.matchAll(/^Content-Security-Policy: (.*)$/gm)]
+    .map((M) => M[1]);
+  const Shown = (Page) => Page.evaluate(() => [...document.querySelectorAll("p")]
+    .filter((P) => P.getClientRects().length > 0).map((P) => P.innerText));
+  const Opened = await OpenPage(Browser, Server.Base + "brachistochrone.html", null, undefined,
+    Phone, Intercept((Name) => (Name === "brachistochrone.html" ?
+      { "Content-Security-Policy": Strict } : undefined)));
+  await new Promise((Resolve) => setTimeout(Resolve, 1000));
+  const Texts = await Shown(Opened.Page);
+  assert.equal(Texts.length, 1, Texts.join(" | "));
+  assert.match(Texts[0],
+    /^Этот файл открывают с диска.*index\.html\.\nThis file is meant to be opened .*index\.html\.$/s);
+  await Opened.Page.close();
+
+  const Served = await OpenPage(Browser, Server.Base + "brachistochrone.html",
+    { "speed-factor": SpeedFactor }, undefined, undefined, Intercept((Name) =>
+      (Name === "brachistochrone.html" ? { "Content-Security-Policy": OneFile } : undefined)));
+  await WaitForState(Served.Page, "waiting");
+  assert.equal(await CanvasMismatch(Served.Page, NativePicture("", 480)), "");
+  assert.deepEqual(await Shown(Served.Page), []);
+  await Close(Served);
+
+  // From the disk without JavaScript it says only that it needs JavaScript.
+  const Page = await Browser.newPage();
+  await Page.setJavaScriptEnabled(false);
+  await Page.goto(pathToFileURL(resolve(Site, "brachistochrone.html")).href);
+  const Texts2 = await Shown(Page);
+  assert.equal(Texts2.length, 1, Texts2.join(" | "));
+  assert.match(Texts2[0], /^Этой странице нужен JavaScript/);
+  await Page.close();
+});
+
 test("the site offers the one file in the notice after Esc, which a click on it keeps",
   async () => {
     const Opened = await OpenPage(Browser, Server.Base, { "speed-factor": SpeedFactor });
