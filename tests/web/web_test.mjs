@@ -735,6 +735,34 @@ test("in a frame on another site the page leaves the keyboard to the host until 
     Host.Close();
   });
 
+test("the canvas shows a focus ring when the keyboard brings the focus, none from a press or at " +
+  "the start", async () => {
+  const Ring = (Frame) => Frame.$eval("#screen", (E) => [document.activeElement === E,
+    getComputedStyle(E).outlineStyle !== "none"]);
+  const Alone = await OpenPage(Browser, Server.Base, { "speed-factor": SpeedFactor });
+  await WaitForState(Alone.Page, "waiting");
+  assert.deepEqual(await Ring(Alone.Page), [true, false], "at the start");
+  await Alone.Page.evaluate(() => document.activeElement.blur());
+  await Alone.Page.mouse.click(1270, 40);
+  assert.deepEqual(await Ring(Alone.Page), [true, false], "a press");
+  await Close(Alone);
+
+  const Frame = Server.Base.replace("127.0.0.1", "localhost") + `?speed-factor=${SpeedFactor}`;
+  const Host = await Serve(Site, { "/host.html": `<!DOCTYPE html><link rel="icon" href="data:,">
+    <input id="field" autofocus><iframe src="${Frame}" width="960" height="720"></iframe>` });
+  const Opened = await OpenPage(Browser, Host.Base + "host.html");
+  const Inner = Opened.Page.frames().find((F) => F !== Opened.Page.mainFrame());
+  await WaitForState(Inner, "waiting");
+  assert.deepEqual(await Ring(Inner), [false, false]);
+  await Opened.Page.keyboard.press("Tab");
+  assert.deepEqual(await Ring(Inner), [true, true], "Tab from the host page");
+  const Box = await (await Inner.$("#screen")).boundingBox();
+  await Opened.Page.mouse.click(Box.x + Box.width - 5, Box.y + 5);
+  assert.deepEqual(await Ring(Inner), [true, false], "a press after Tab");
+  await Close(Opened);
+  Host.Close();
+});
+
 test("in a sandboxed frame, which may run scripts only, the page runs without being kept",
   async () => {
     const Host = await Serve(Site, { "/host.html": `<!DOCTYPE html><link rel="icon" href="data:,">

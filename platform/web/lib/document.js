@@ -78,7 +78,7 @@ mergeInto(LibraryManager.library, {
     PageDocument.Context = Canvas.getContext("2d", { alpha: false });
     PageDocument.Image = PageDocument.Context.createImageData(640, Rows);
     // A page inside another site's page leaves the keyboard where it is until the canvas is used.
-    if (window.self === window.top) Canvas.focus({ preventScroll: true });
+    if (window.self === window.top) Canvas.focus({ preventScroll: true, focusVisible: false });
     PageDocument.Show("busy");
   },
 

@@ -15,7 +15,7 @@ mergeInto(LibraryManager.library, {
 
     Start: function (Canvas, Press, Move, Release) {
       Object.assign(PagePointer, { Canvas, Press, Move, Release, Held: null });
-      const Focus = () => Canvas.focus({ preventScroll: true });
+      const Focus = () => PagePointer.Focus();
       PagePointer.Listeners = [
         [window, "pointerdown", Focus], [Canvas, "pointerdown", PagePointer.OnPress],
         [Canvas, "pointermove", PagePointer.OnMove], [Canvas, "pointerup", PagePointer.OnRelease],
@@ -27,6 +27,13 @@ mergeInto(LibraryManager.library, {
     Close: function () {
       PagePointer.Listeners.forEach((L) => L[0].removeEventListener(L[1], L[2]));
       PagePointer.Listeners = [];
+    },
+
+    // The focus a press gives shows no ring, even where the keyboard had brought one.
+    Focus: function () {
+      const Canvas = PagePointer.Canvas;
+      if (Canvas.matches(":focus-visible")) Canvas.blur();
+      Canvas.focus({ preventScroll: true, focusVisible: false });
     },
 
     // CSS pixels of the scaled canvas as framebuffer pixels, held to the screen during a drag.
@@ -42,7 +49,7 @@ mergeInto(LibraryManager.library, {
     OnPress: function (Event) {
       if (!Event.isPrimary || Event.button !== 0 || PagePointer.Held !== null) return;
       Event.preventDefault();
-      PagePointer.Canvas.focus({ preventScroll: true });
+      PagePointer.Focus();
       PagePointer.Canvas.setPointerCapture(Event.pointerId);
       PagePointer.Held = Event.pointerId;
       PageInput.Push(PagePointer.Press, 0, ...PagePointer.Place(Event));
