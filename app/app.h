@@ -106,13 +106,16 @@ bool TakeEscPress();
 void PlaceB(int X, int Y);
 // A press on the plot that has not been released yet: B follows the pointer.
 extern bool& Dragging;
+// Where B stood when the drag began, for a press called off.
+extern double& DragFromX1;
+extern double& DragFromY1;
 // After B moved without a Draw: the marker on B, its coordinates shown and, where the device
 // speaks, said.
 void ShowMovedB();
 // A pointer event of the input loop: a press on the plot drags B until the release draws; a press
 // on a legend or the pace strip acts as its key, on a value line opens its field. A press that
 // ended a race was a tap, unless the pointer moves or is released more than 8 pixels away from it:
-// then it is a drag from there on.
+// then it is a drag from there on. A press called off puts B back where the drag began.
 void HandlePointer(const InputEvent& Event);
 
 // What the user can ask for: by a key, by a press on the screen, or from the Tab input cycle.

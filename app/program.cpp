@@ -21,6 +21,7 @@ struct AppState {
     Language ScreenLanguage = Russian;
     bool ChordShown = false, MarksShown = false, ArcShown = false;
     bool Dragging = false;
+    double DragFromX1 = 0, DragFromY1 = 0;
 };
 
 AppState State;
@@ -36,6 +37,8 @@ bool& ChordShown = State.ChordShown;
 bool& MarksShown = State.MarksShown;
 bool& ArcShown = State.ArcShown;
 bool& Dragging = State.Dragging;
+double& DragFromX1 = State.DragFromX1;
+double& DragFromY1 = State.DragFromY1;
 
 void ResetApp() {
     State = AppState{};

@@ -38,7 +38,7 @@ void EndPage(int Code);
 // keyboard.js and pointer.js
 void OpenKeyboard(const std::uint32_t* Unicode, const PageKey* Keys, int Count, const char* Placed,
                   int Key);
-void OpenPointer(int Press, int Move, int Release);
+void OpenPointer(int Press, int Move, int Release, int Cancel);
 // input.js
 int InputWaiting();
 void NextInput(int* Event);
@@ -147,7 +147,7 @@ bool BrowserOpen(std::string&) {
                                     NamedKeys[I].Extended ? KeyExtended : -1});
     OpenKeyboard(Unicode, PageKeys.data(), static_cast<int>(PageKeys.size()),
                  PlacedLetters().c_str(), KeyInput);
-    OpenPointer(PointerPress, PointerMove, PointerRelease);
+    OpenPointer(PointerPress, PointerMove, PointerRelease, PointerCancel);
     ReplayNext = 0;
     WorkingSince = PageNow();
     Opened = true;

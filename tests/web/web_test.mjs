@@ -305,6 +305,31 @@ test("mouse and finger on the scaled canvas act as the headless pointer scripts"
     }
 });
 
+test("a second finger on the canvas calls the drag off: B stays where it was, and no race",
+  async () => {
+    const Opened = await OpenPage(Browser, Server.Base, { "speed-factor": SpeedFactor }, undefined,
+      { width: 1024, height: 768, hasTouch: true });
+    const { Page } = Opened;
+    await WaitForState(Page, "waiting");
+    const Address = await Page.evaluate(() => location.search);
+    const Session = await Page.createCDPSession();
+    const Touch = (type, ...Points) => Session.send("Input.dispatchTouchEvent",
+      { type, touchPoints: Points.map(([x, y], id) => ({ x, y, id })) });
+    // A spread about the middle of the plot, the first finger down and moving first.
+    await Touch("touchStart", [400, 380]);
+    await Touch("touchMove", [390, 370]);
+    await Touch("touchStart", [390, 370], [420, 400]);
+    for (let Step = 1; Step <= 5; ++Step)
+      await Touch("touchMove", [390 - 20 * Step, 370 - 20 * Step],
+        [420 + 20 * Step, 400 + 20 * Step]);
+    await Touch("touchEnd");
+    await new Promise((Resolve) => setTimeout(Resolve, 500));
+    assert.equal((await Races(Page)).length, 1, "a race after the spread");
+    assert.equal(await Page.evaluate(() => location.search), Address);
+    assert.equal(await CanvasMismatch(Page, NativePicture("", 480)), "");
+    await Close(Opened);
+  });
+
 test("a press beside the canvas does nothing, level with [Esc] or with a value line", async () => {
   // A wide window: the canvas, 1200 x 900, stands between black bars 200 pixels wide.
   const Opened = await OpenPage(Browser, Server.Base, { "speed-factor": SpeedFactor }, undefined,

@@ -1,6 +1,7 @@
 "use strict";
 // The pointer on the canvas, mouse and finger alike: one primary pointer at a time, its press,
-// drag and release in framebuffer pixels.
+// drag and release in framebuffer pixels; a second pointer down meanwhile (a pinch or a spread)
+// calls the press off.
 mergeInto(LibraryManager.library, {
   $PagePointer__deps: ["$PageInput"],
   $PagePointer: {
@@ -9,12 +10,13 @@ mergeInto(LibraryManager.library, {
     Press: 0,
     Move: 0,
     Release: 0,
+    Cancel: 0,
     // The id of the pointer that is down, or null.
     Held: null,
     Listeners: [],
 
-    Start: function (Canvas, Press, Move, Release) {
-      Object.assign(PagePointer, { Canvas, Press, Move, Release, Held: null });
+    Start: function (Canvas, Press, Move, Release, Cancel) {
+      Object.assign(PagePointer, { Canvas, Press, Move, Release, Cancel, Held: null });
       const Focus = () => PagePointer.Focus();
       PagePointer.Listeners = [
         [window, "pointerdown", Focus], [Canvas, "pointerdown", PagePointer.OnPress],
@@ -47,6 +49,11 @@ mergeInto(LibraryManager.library, {
     },
 
     OnPress: function (Event) {
+      if (PagePointer.Held !== null && Event.pointerId !== PagePointer.Held) {
+        PagePointer.Held = null;
+        PageInput.Push(PagePointer.Cancel, 0, ...PagePointer.Place(Event));
+        return;
+      }
       if (!Event.isPrimary || Event.button !== 0 || PagePointer.Held !== null) return;
       Event.preventDefault();
       PagePointer.Focus();
@@ -67,9 +74,9 @@ mergeInto(LibraryManager.library, {
     },
   },
 
-  // Press, Move and Release are the kinds of the queue's pointer events.
+  // Press, Move, Release and Cancel are the kinds of the queue's pointer events.
   OpenPointer__deps: ["$PagePointer", "$PageDocument"],
-  OpenPointer: function (Press, Move, Release) {
-    PagePointer.Start(PageDocument.Canvas, Press, Move, Release);
+  OpenPointer: function (Press, Move, Release, Cancel) {
+    PagePointer.Start(PageDocument.Canvas, Press, Move, Release, Cancel);
   },
 });
