@@ -162,6 +162,14 @@ struct ProgramOptions {
     bool Chord = false, Arc = false, Marks = false;
     double X1 = 3, Y1 = 3, V0 = 0;    // the problem drawn at start-up
     std::vector<std::string> Ignored; // the page's parameters that are no options, by name
+    bool FromPage = false;            // read from the page's address
+};
+
+// What the page says of a refused parameter: Text in Lang, the page's language, and Name, the
+// parameter as the address names it (empty where the text names none).
+struct PageRefusal {
+    std::string Text, Name;
+    Language Lang = Russian;
 };
 
 enum OptionsOutcome { OptionsRun, OptionsHelp, OptionsVersion, OptionsError };
@@ -172,9 +180,11 @@ std::string UsageText();
 // Reads "--name=value" or "--name value" arguments, the program's name left out. Page: the
 // arguments come from the web page, which takes the headless options but no --screenshot, and
 // any name that is no such option goes into Ignored rather than being refused (others rewrite the
-// links a page is opened through). On OptionsError, Message is one line naming what is wrong.
+// links a page is opened through). On OptionsError, Message is one line naming what is wrong, and
+// Refusal, where given, what the page says of it.
 OptionsOutcome ParseOptions(const std::vector<std::string>& Arguments, bool Page,
-                            ProgramOptions& Options, std::string& Message);
+                            ProgramOptions& Options, std::string& Message,
+                            PageRefusal* Refusal = nullptr);
 // Sets what the program reads of Options at start-up: the speed factor, the language, the pace,
 // the chord, the marks and the problem.
 void ApplyOptions(const ProgramOptions& Options);

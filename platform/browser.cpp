@@ -27,7 +27,7 @@ extern "C" {
 int PageArgumentCount();
 int PageArgumentSize(int I);
 void CopyPageArgument(int I, char* Text, int Size);
-void ShowMessage(const char* Text);
+void ShowMessage(const char* Text, const char* Lang, const char* Without, const char* Link);
 void LogNote(const char* Text);
 void OpenPage(int Rows, const char* Title, const char* Lang, const char* ScreenName,
               const char* KeysHelp);
@@ -90,8 +90,9 @@ std::vector<std::string> PageArguments() {
     return Arguments;
 }
 
-void ShowPageMessage(const std::string& Message) {
-    ShowMessage(Message.c_str());
+void ShowPageMessage(const std::string& Message, const std::string& Lang,
+                     const std::string& Without, const std::string& Link) {
+    ShowMessage(Message.c_str(), Lang.c_str(), Without.c_str(), Link.c_str());
 }
 
 void LogPageNote(const std::string& Note) {

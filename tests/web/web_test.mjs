@@ -170,33 +170,60 @@ async function Notice(Page, Id = "message") {
 
 const Phone = { width: 390, height: 844 };
 
-test("a bad value of an option shows the command line's message and starts nothing", async () => {
+test("a bad parameter is told in the page's language, named as in the address, with a link to " +
+  "the page without it; the command line's message goes to the console", async () => {
   const Long = "x".repeat(100000);
-  // [query, the native arguments or, where a command line cannot carry it, the message]
+  // [query, the bad parameter, the native arguments or, where a command line cannot carry it, the
+  // message]
   const Bad = [
-    [{ "screen-height": "300" }, ["--screen-height", "300"]],
-    [{ "speed-factor": "-1" }, ["--speed-factor", "-1"]],
-    [{ "speed-factor": "1e-9" }, ["--speed-factor", "1e-9"]],
-    [{ keys: "Up*0" }, ["--keys", "Up*0"]],
-    [{ keys: "Up*100000 ".repeat(5) + "Up" }, ["--keys", "Up*100000 ".repeat(5) + "Up"]],
-    [{ lang: "de" }, ["--lang", "de"]],
-    [{ lang: Long }, ["--lang", Long]],
-    [{ lang: "en\0ru" }, "bad --lang 'en\\x00ru' (want ru or en)"],
-    [{ [Long]: "1", slow: "3" }, ["--slow", "3"]],
+    [{ "screen-height": "300" }, "screen-height", ["--screen-height", "300"]],
+    [{ "speed-factor": "-1" }, "speed-factor", ["--speed-factor", "-1"]],
+    [{ "speed-factor": "1e-9" }, "speed-factor", ["--speed-factor", "1e-9"]],
+    [{ keys: "Up*0" }, "keys", ["--keys", "Up*0"]],
+    [{ keys: "Up*100000 ".repeat(5) + "Up" }, "keys", ["--keys", "Up*100000 ".repeat(5) + "Up"]],
+    [{ lang: "de" }, "lang", ["--lang", "de"]],
+    [{ lang: Long }, "lang", ["--lang", Long]],
+    [{ lang: "en\0ru" }, "lang", "bad --lang 'en\\x00ru' (want ru or en)"],
+    [{ [Long]: "1", slow: "3" }, "slow", ["--slow", "3"]],
+    [{ lang: "en", x1: "1,5,0" }, "x1", ["--lang", "en", "--x1", "1,5,0"]],
   ];
-  for (const [Query, Arguments] of Bad) {
+  for (const [Query, Name, Arguments] of Bad) {
     const Message = typeof Arguments === "string" ? Arguments : NativeMessage(Arguments);
-    assert.ok(Message.length < 120, Message);
     const Opened = await OpenPage(Browser, Server.Base, Query, undefined, Phone);
-    assert.deepEqual(await Notice(Opened.Page),
-      { Text: Message, Screen: false, Loading: false, Fits: true });
+    const Shown = await Notice(Opened.Page);
+    const English = Query.lang === "en";
+    const Said = English ? `The page's address has a parameter that will not do, “${Name}=` :
+      `В адресе страницы неподходящий параметр «${Name}=`;
+    assert.ok(Shown.Text.startsWith(Said), Shown.Text);
+    assert.ok(Shown.Text.endsWith(English ? "Open the demonstration without it" :
+      "Открыть демонстрацию без него"), Shown.Text);
+    assert.ok(Shown.Text.length < 300, Shown.Text);
+    assert.deepEqual({ ...Shown, Text: "" }, { Text: "", Screen: false, Loading: false, Fits: true });
+    assert.equal(await Opened.Page.evaluate(() => document.documentElement.lang),
+      English ? "en" : "ru");
+    assert.ok(Opened.Notes.includes("brachistochrone: " + Message), Opened.Notes.join("\n"));
+    const Without = new URLSearchParams(Query);
+    Without.delete(Name);
+    assert.equal(await Opened.Page.$eval("#message a", (A) => new URL(A.href).search.slice(1)),
+      Without.toString());
     assert.deepEqual(await Races(Opened.Page), [], "a race ran");
     const Nodes = await ReaderNodes(Opened.Page);
     const Alert = Nodes.findIndex(([Role]) => Role === "alert");
-    assert.ok(Alert >= 0 && Nodes.slice(Alert).some(([, Text]) => Text === Message),
+    assert.ok(Alert >= 0 && Nodes.slice(Alert).some(([, Text]) => Text.startsWith(Said)),
       "a screen reader is told the message");
     await Close(Opened);
   }
+
+  // The link opens the page without the parameter; there a decimal comma reads as a point.
+  const Opened = await OpenPage(Browser, Server.Base,
+    { x1: "1,5", "screen-height": "300", "speed-factor": SpeedFactor });
+  const { Page } = Opened;
+  await Notice(Page);
+  await Promise.all([Page.waitForNavigation(), Page.click("#message a")]);
+  await WaitForState(Page, "waiting");
+  assert.equal(await CanvasMismatch(Page, NativePicture("", 480, ["--x1", "1.5"])), "");
+  assert.match(await Page.evaluate(() => location.search), /x1=1\.500/);
+  await Close(Opened);
 });
 
 test("parameters that are no options are ignored and noted once in the console", async () => {

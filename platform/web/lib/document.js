@@ -42,11 +42,22 @@ mergeInto(LibraryManager.library, {
     stringToUTF8(PageDocument.Arguments[I], Text, Size);
   },
 
-  ShowMessage: function (Text) {
+  // Without names the parameter the link under the message leaves out of the address.
+  ShowMessage: function (Text, Lang, Without, Link) {
     document.getElementById("screen").hidden = true;
     document.getElementById("loading").hidden = true;
+    document.documentElement.lang = UTF8ToString(Lang);
     const Message = document.getElementById("message");
     Message.textContent = UTF8ToString(Text);
+    const Name = UTF8ToString(Without);
+    if (Name) {
+      const Address = new URL(location.href);
+      Address.searchParams.delete(Name);
+      const Anchor = document.createElement("a");
+      Anchor.href = Address.href;
+      Anchor.textContent = UTF8ToString(Link);
+      Message.append(document.createElement("br"), Anchor);
+    }
     Message.hidden = false;
   },
 
