@@ -132,6 +132,27 @@
     }).catch((Error) => Fail("error", Error));
   }
 
+  // The one file as the site's worker keeps it, saved from memory: the browser's own download of
+  // the link would go past the worker, failing without a network and fetching it again with one.
+  let SavedAddress = null;
+  Offline.addEventListener("click", (Event) => {
+    Event.preventDefault();
+    fetch(Offline.href)
+      .then((Reply) => {
+        if (!Reply.ok) throw new Error(`${Offline.href}: HTTP ${Reply.status}`);
+        return Reply.blob();
+      })
+      .then((File) => {
+        if (SavedAddress) URL.revokeObjectURL(SavedAddress);
+        SavedAddress = URL.createObjectURL(File);
+        const Link = document.createElement("a");
+        Link.href = SavedAddress;
+        Link.download = "brachistochrone.html";
+        Link.click();
+      })
+      .catch((Error) => console.error("brachistochrone: the one file could not be saved:", Error));
+  });
+
   const Modifiers = ["Shift", "Control", "Alt", "Meta", "AltGraph", "CapsLock", "NumLock"];
   // The next key or click, not a shortcut or a held key, starts the program again; the press on
   // the [Esc] legend that ended it is still on its way to the window and is not that click. Tab

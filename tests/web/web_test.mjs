@@ -983,6 +983,45 @@ test("the site offers the one file in the notice after Esc, which a click on it 
     await Close(Opened);
   });
 
+test("the one file of the link is saved from the site's kept copy, without a network too",
+  async () => {
+    const Host = await Serve(Site, {}, "/physics/demo/");
+    const Base = Host.Base + "physics/demo/";
+    const Fetched = [];
+    const Opened = await OpenPage(Browser, Base, { "speed-factor": SpeedFactor }, undefined,
+      undefined, async (Page) => {
+        await Page.setBypassServiceWorker(false);
+        Page.on("response", (Response) => Fetched.push([new URL(Response.url()).pathname,
+          Response.fromServiceWorker()]));
+      });
+    const { Page } = Opened;
+    const Session = await Page.createCDPSession();
+    await WaitForState(Page, "waiting");
+    await Page.evaluate(async () => {
+      await navigator.serviceWorker.ready;
+      while ((await caches.keys()).length === 0)
+        await new Promise((Resolve) => setTimeout(Resolve, 50));
+    });
+    for (const Offline of [true, false]) {
+      await Page.setOfflineMode(Offline);
+      await Page.reload();
+      await WaitForState(Page, "waiting");
+      await Page.keyboard.press("Escape");
+      await WaitForState(Page, "ended");
+      Fetched.length = 0;
+      const Folder = mkdtempSync(join(Scratch, "downloads-"));
+      await Session.send("Browser.setDownloadBehavior", { behavior: "allow", downloadPath: Folder });
+      await Page.click("#offline");
+      assert.deepEqual(await Downloads(Folder, 1), ["brachistochrone.html"]);
+      assert.ok(readFileSync(join(Folder, "brachistochrone.html"))
+        .equals(readFileSync(join(Site, "brachistochrone.html"))));
+      assert.deepEqual(Fetched.filter(([Path]) => Path.endsWith(".html")),
+        [["/physics/demo/brachistochrone.html", true]], Offline ? "offline" : "online");
+    }
+    await Close(Opened);
+    Host.Close();
+  });
+
 test("under a sub-path the site is kept on the first visit and reloads offline; a new build " +
   "replaces it whole", async () => {
   const Copy = mkdtempSync(join(Scratch, "site-"));
