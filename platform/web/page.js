@@ -25,6 +25,7 @@
     document.getElementById("disk").remove();
     Loading.hidden = false;
   }
+  document.getElementById("turn").hidden = false;
   if (English) {
     document.documentElement.lang = "en";
     document.title = "Brachistochrone";

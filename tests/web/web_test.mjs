@@ -815,6 +815,37 @@ test("the canvas shows a focus ring when the keyboard brings the focus, none fro
   Host.Close();
 });
 
+test("a phone held upright is asked, in the page's language, to be turned on its side", async () => {
+  // [viewport, lang, the hint shown]
+  const Cases = [
+    [Phone, "ru", "Поверните устройство набок: так картинка будет крупнее."],
+    [Phone, "en", "Turn the device on its side: the picture will be larger."],
+    [{ width: 844, height: 390 }, "ru", ""],
+    [{ width: 768, height: 1024 }, "ru", ""],
+  ];
+  for (const [Viewport, Lang, Hint] of Cases) {
+    const Opened = await OpenPage(Browser, Server.Base, { lang: Lang, "speed-factor": SpeedFactor },
+      undefined, Viewport);
+    const { Page } = Opened;
+    await WaitForState(Page, "waiting");
+    const Shown = () => Page.$eval("#turn", (E) =>
+      (E.getClientRects().length > 0 ? E.innerText.replace(/\s+/g, " ").trim() : ""));
+    assert.equal(await Shown(), Hint, `${Viewport.width} x ${Viewport.height}, ${Lang}`);
+    if (Hint) {
+      const Box = await Page.$eval("#turn", (E) => E.getBoundingClientRect().bottom);
+      const Top = await Page.$eval("#screen", (E) => E.getBoundingClientRect().top);
+      assert.ok(Box <= Top, "the hint covers the picture");
+      await Page.setViewport({ width: Viewport.height, height: Viewport.width });
+      assert.equal(await Shown(), "", "turned");
+      await Page.setViewport(Viewport);
+      await Page.keyboard.press("Escape");
+      await WaitForState(Page, "ended");
+      assert.equal(await Shown(), "", "ended");
+    }
+    await Close(Opened);
+  }
+});
+
 test("in a sandboxed frame, which may run scripts only, the page runs without being kept",
   async () => {
     const Host = await Serve(Site, { "/host.html": `<!DOCTYPE html><link rel="icon" href="data:,">
