@@ -38,7 +38,15 @@
   if (!Embedded && "serviceWorker" in navigator && location.protocol !== "file:") {
     const NotKept = (Error) => console.info("brachistochrone: not kept for offline use:", Error);
     try {
-      navigator.serviceWorker.register("sw.js").catch(NotKept);
+      // A worker that fails to install (a file of the site missing, say) keeps nothing; the page
+      // runs from the network all the same.
+      navigator.serviceWorker.register("sw.js").then((Registration) => {
+        const Installing = Registration.installing;
+        Installing?.addEventListener("statechange", () => {
+          if (Installing.state === "redundant" && !Registration.active)
+            NotKept(new Error("the site's files could not all be fetched"));
+        });
+      }).catch(NotKept);
     } catch (Error) {
       NotKept(Error);
     }

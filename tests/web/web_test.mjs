@@ -1053,6 +1053,26 @@ test("the one file of the link is saved from the site's kept copy, without a net
     Host.Close();
   });
 
+test("with a file of the site missing the page runs from the network and says it is not kept",
+  async () => {
+    const Copy = mkdtempSync(join(Scratch, "site-"));
+    cpSync(Site, Copy, { recursive: true });
+    rmSync(join(Copy, "icon-512.png"));
+    const Host = await Serve(Copy);
+    const Opened = await OpenPage(Browser, Host.Base, { "speed-factor": SpeedFactor }, undefined,
+      undefined, (Page) => Page.setBypassServiceWorker(false));
+    const { Page } = Opened;
+    await WaitForState(Page, "waiting");
+    assert.equal(await CanvasMismatch(Page, NativePicture("", 480)), "");
+    for (let Waited = 0; Waited < 10000 && Opened.Notes.length === 0; Waited += 100)
+      await new Promise((Resolve) => setTimeout(Resolve, 100));
+    assert.deepEqual(Opened.Notes.map((Note) => Note.split(":").slice(0, 2).join(":")),
+      ["brachistochrone: not kept for offline use"]);
+    assert.deepEqual(await Page.evaluate(() => caches.keys()), []);
+    await Page.close();
+    Host.Close();
+  });
+
 test("under a sub-path the site is kept on the first visit and reloads offline; a new build " +
   "replaces it whole", async () => {
   const Copy = mkdtempSync(join(Scratch, "site-"));
