@@ -144,13 +144,16 @@ bool TakeEscPress();
 void PlaceB(int X, int Y);
 // A press on the plot that has not been released yet: B follows the pointer.
 extern bool& Dragging;
+// Where B stood when the drag began, for a press called off.
+extern double& DragFromX1;
+extern double& DragFromY1;
 // After B moved without a Draw: the marker on B, its coordinates shown and, where the device
 // speaks, said.
 void ShowMovedB();
 // A pointer event of the input loop: a press on the plot drags B until the release draws; a press
 // on a legend or the pace strip acts as its key, on a value line opens its field. A press that
 // ended a race was a tap, unless the pointer moves or is released more than 8 pixels away from it:
-// then it is a drag from there on.
+// then it is a drag from there on. A press called off puts B back where the drag began.
 void HandlePointer(const InputEvent& Event);
 
 // What the user can ask for: by a key, by a press on the screen, or from the Tab input cycle.
@@ -224,6 +227,14 @@ struct ProgramOptions {
     bool Chord = false, Arc = false, Marks = false, Tautochrone = false;
     double X1 = 3, Y1 = 3, V0 = 0;    // the problem drawn at start-up
     std::vector<std::string> Ignored; // the page's parameters that are no options, by name
+    bool FromPage = false;            // read from the page's address
+};
+
+// What the page says of a refused parameter: Text in Lang, the page's language, and Name, the
+// parameter as the address names it (empty where the text names none).
+struct PageRefusal {
+    std::string Text, Name;
+    Language Lang = Russian;
 };
 
 enum OptionsOutcome { OptionsRun, OptionsHelp, OptionsVersion, OptionsError };
@@ -240,9 +251,11 @@ std::vector<UsageOption> UsageOptions();
 // Reads "--name=value" or "--name value" arguments, the program's name left out. Page: the
 // arguments come from the web page, which takes the headless options but no --screenshot, and
 // any name that is no such option goes into Ignored rather than being refused (others rewrite the
-// links a page is opened through). On OptionsError, Message is one line naming what is wrong.
+// links a page is opened through). On OptionsError, Message is one line naming what is wrong, and
+// Refusal, where given, what the page says of it.
 OptionsOutcome ParseOptions(const std::vector<std::string>& Arguments, bool Page,
-                            ProgramOptions& Options, std::string& Message);
+                            ProgramOptions& Options, std::string& Message,
+                            PageRefusal* Refusal = nullptr);
 // Sets what the program reads of Options at start-up: the speed factor, the language, the pace,
 // the chord, the marks and the problem.
 void ApplyOptions(const ProgramOptions& Options);

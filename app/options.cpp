@@ -19,10 +19,34 @@ constexpr double MinSpeedFactor = 0.1;
 
 struct OptionError {
     std::string Message;
+    // For the page: the option refused, as given, with its value and what it wants, in Russian and
+    // in English; no Option where the message names none, no Want where it was given twice.
+    std::string Option, Text, Want[2];
 };
 
 [[noreturn]] void Refuse(const std::string& Message) {
-    throw OptionError{Message};
+    throw OptionError{Message, "", "", {}};
+}
+
+// The value Text of option Name is bad: it wants what Want says in English and WantRu in Russian.
+[[noreturn]] void RefuseValue(const std::string& Name, const std::string& Text,
+                              const std::string& Want, const std::string& WantRu) {
+    throw OptionError{
+        "bad " + Name + " '" + Quoted(Text) + "' (want " + Want + ")", Name, Text, {WantRu, Want}};
+}
+
+// What the page says of a refused option, in the language Lang, naming it as in the address.
+std::string PageRefusalText(const OptionError& Error, Language Lang) {
+    const std::string Name = Error.Option.substr(Error.Option.rfind("--", 0) == 0 ? 2 : 0);
+    const bool InEnglish = Lang == English;
+    if (Error.Want[0].empty())
+        return InEnglish ? "The page's address gives the parameter “" + Name + "” twice."
+                         : "В адресе страницы параметр «" + Name + "» задан дважды.";
+    const std::string Given = Name + "=" + Quoted(Error.Text);
+    return InEnglish ? "The page's address has a parameter that will not do, “" + Given +
+                           "”: it wants " + Error.Want[1] + "."
+                     : "В адресе страницы неподходящий параметр «" + Given + "»: нужно " +
+                           Error.Want[0] + ".";
 }
 
 // The value of option Name, from "--name=value" or from the next argument.
@@ -35,12 +59,24 @@ std::string OptionValue(const std::vector<std::string>& Arguments, std::size_t& 
 
 // Text as the value line's field stores it when typed there from the start-up screen: a number from
 // 0 that fits the field's places, rounded to its decimals as its template shows it.
-double FieldValue(const std::string& Name, const std::string& Text, const ValueLine& Line) {
+// The page reads a decimal comma too.
+double FieldValue(const std::string& Name, const std::string& Given, const ValueLine& Line,
+                  const ProgramOptions& Options) {
+    std::string Text = Given;
+    if (Options.FromPage && Text.find('.') == std::string::npos) {
+        const std::size_t Comma = Text.find(',');
+        if (Comma != std::string::npos && Text.find(',', Comma + 1) == std::string::npos)
+            Text[Comma] = '.';
+    }
     double Value = 0;
     if (!ParseNumber(Text, Value) || Value < 0 ||
-        static_cast<int>(FormatNumber(Value, Line.Width, Line.Decimals).size()) > Line.Width)
-        Refuse("bad " + Name + " '" + Quoted(Text) + "' (want a number from 0 to " +
-               FormatNumber(LargestLineValue, 0, Line.Decimals) + ")");
+        static_cast<int>(FormatNumber(Value, Line.Width, Line.Decimals).size()) > Line.Width) {
+        const std::string Largest = FormatNumber(LargestLineValue, 0, Line.Decimals);
+        std::string LargestRu = Largest;
+        for (char& C : LargestRu)
+            if (C == '.') C = ',';
+        RefuseValue(Name, Given, "a number from 0 to " + Largest, "число от 0 до " + LargestRu);
+    }
     ParseNumber(FormatNumber(Value, Line.Width, Line.Decimals), Value);
     return Value;
 }
@@ -96,7 +132,11 @@ void ReadKeys(const char*, const std::string& Text, ProgramOptions& Options) {
     std::string Error;
     // Pointer points are checked against the screen height read before.
     if (!ParseKeyScript(Text, Options.Script, Error, Options.ScreenHeight))
-        Refuse(Error + " in --keys");
+        throw OptionError{Error + " in --keys",
+                          "--keys",
+                          Text,
+                          {"названия клавиш через пробел, как их перечисляет руководство",
+                           "key names separated by blanks, as the guide lists them"}};
 }
 
 void ReadScreenHeight(const char* Name, const std::string& Text, ProgramOptions& Options) {
@@ -105,7 +145,7 @@ void ReadScreenHeight(const char* Name, const std::string& Text, ProgramOptions&
     else if (Text == "350")
         Options.ScreenHeight = 350;
     else
-        Refuse(std::string("bad ") + Name + " '" + Quoted(Text) + "' (want 350 or 480)");
+        RefuseValue(Name, Text, "350 or 480", "350 или 480");
 }
 
 void ReadSpeedFactor(const char* Name, const std::string& Text, ProgramOptions& Options) {
@@ -113,13 +153,12 @@ void ReadSpeedFactor(const char* Name, const std::string& Text, ProgramOptions& 
     const double Factor = Text.empty() ? 0 : std::strtod(Text.c_str(), &End);
     if (Text.empty() || End != Text.c_str() + Text.size() || !std::isfinite(Factor) ||
         !(Factor >= MinSpeedFactor))
-        Refuse(std::string("bad ") + Name + " '" + Quoted(Text) + "' (want a number from 0.1 up)");
+        RefuseValue(Name, Text, "a number from 0.1 up", "число не меньше 0,1");
     Options.SpeedFactor = Factor;
 }
 
 void ReadLang(const char* Name, const std::string& Text, ProgramOptions& Options) {
-    if (!ReadLanguage(Text, Options.Lang))
-        Refuse(std::string("bad ") + Name + " '" + Quoted(Text) + "' (want ru or en)");
+    if (!ReadLanguage(Text, Options.Lang)) RefuseValue(Name, Text, "ru or en", "ru или en");
 }
 
 void ReadSlow(const char* Name, const std::string& Text, ProgramOptions& Options) {
@@ -128,13 +167,13 @@ void ReadSlow(const char* Name, const std::string& Text, ProgramOptions& Options
             Options.Slowdown = Slowdown;
             return;
         }
-    Refuse(std::string("bad ") + Name + " '" + Quoted(Text) + "' (want 1, 2, 5 or 10)");
+    RefuseValue(Name, Text, "1, 2, 5 or 10", "1, 2, 5 или 10");
 }
 
 // A bare page parameter ("?chord") comes as an empty value.
 bool SwitchOn(const char* Name, const std::string& Text) {
     if (Text != "1" && Text != "0" && !Text.empty())
-        Refuse(std::string("bad ") + Name + " '" + Quoted(Text) + "' (want 1 or 0, or no value)");
+        RefuseValue(Name, Text, "1 or 0, or no value", "1 или 0 либо ничего");
     return Text != "0";
 }
 
@@ -176,15 +215,15 @@ const OptionRow OptionRows[] = {
      "Tab (0 to 999.999, three decimals; by default 3, 3 and 0)",
      Valued, true, false, false,
      [](const char* Name, const std::string& Text, ProgramOptions& Options) {
-         Options.X1 = FieldValue(Name, Text, X1Line);
+         Options.X1 = FieldValue(Name, Text, X1Line, Options);
      }},
     {"--y1", nullptr, "Y", nullptr, Valued, true, false, false,
      [](const char* Name, const std::string& Text, ProgramOptions& Options) {
-         Options.Y1 = FieldValue(Name, Text, Y1Line);
+         Options.Y1 = FieldValue(Name, Text, Y1Line, Options);
      }},
     {"--v0", nullptr, "V", nullptr, Valued, true, false, false,
      [](const char* Name, const std::string& Text, ProgramOptions& Options) {
-         Options.V0 = FieldValue(Name, Text, V0Line);
+         Options.V0 = FieldValue(Name, Text, V0Line, Options);
      }},
     {"--chord", nullptr, nullptr, "start with the straight chord shown (as the key C)", Switch,
      true, false, false,
@@ -258,7 +297,7 @@ OptionsOutcome Collect(const std::vector<std::string>& Arguments, bool Page, Giv
             if (HasInline) Refuse("option " + Name + " takes no value");
             return Kind == VersionAction ? OptionsVersion : OptionsHelp;
         }
-        if (Parsed.Seen[Row]) Refuse("option " + Name + " given twice");
+        if (Parsed.Seen[Row]) throw OptionError{"option " + Name + " given twice", Name, "", {}};
         Parsed.Seen[Row] = true;
         if (Kind == Switch)
             Parsed.Text[Row] = HasInline ? Inline : "1";
@@ -274,6 +313,7 @@ void Check(const Given& Parsed, bool Page, ProgramOptions& Options) {
         if (!Page && !Parsed.Seen[Screenshot] && Parsed.Seen[I] && OptionRows[I].NeedsScreenshot)
             Refuse(std::string("option ") + OptionRows[I].Name + " needs --screenshot");
     Options.Ignored = Parsed.Ignored;
+    Options.FromPage = Page;
     for (bool Last : {false, true})
         for (std::size_t I = 0; I < OptionCount; ++I)
             if (Parsed.Seen[I] && OptionRows[I].Last == Last)
@@ -346,7 +386,7 @@ std::vector<UsageOption> UsageOptions() {
 }
 
 OptionsOutcome ParseOptions(const std::vector<std::string>& Arguments, bool Page,
-                            ProgramOptions& Options, std::string& Message) {
+                            ProgramOptions& Options, std::string& Message, PageRefusal* Refusal) {
     Options = ProgramOptions{};
     Message.clear();
     try {
@@ -357,6 +397,14 @@ OptionsOutcome ParseOptions(const std::vector<std::string>& Arguments, bool Page
     } catch (const OptionError& Error) {
         Options = ProgramOptions{};
         Message = Error.Message;
+        if (Refusal) {
+            *Refusal = PageRefusal{};
+            for (const std::string& Argument : Arguments)
+                if (Argument.rfind("--lang=", 0) == 0)
+                    ReadLanguage(Argument.substr(7), Refusal->Lang);
+            Refusal->Text = Error.Option.empty() ? Message : PageRefusalText(Error, Refusal->Lang);
+            Refusal->Name = Error.Option.substr(Error.Option.rfind("--", 0) == 0 ? 2 : 0);
+        }
         return OptionsError;
     }
     return OptionsRun;

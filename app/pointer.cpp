@@ -102,6 +102,12 @@ bool BeyondSlop(const InputEvent& Event, const InputEvent& Press) {
     return std::abs(Event.X - Press.X) > DragSlop || std::abs(Event.Y - Press.Y) > DragSlop;
 }
 
+void StartDrag() {
+    Dragging = true;
+    DragFromX1 = X1;
+    DragFromY1 = Y1;
+}
+
 void FollowPointer(const InputEvent& Event) {
     PlaceB(Event.X, Event.Y);
     ShowMovedB();
@@ -110,10 +116,19 @@ void FollowPointer(const InputEvent& Event) {
 } // namespace
 
 void HandlePointer(const InputEvent& Event) {
+    if (Event.Kind == PointerCancel) {
+        PressEndedRace = false;
+        if (!Dragging) return;
+        Dragging = false;
+        X1 = DragFromX1;
+        Y1 = DragFromY1;
+        ShowMovedB();
+        return;
+    }
     // A press that ended a race was a tap, unless it goes on as a drag.
     if (Event.Kind != PointerPress && PressEndedRace && BeyondSlop(Event, RaceEndingPress)) {
         PressEndedRace = false;
-        Dragging = true;
+        StartDrag();
     }
     if (Event.Kind != PointerMove) PressEndedRace = false;
     if (Event.Kind == PointerMove) {
@@ -130,7 +145,7 @@ void HandlePointer(const InputEvent& Event) {
     Dragging = false;
     const PointerTarget Target = TargetAt(Event.X, Event.Y);
     if (Target == OnPlot) {
-        Dragging = true;
+        StartDrag();
         FollowPointer(Event);
         return;
     }

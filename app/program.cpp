@@ -26,6 +26,7 @@ struct AppState {
     bool GraphShown = false;
     double GraphTime = 1, GraphSpeed = 1; // the speed graph's ranges
     bool Dragging = false;
+    double DragFromX1 = 0, DragFromY1 = 0;
 };
 
 AppState State;
@@ -47,6 +48,8 @@ bool& GraphShown = State.GraphShown;
 double& GraphTime = State.GraphTime;
 double& GraphSpeed = State.GraphSpeed;
 bool& Dragging = State.Dragging;
+double& DragFromX1 = State.DragFromX1;
+double& DragFromY1 = State.DragFromY1;
 
 void ResetApp() {
     State = AppState{};

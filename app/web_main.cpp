@@ -5,12 +5,17 @@
 #include <utility>
 
 // The web page's program: the query is read as the command line is, and a bad value is shown in
-// the page instead of starting.
+// the page, in its language, instead of starting; the command line's message goes to the console.
 int main() {
     ProgramOptions Options;
     std::string Message;
-    if (ParseOptions(PageArguments(), true, Options, Message) != OptionsRun) {
-        ShowPageMessage(Message);
+    PageRefusal Refusal;
+    if (ParseOptions(PageArguments(), true, Options, Message, &Refusal) != OptionsRun) {
+        LogPageNote("brachistochrone: " + Message);
+        const bool InEnglish = Refusal.Lang == English;
+        ShowPageMessage(Refusal.Text, InEnglish ? "en" : "ru", Refusal.Name,
+                        InEnglish ? "Open the demonstration without it"
+                                  : "Открыть демонстрацию без него");
         return 0;
     }
     if (!Options.Ignored.empty()) {

@@ -29,8 +29,8 @@ constexpr int KeyF11 = 133;
 constexpr int KeyF12 = 134;
 
 // What the user did: a key code, or the pointer (mouse, pen or finger alike) pressed, dragged or
-// released at framebuffer pixel (X, Y).
-enum InputKind : int { KeyInput, PointerPress, PointerMove, PointerRelease };
+// released at framebuffer pixel (X, Y), or its press called off (a second finger on a tablet).
+enum InputKind : int { KeyInput, PointerPress, PointerMove, PointerRelease, PointerCancel };
 
 struct InputEvent {
     int Kind = KeyInput;

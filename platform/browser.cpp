@@ -27,7 +27,7 @@ extern "C" {
 int PageArgumentCount();
 int PageArgumentSize(int I);
 void CopyPageArgument(int I, char* Text, int Size);
-void ShowMessage(const char* Text);
+void ShowMessage(const char* Text, const char* Lang, const char* Without, const char* Link);
 void LogNote(const char* Text);
 void OpenPage(int Rows, const char* Title, const char* Lang, const char* ScreenName,
               const char* KeysHelp);
@@ -38,7 +38,7 @@ void EndPage(int Code);
 // keyboard.js and pointer.js
 void OpenKeyboard(const std::uint32_t* Unicode, const PageKey* Keys, int Count, const char* Placed,
                   int Key);
-void OpenPointer(int Press, int Move, int Release);
+void OpenPointer(int Press, int Move, int Release, int Cancel);
 // input.js
 int InputWaiting();
 void NextInput(int* Event);
@@ -90,8 +90,9 @@ std::vector<std::string> PageArguments() {
     return Arguments;
 }
 
-void ShowPageMessage(const std::string& Message) {
-    ShowMessage(Message.c_str());
+void ShowPageMessage(const std::string& Message, const std::string& Lang,
+                     const std::string& Without, const std::string& Link) {
+    ShowMessage(Message.c_str(), Lang.c_str(), Without.c_str(), Link.c_str());
 }
 
 void LogPageNote(const std::string& Note) {
@@ -147,7 +148,7 @@ bool BrowserOpen(std::string&) {
                                     NamedKeys[I].Extended ? KeyExtended : -1});
     OpenKeyboard(Unicode, PageKeys.data(), static_cast<int>(PageKeys.size()),
                  PlacedLetters().c_str(), KeyInput);
-    OpenPointer(PointerPress, PointerMove, PointerRelease);
+    OpenPointer(PointerPress, PointerMove, PointerRelease, PointerCancel);
     ReplayNext = 0;
     WorkingSince = PageNow();
     Opened = true;

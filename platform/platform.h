@@ -72,8 +72,11 @@ void BindHeadlessDevice(const std::vector<InputEvent>& Events, int Height,
 // The web page's query parameters as "--name=value" arguments; when the page has started the
 // program again after Esc, without the keys, which were replayed once.
 std::vector<std::string> PageArguments();
-// Shows Message in the page in place of the screen.
-void ShowPageMessage(const std::string& Message);
+// Shows Message, in the language Lang (an HTML language tag), in the page in place of the screen,
+// and under it a link that says Link to the page's address without the parameter Without, when
+// that is not empty.
+void ShowPageMessage(const std::string& Message, const std::string& Lang,
+                     const std::string& Without, const std::string& Link);
 // Writes Note to the browser's console, once a page.
 void LogPageNote(const std::string& Note);
 // Binds the page's canvas, 640 x Height (480 VGA, 350 EGA): Events come first, as if typed, then

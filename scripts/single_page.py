@@ -5,13 +5,22 @@ Usage: scripts/single_page.py SITE OUT
 
 The site's scripts and style sheet are put inline, the icon becomes a data address, the compiled program is
 embedded gzip-compressed in base64 (the page reads it from the element with id "program"), and
-what only a web server can give (the manifest, the service worker) is left out.
+what only a web server can give (the manifest, the service worker) is left out. Until its script
+runs the file says that it is meant for the disk.
 """
 import base64
 import gzip
 import pathlib
 import re
 import sys
+
+
+DISK = """<p id="disk">Этот файл открывают с диска компьютера, а не с веб-сервера: сервер не \
+разрешил ему запустить программу, которая в нём. На сайте демонстрация открывается страницей \
+index.html.<br>This file is meant to be opened from the computer's disk, not from a web server: \
+the server did not let it run the program inside it. On a site, the demonstration's page is \
+index.html.</p>
+"""
 
 
 def fail(message):
@@ -56,6 +65,12 @@ def main():
     if styles == 0:
         fail("index.html links no style sheet of the site")
     html = re.sub(r'<link rel="manifest"[^>]*>\n?', "", html)
+    # A server whose policy refuses inline scripts runs none of this file, so what it says then is
+    # in the HTML, shown until the script removes it, and the loading notice waits for the script.
+    html, loadings = re.subn(r'<p id="loading" role="status">',
+                             DISK + '<p id="loading" role="status" hidden>', html)
+    if loadings != 1:
+        fail("index.html has no loading notice")
     out.write_text(html, encoding="utf-8")
 
 

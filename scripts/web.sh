@@ -25,6 +25,14 @@ cp packaging/brachistochrone.png "$site/icon.png"
 png=(-strip -define png:exclude-chunks=date,time)
 convert packaging/brachistochrone.png -filter point -resize 400% "${png[@]}" "$site/icon-512.png"
 convert "$site/icon-512.png" -resize 192x192 "${png[@]}" "$site/icon-192.png"
+# The program as a script, for a sandboxed frame, which may run the site's scripts but read no file.
+python3 - "$site" <<'EOF'
+import base64, gzip, pathlib, sys
+site = pathlib.Path(sys.argv[1])
+packed = gzip.compress((site / "brachistochrone.wasm").read_bytes(), 9, mtime=0)
+(site / "brachistochrone.wasm.js").write_text('"use strict";\nwindow.BrachistochroneWasm = "' +
+                                              base64.b64encode(packed).decode("ascii") + '";\n')
+EOF
 # The page as one file that opens from the disk, also offered by the site.
 python3 scripts/single_page.py "$site" build-web/brachistochrone.html
 cp build-web/brachistochrone.html "$site/"

@@ -19,6 +19,13 @@
   let Failed = false;
   let Refused = false; // the site's Content Security Policy refused WebAssembly
 
+  // The one file says that it is meant for the disk, in case a server's policy keeps this script
+  // from running, and waits for it to show the loading notice.
+  if (Embedded) {
+    document.getElementById("disk").remove();
+    Loading.hidden = false;
+  }
+  document.getElementById("turn").hidden = false;
   if (English) {
     document.documentElement.lang = "en";
     document.title = "Brachistochrone";
@@ -26,10 +33,24 @@
     const Manifest = document.querySelector("link[rel=manifest]");
     if (Manifest) Manifest.href = "manifest-en.webmanifest";
   }
-  // Kept for visits without a network, where a browser keeps a site's files at all.
-  if (!Embedded && "serviceWorker" in navigator && location.protocol !== "file:")
-    navigator.serviceWorker.register("sw.js").catch((Error) =>
-      console.info("brachistochrone: not kept for offline use:", Error));
+  // Kept for visits without a network, where a browser keeps a site's files at all; in a sandboxed
+  // frame even reading navigator.serviceWorker throws.
+  if (!Embedded && "serviceWorker" in navigator && location.protocol !== "file:") {
+    const NotKept = (Error) => console.info("brachistochrone: not kept for offline use:", Error);
+    try {
+      // A worker that fails to install (a file of the site missing, say) keeps nothing; the page
+      // runs from the network all the same.
+      navigator.serviceWorker.register("sw.js").then((Registration) => {
+        const Installing = Registration.installing;
+        Installing?.addEventListener("statechange", () => {
+          if (Installing.state === "redundant" && !Registration.active)
+            NotKept(new Error("the site's files could not all be fetched"));
+        });
+      }).catch(NotKept);
+    } catch (Error) {
+      NotKept(Error);
+    }
+  }
   document.addEventListener("securitypolicyviolation", (Event) => {
     if (/wasm|eval/.test(Event.blockedURI + " " + Event.violatedDirective)) Refused = true;
   });
@@ -67,13 +88,29 @@
     Offline.hidden = true;
   }
 
+  // The program gzip-compressed in base64, as bytes.
+  function Unpack(Base64) {
+    const Packed = Uint8Array.from(atob(Base64), (C) => C.charCodeAt(0));
+    return new Response(new Blob([Packed]).stream()
+      .pipeThrough(new DecompressionStream("gzip"))).arrayBuffer();
+  }
+
+  // A sandboxed frame's origin is opaque: it may run the site's scripts but read none of its files,
+  // so there the program comes as a script too.
+  function ProgramScript() {
+    return new Promise((Resolve, Reject) => {
+      const Script = document.createElement("script");
+      Script.src = "brachistochrone.wasm.js";
+      Script.onload = () => Resolve(Unpack(window.BrachistochroneWasm));
+      Script.onerror = () => Reject(new Error("brachistochrone.wasm.js did not load"));
+      document.head.append(Script);
+    });
+  }
+
   // Fetched as bytes, so that any static server will do, whatever type it gives the file.
   function Program() {
-    if (Embedded) {
-      const Packed = Uint8Array.from(atob(Embedded.textContent), (C) => C.charCodeAt(0));
-      return new Response(new Blob([Packed]).stream()
-        .pipeThrough(new DecompressionStream("gzip"))).arrayBuffer();
-    }
+    if (Embedded) return Unpack(Embedded.textContent);
+    if (self.origin === "null" && location.protocol !== "file:") return ProgramScript();
     return fetch("brachistochrone.wasm").then((Response) => {
       if (!Response.ok) throw new Error("brachistochrone.wasm: HTTP " + Response.status);
       return Response.arrayBuffer();
@@ -103,6 +140,27 @@
       },
     }).catch((Error) => Fail("error", Error));
   }
+
+  // The one file as the site's worker keeps it, saved from memory: the browser's own download of
+  // the link would go past the worker, failing without a network and fetching it again with one.
+  let SavedAddress = null;
+  Offline.addEventListener("click", (Event) => {
+    Event.preventDefault();
+    fetch(Offline.href)
+      .then((Reply) => {
+        if (!Reply.ok) throw new Error(`${Offline.href}: HTTP ${Reply.status}`);
+        return Reply.blob();
+      })
+      .then((File) => {
+        if (SavedAddress) URL.revokeObjectURL(SavedAddress);
+        SavedAddress = URL.createObjectURL(File);
+        const Link = document.createElement("a");
+        Link.href = SavedAddress;
+        Link.download = "brachistochrone.html";
+        Link.click();
+      })
+      .catch((Error) => console.error("brachistochrone: the one file could not be saved:", Error));
+  });
 
   const Modifiers = ["Shift", "Control", "Alt", "Meta", "AltGraph", "CapsLock", "NumLock"];
   // The next key or click, not a shortcut or a held key, starts the program again; the press on

@@ -248,13 +248,10 @@ TEST(Options, TheProblemIsDrawnAsTypingItFromTheStartUpScreen) {
 
 TEST(Options, AProblemTheFieldCannotHoldIsRefusedNamingTheOption) {
     const std::vector<std::vector<std::string>> Cases = {
-        {"--x1", "-1"},    {"--x1", "-0.001"},
-        {"--y1", "1000"},  {"--v0", "999.9995"},
-        {"--x1", "abc"},   {"--y1", ""},
-        {"--v0", "3,5"},   {"--x1", "5 "},
-        {"--x1", "1e999"}, {"--y1", "inf"},
-        {"--v0", "nan"},   {"--x1", "0x10"},
-        {"--v0"},          {"--x1", "1", "--x1=2"},
+        {"--x1", "-1"},    {"--x1", "-0.001"}, {"--y1", "1000"},        {"--v0", "999.9995"},
+        {"--x1", "abc"},   {"--y1", ""},       {"--v0", "3,,5"},        {"--x1", "5 "},
+        {"--y1", "1,5.5"}, {"--x1", "1e999"},  {"--y1", "inf"},         {"--v0", "nan"},
+        {"--x1", "0x10"},  {"--v0"},           {"--x1", "1", "--x1=2"},
     };
     for (const std::vector<std::string>& Arguments : Cases)
         for (const bool Page : {false, true}) {
@@ -267,6 +264,50 @@ TEST(Options, AProblemTheFieldCannotHoldIsRefusedNamingTheOption) {
             EXPECT_EQ(Options.X1, 3);
             EXPECT_EQ(Options.V0, 0);
         }
+}
+
+// The page reads a decimal comma, the command line does not; a refusal in the page is in the
+// page's language and names the parameter as the address does.
+TEST(Options, ThePageReadsADecimalCommaAndRefusesInItsLanguage) {
+    ProgramOptions Options;
+    std::string Message;
+    ASSERT_EQ(ParseOptions({"--x1=1,5", "--v0=0,25"}, true, Options, Message), OptionsRun);
+    EXPECT_EQ(Options.X1, 1.5);
+    EXPECT_EQ(Options.V0, 0.25);
+    EXPECT_EQ(ParseOptions({"--x1", "1,5"}, false, Options, Message), OptionsError);
+    const struct {
+        std::vector<std::string> Arguments;
+        const char *Text, *Name;
+        Language Lang;
+    } Cases[] = {
+        {{"--x1=abc"},
+         "В адресе страницы неподходящий параметр «x1=abc»: нужно число от 0 до 999,999.",
+         "x1",
+         Russian},
+        {{"--slow=3", "--lang=EN-gb"},
+         "The page's address has a parameter that will not do, “slow=3”: it wants 1, 2, 5 or 10.",
+         "slow",
+         English},
+        {{"--lang=de"},
+         "В адресе страницы неподходящий параметр «lang=de»: нужно ru или en.",
+         "lang",
+         Russian},
+        {{"--lang=en", "--y1=1", "--y1=2"},
+         "The page's address gives the parameter “y1” twice.",
+         "y1",
+         English},
+        {{"--speed-factor=0"},
+         "В адресе страницы неподходящий параметр «speed-factor=0»: нужно число не меньше 0,1.",
+         "speed-factor",
+         Russian},
+    };
+    for (const auto& C : Cases) {
+        PageRefusal Refusal;
+        ASSERT_EQ(ParseOptions(C.Arguments, true, Options, Message, &Refusal), OptionsError);
+        EXPECT_EQ(Refusal.Text, C.Text);
+        EXPECT_EQ(Refusal.Name, C.Name);
+        EXPECT_EQ(Refusal.Lang, C.Lang) << C.Text;
+    }
 }
 
 } // namespace

@@ -293,9 +293,11 @@ bool LiveTakePress(const ScreenArea& Area, InputEvent& Press) {
     return true;
 }
 
-void RunLive(const std::string& Keys) {
+// Keys, then Then after them.
+void RunLive(const std::string& Keys, const std::vector<InputEvent>& Then = {}) {
     std::string Error;
     ASSERT_TRUE(ParseKeyScript(Keys, LiveInput, Error)) << Error;
+    LiveInput.insert(LiveInput.end(), Then.begin(), Then.end());
     LiveNext = 0;
     const std::string Shot =
         ::testing::TempDir() + "pointer-live-" + std::to_string(getpid()) + ".png";
@@ -342,6 +344,29 @@ TEST(Pointer, APressOnThePlotEndsARaceAsSpaceDoes) {
     ASSERT_EQ(RunSession("Click@300,100", 480, 60), 0);
     EXPECT_EQ(X1, 6);
     EXPECT_EQ(Y1, 1);
+}
+
+// A press called off (a second finger down) puts B back where it stood before the press and
+// draws nothing, whether the press began a drag or ended a race and went on as one; the pointer's
+// release that may follow does nothing either.
+TEST(Pointer, APressCalledOffPutsBBack) {
+    const PointerCase Cases[] = {
+        {"Space Press@200,200", "Space"},
+        {"Space Press@200,200 Move@300,100 Move@400,400", "Space"},
+        {"Press@180,180 Move@400,400", "Space"},
+        {"Press@180,180", "Space"},
+        {"Space Enter 4 Enter Press@100,100 Move@120,120", "Space Enter 4 Enter"},
+    };
+    const InputEvent Cancel{PointerCancel, 0, 250, 250}, Release{PointerRelease, 0, 260, 260};
+    for (const PointerCase& C : Cases) {
+        RunLive(C.Keys);
+        const auto Expected = ScreenSnapshot();
+        const double Want[] = {X1, Y1, MarkerX, MarkerY};
+        RunLive(C.Pointer, {Cancel, Release});
+        EXPECT_EQ(ScreenSnapshot(), Expected) << C.Pointer;
+        const double Got[] = {X1, Y1, MarkerX, MarkerY};
+        for (int I = 0; I < 4; ++I) EXPECT_EQ(Got[I], Want[I]) << C.Pointer << " value " << I;
+    }
 }
 
 // The page takes the same tokens, checked against the height it asks for.

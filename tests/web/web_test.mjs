@@ -170,33 +170,60 @@ async function Notice(Page, Id = "message") {
 
 const Phone = { width: 390, height: 844 };
 
-test("a bad value of an option shows the command line's message and starts nothing", async () => {
+test("a bad parameter is told in the page's language, named as in the address, with a link to " +
+  "the page without it; the command line's message goes to the console", async () => {
   const Long = "x".repeat(100000);
-  // [query, the native arguments or, where a command line cannot carry it, the message]
+  // [query, the bad parameter, the native arguments or, where a command line cannot carry it, the
+  // message]
   const Bad = [
-    [{ "screen-height": "300" }, ["--screen-height", "300"]],
-    [{ "speed-factor": "-1" }, ["--speed-factor", "-1"]],
-    [{ "speed-factor": "1e-9" }, ["--speed-factor", "1e-9"]],
-    [{ keys: "Up*0" }, ["--keys", "Up*0"]],
-    [{ keys: "Up*100000 ".repeat(5) + "Up" }, ["--keys", "Up*100000 ".repeat(5) + "Up"]],
-    [{ lang: "de" }, ["--lang", "de"]],
-    [{ lang: Long }, ["--lang", Long]],
-    [{ lang: "en\0ru" }, "bad --lang 'en\\x00ru' (want ru or en)"],
-    [{ [Long]: "1", slow: "3" }, ["--slow", "3"]],
+    [{ "screen-height": "300" }, "screen-height", ["--screen-height", "300"]],
+    [{ "speed-factor": "-1" }, "speed-factor", ["--speed-factor", "-1"]],
+    [{ "speed-factor": "1e-9" }, "speed-factor", ["--speed-factor", "1e-9"]],
+    [{ keys: "Up*0" }, "keys", ["--keys", "Up*0"]],
+    [{ keys: "Up*100000 ".repeat(5) + "Up" }, "keys", ["--keys", "Up*100000 ".repeat(5) + "Up"]],
+    [{ lang: "de" }, "lang", ["--lang", "de"]],
+    [{ lang: Long }, "lang", ["--lang", Long]],
+    [{ lang: "en\0ru" }, "lang", "bad --lang 'en\\x00ru' (want ru or en)"],
+    [{ [Long]: "1", slow: "3" }, "slow", ["--slow", "3"]],
+    [{ lang: "en", x1: "1,5,0" }, "x1", ["--lang", "en", "--x1", "1,5,0"]],
   ];
-  for (const [Query, Arguments] of Bad) {
+  for (const [Query, Name, Arguments] of Bad) {
     const Message = typeof Arguments === "string" ? Arguments : NativeMessage(Arguments);
-    assert.ok(Message.length < 120, Message);
     const Opened = await OpenPage(Browser, Server.Base, Query, undefined, Phone);
-    assert.deepEqual(await Notice(Opened.Page),
-      { Text: Message, Screen: false, Loading: false, Fits: true });
+    const Shown = await Notice(Opened.Page);
+    const English = Query.lang === "en";
+    const Said = English ? `The page's address has a parameter that will not do, “${Name}=` :
+      `В адресе страницы неподходящий параметр «${Name}=`;
+    assert.ok(Shown.Text.startsWith(Said), Shown.Text);
+    assert.ok(Shown.Text.endsWith(English ? "Open the demonstration without it" :
+      "Открыть демонстрацию без него"), Shown.Text);
+    assert.ok(Shown.Text.length < 300, Shown.Text);
+    assert.deepEqual({ ...Shown, Text: "" }, { Text: "", Screen: false, Loading: false, Fits: true });
+    assert.equal(await Opened.Page.evaluate(() => document.documentElement.lang),
+      English ? "en" : "ru");
+    assert.ok(Opened.Notes.includes("brachistochrone: " + Message), Opened.Notes.join("\n"));
+    const Without = new URLSearchParams(Query);
+    Without.delete(Name);
+    assert.equal(await Opened.Page.$eval("#message a", (A) => new URL(A.href).search.slice(1)),
+      Without.toString());
     assert.deepEqual(await Races(Opened.Page), [], "a race ran");
     const Nodes = await ReaderNodes(Opened.Page);
     const Alert = Nodes.findIndex(([Role]) => Role === "alert");
-    assert.ok(Alert >= 0 && Nodes.slice(Alert).some(([, Text]) => Text === Message),
+    assert.ok(Alert >= 0 && Nodes.slice(Alert).some(([, Text]) => Text.startsWith(Said)),
       "a screen reader is told the message");
     await Close(Opened);
   }
+
+  // The link opens the page without the parameter; there a decimal comma reads as a point.
+  const Opened = await OpenPage(Browser, Server.Base,
+    { x1: "1,5", "screen-height": "300", "speed-factor": SpeedFactor });
+  const { Page } = Opened;
+  await Notice(Page);
+  await Promise.all([Page.waitForNavigation(), Page.click("#message a")]);
+  await WaitForState(Page, "waiting");
+  assert.equal(await CanvasMismatch(Page, NativePicture("", 480, ["--x1", "1.5"])), "");
+  assert.match(await Page.evaluate(() => location.search), /x1=1\.500/);
+  await Close(Opened);
 });
 
 test("parameters that are no options are ignored and noted once in the console", async () => {
@@ -304,6 +331,31 @@ test("mouse and finger on the scaled canvas act as the headless pointer scripts"
       }));
     }
 });
+
+test("a second finger on the canvas calls the drag off: B stays where it was, and no race",
+  async () => {
+    const Opened = await OpenPage(Browser, Server.Base, { "speed-factor": SpeedFactor }, undefined,
+      { width: 1024, height: 768, hasTouch: true });
+    const { Page } = Opened;
+    await WaitForState(Page, "waiting");
+    const Address = await Page.evaluate(() => location.search);
+    const Session = await Page.createCDPSession();
+    const Touch = (type, ...Points) => Session.send("Input.dispatchTouchEvent",
+      { type, touchPoints: Points.map(([x, y], id) => ({ x, y, id })) });
+    // A spread about the middle of the plot, the first finger down and moving first.
+    await Touch("touchStart", [400, 380]);
+    await Touch("touchMove", [390, 370]);
+    await Touch("touchStart", [390, 370], [420, 400]);
+    for (let Step = 1; Step <= 5; ++Step)
+      await Touch("touchMove", [390 - 20 * Step, 370 - 20 * Step],
+        [420 + 20 * Step, 400 + 20 * Step]);
+    await Touch("touchEnd");
+    await new Promise((Resolve) => setTimeout(Resolve, 500));
+    assert.equal((await Races(Page)).length, 1, "a race after the spread");
+    assert.equal(await Page.evaluate(() => location.search), Address);
+    assert.equal(await CanvasMismatch(Page, NativePicture("", 480)), "");
+    await Close(Opened);
+  });
 
 test("a press beside the canvas does nothing, level with [Esc] or with a value line", async () => {
   // A wide window: the canvas, 1200 x 900, stands between black bars 200 pixels wide.
@@ -741,6 +793,79 @@ test("in a frame on another site the page leaves the keyboard to the host until 
     Host.Close();
   });
 
+test("the canvas shows a focus ring when the keyboard brings the focus, none from a press or at " +
+  "the start", async () => {
+  const Ring = (Frame) => Frame.$eval("#screen", (E) => [document.activeElement === E,
+    getComputedStyle(E).outlineStyle !== "none"]);
+  const Alone = await OpenPage(Browser, Server.Base, { "speed-factor": SpeedFactor });
+  await WaitForState(Alone.Page, "waiting");
+  assert.deepEqual(await Ring(Alone.Page), [true, false], "at the start");
+  await Alone.Page.evaluate(() => document.activeElement.blur());
+  await Alone.Page.mouse.click(1270, 40);
+  assert.deepEqual(await Ring(Alone.Page), [true, false], "a press");
+  await Close(Alone);
+
+  const Frame = Server.Base.replace("127.0.0.1", "localhost") + `?speed-factor=${SpeedFactor}`;
+  const Host = await Serve(Site, { "/host.html": `<!DOCTYPE html><link rel="icon" href="data:,">
+    <input id="field" autofocus><iframe src="${Frame}" width="960" height="720"></iframe>` });
+  const Opened = await OpenPage(Browser, Host.Base + "host.html");
+  const Inner = Opened.Page.frames().find((F) => F !== Opened.Page.mainFrame());
+  await WaitForState(Inner, "waiting");
+  assert.deepEqual(await Ring(Inner), [false, false]);
+  await Opened.Page.keyboard.press("Tab");
+  assert.deepEqual(await Ring(Inner), [true, true], "Tab from the host page");
+  const Box = await (await Inner.$("#screen")).boundingBox();
+  await Opened.Page.mouse.click(Box.x + Box.width - 5, Box.y + 5);
+  assert.deepEqual(await Ring(Inner), [true, false], "a press after Tab");
+  await Close(Opened);
+  Host.Close();
+});
+
+test("a phone held upright is asked, in the page's language, to be turned on its side", async () => {
+  // [viewport, lang, the hint shown]
+  const Cases = [
+    [Phone, "ru", "Поверните устройство набок: так картинка будет крупнее."],
+    [Phone, "en", "Turn the device on its side: the picture will be larger."],
+    [{ width: 844, height: 390 }, "ru", ""],
+    [{ width: 768, height: 1024 }, "ru", ""],
+  ];
+  for (const [Viewport, Lang, Hint] of Cases) {
+    const Opened = await OpenPage(Browser, Server.Base, { lang: Lang, "speed-factor": SpeedFactor },
+      undefined, Viewport);
+    const { Page } = Opened;
+    await WaitForState(Page, "waiting");
+    const Shown = () => Page.$eval("#turn", (E) =>
+      (E.getClientRects().length > 0 ? E.innerText.replace(/\s+/g, " ").trim() : ""));
+    assert.equal(await Shown(), Hint, `${Viewport.width} x ${Viewport.height}, ${Lang}`);
+    if (Hint) {
+      const Box = await Page.$eval("#turn", (E) => E.getBoundingClientRect().bottom);
+      const Top = await Page.$eval("#screen", (E) => E.getBoundingClientRect().top);
+      assert.ok(Box <= Top, "the hint covers the picture");
+      await Page.setViewport({ width: Viewport.height, height: Viewport.width });
+      assert.equal(await Shown(), "", "turned");
+      await Page.setViewport(Viewport);
+      await Page.keyboard.press("Escape");
+      await WaitForState(Page, "ended");
+      assert.equal(await Shown(), "", "ended");
+    }
+    await Close(Opened);
+  }
+});
+
+test("in a sandboxed frame, which may run scripts only, the page runs without being kept",
+  async () => {
+    const Host = await Serve(Site, { "/host.html": `<!DOCTYPE html><link rel="icon" href="data:,">
+      <iframe sandbox="allow-scripts" src="/?keys=Up*3+Enter&speed-factor=${SpeedFactor}"
+              width="960" height="720"></iframe>` });
+    const Opened = await OpenPage(Browser, Host.Base + "host.html");
+    const Inner = Opened.Page.frames().find((F) => F !== Opened.Page.mainFrame());
+    await WaitForState(Inner, "waiting");
+    assert.equal(await CanvasMismatch(Inner, NativePicture("Up*3 Enter", 480)), "");
+    assert.deepEqual(Opened.Notes.map((N) => N.split(":")[0]), ["brachistochrone"]);
+    await Close(Opened);
+    Host.Close();
+  });
+
 test("x1, y1, v0 draw their problem, and the address shows the problem after each Draw",
   async () => {
     const Opened = await OpenPage(Browser, Server.Base,
@@ -842,6 +967,42 @@ test("the one file opens from the disk and runs as the site does, with no networ
   await Close(Opened);
 });
 
+test("the one file served under a policy refusing inline scripts says it is meant for the disk; " +
+  "under the policy the keeper's guide gives it, it runs", async () => {
+  const Guide = readFileSync(fileURLToPath(new URL("../../docs/web-keepers-guide.md",
+    import.meta.url)), "utf-8");
+  const [Strict, OneFile] = [...Guide.matchAll(/^Content-Security-Policy: (.*)$/gm)]
+    .map((M) => M[1]);
+  const Shown = (Page) => Page.evaluate(() => [...document.querySelectorAll("p")]
+    .filter((P) => P.getClientRects().length > 0).map((P) => P.innerText));
+  const Opened = await OpenPage(Browser, Server.Base + "brachistochrone.html", null, undefined,
+    Phone, Intercept((Name) => (Name === "brachistochrone.html" ?
+      { "Content-Security-Policy": Strict } : undefined)));
+  await new Promise((Resolve) => setTimeout(Resolve, 1000));
+  const Texts = await Shown(Opened.Page);
+  assert.equal(Texts.length, 1, Texts.join(" | "));
+  assert.match(Texts[0],
+    /^Этот файл открывают с диска.*index\.html\.\nThis file is meant to be opened .*index\.html\.$/s);
+  await Opened.Page.close();
+
+  const Served = await OpenPage(Browser, Server.Base + "brachistochrone.html",
+    { "speed-factor": SpeedFactor }, undefined, undefined, Intercept((Name) =>
+      (Name === "brachistochrone.html" ? { "Content-Security-Policy": OneFile } : undefined)));
+  await WaitForState(Served.Page, "waiting");
+  assert.equal(await CanvasMismatch(Served.Page, NativePicture("", 480)), "");
+  assert.deepEqual(await Shown(Served.Page), []);
+  await Close(Served);
+
+  // From the disk without JavaScript it says only that it needs JavaScript.
+  const Page = await Browser.newPage();
+  await Page.setJavaScriptEnabled(false);
+  await Page.goto(pathToFileURL(resolve(Site, "brachistochrone.html")).href);
+  const Texts2 = await Shown(Page);
+  assert.equal(Texts2.length, 1, Texts2.join(" | "));
+  assert.match(Texts2[0], /^Этой странице нужен JavaScript/);
+  await Page.close();
+});
+
 test("the site offers the one file in the notice after Esc, which a click on it keeps",
   async () => {
     const Opened = await OpenPage(Browser, Server.Base, { "speed-factor": SpeedFactor });
@@ -857,6 +1018,65 @@ test("the site offers the one file in the notice after Esc, which a click on it 
     await Page.click("#offline");
     assert.equal(await Page.$eval("#ended", (E) => E.hidden), false, "a click on it restarted");
     await Close(Opened);
+  });
+
+test("the one file of the link is saved from the site's kept copy, without a network too",
+  async () => {
+    const Host = await Serve(Site, {}, "/physics/demo/");
+    const Base = Host.Base + "physics/demo/";
+    const Fetched = [];
+    const Opened = await OpenPage(Browser, Base, { "speed-factor": SpeedFactor }, undefined,
+      undefined, async (Page) => {
+        await Page.setBypassServiceWorker(false);
+        Page.on("response", (Response) => Fetched.push([new URL(Response.url()).pathname,
+          Response.fromServiceWorker()]));
+      });
+    const { Page } = Opened;
+    const Session = await Page.createCDPSession();
+    await WaitForState(Page, "waiting");
+    await Page.evaluate(async () => {
+      await navigator.serviceWorker.ready;
+      while ((await caches.keys()).length === 0)
+        await new Promise((Resolve) => setTimeout(Resolve, 50));
+    });
+    for (const Offline of [true, false]) {
+      await Page.setOfflineMode(Offline);
+      await Page.reload();
+      await WaitForState(Page, "waiting");
+      await Page.keyboard.press("Escape");
+      await WaitForState(Page, "ended");
+      Fetched.length = 0;
+      const Folder = mkdtempSync(join(Scratch, "downloads-"));
+      await Session.send("Browser.setDownloadBehavior", { behavior: "allow", downloadPath: Folder });
+      await Page.click("#offline");
+      assert.deepEqual(await Downloads(Folder, 1), ["brachistochrone.html"]);
+      assert.ok(readFileSync(join(Folder, "brachistochrone.html"))
+        .equals(readFileSync(join(Site, "brachistochrone.html"))));
+      assert.deepEqual(Fetched.filter(([Path]) => Path.endsWith(".html")),
+        [["/physics/demo/brachistochrone.html", true]], Offline ? "offline" : "online");
+    }
+    await Close(Opened);
+    Host.Close();
+  });
+
+test("with a file of the site missing the page runs from the network and says it is not kept",
+  async () => {
+    const Copy = mkdtempSync(join(Scratch, "site-"));
+    cpSync(Site, Copy, { recursive: true });
+    rmSync(join(Copy, "icon-512.png"));
+    const Host = await Serve(Copy);
+    const Opened = await OpenPage(Browser, Host.Base, { "speed-factor": SpeedFactor }, undefined,
+      undefined, (Page) => Page.setBypassServiceWorker(false));
+    const { Page } = Opened;
+    await WaitForState(Page, "waiting");
+    assert.equal(await CanvasMismatch(Page, NativePicture("", 480)), "");
+    for (let Waited = 0; Waited < 10000 && Opened.Notes.length === 0; Waited += 100)
+      await new Promise((Resolve) => setTimeout(Resolve, 100));
+    assert.deepEqual(Opened.Notes.map((Note) => Note.split(":").slice(0, 2).join(":")),
+      ["brachistochrone: not kept for offline use"]);
+    assert.deepEqual(await Page.evaluate(() => caches.keys()), []);
+    await Page.close();
+    Host.Close();
   });
 
 test("under a sub-path the site is kept on the first visit and reloads offline; a new build " +
@@ -876,7 +1096,8 @@ test("under a sub-path the site is kept on the first visit and reloads offline; 
     return Promise.all(Names.map(async (Name) => [Name, (await (await caches.open(Name)).keys())
       .map((Request) => Request.url).sort()]));
   });
-  const Files = readdirSync(Copy).filter((Name) => Name !== "sw.js").sort();
+  const Files = readdirSync(Copy).filter((Name) => !/^(sw|brachistochrone\.wasm)\.js$/.test(Name))
+    .sort();
   const [[Name, Urls]] = await Kept();
   assert.match(Name, new RegExp(`^brachistochrone ${Base} [0-9a-f]{16}$`));
   assert.deepEqual(Urls, Files.map((File) => Base + File));

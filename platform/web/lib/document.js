@@ -42,11 +42,22 @@ mergeInto(LibraryManager.library, {
     stringToUTF8(PageDocument.Arguments[I], Text, Size);
   },
 
-  ShowMessage: function (Text) {
+  // Without names the parameter the link under the message leaves out of the address.
+  ShowMessage: function (Text, Lang, Without, Link) {
     document.getElementById("screen").hidden = true;
     document.getElementById("loading").hidden = true;
+    document.documentElement.lang = UTF8ToString(Lang);
     const Message = document.getElementById("message");
     Message.textContent = UTF8ToString(Text);
+    const Name = UTF8ToString(Without);
+    if (Name) {
+      const Address = new URL(location.href);
+      Address.searchParams.delete(Name);
+      const Anchor = document.createElement("a");
+      Anchor.href = Address.href;
+      Anchor.textContent = UTF8ToString(Link);
+      Message.append(document.createElement("br"), Anchor);
+    }
     Message.hidden = false;
   },
 
@@ -78,7 +89,7 @@ mergeInto(LibraryManager.library, {
     PageDocument.Context = Canvas.getContext("2d", { alpha: false });
     PageDocument.Image = PageDocument.Context.createImageData(640, Rows);
     // A page inside another site's page leaves the keyboard where it is until the canvas is used.
-    if (window.self === window.top) Canvas.focus({ preventScroll: true });
+    if (window.self === window.top) Canvas.focus({ preventScroll: true, focusVisible: false });
     PageDocument.Show("busy");
   },
 

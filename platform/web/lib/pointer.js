@@ -1,6 +1,7 @@
 "use strict";
 // The pointer on the canvas, mouse and finger alike: one primary pointer at a time, its press,
-// drag and release in framebuffer pixels.
+// drag and release in framebuffer pixels; a second pointer down meanwhile (a pinch or a spread)
+// calls the press off.
 mergeInto(LibraryManager.library, {
   $PagePointer__deps: ["$PageInput"],
   $PagePointer: {
@@ -9,13 +10,14 @@ mergeInto(LibraryManager.library, {
     Press: 0,
     Move: 0,
     Release: 0,
+    Cancel: 0,
     // The id of the pointer that is down, or null.
     Held: null,
     Listeners: [],
 
-    Start: function (Canvas, Press, Move, Release) {
-      Object.assign(PagePointer, { Canvas, Press, Move, Release, Held: null });
-      const Focus = () => Canvas.focus({ preventScroll: true });
+    Start: function (Canvas, Press, Move, Release, Cancel) {
+      Object.assign(PagePointer, { Canvas, Press, Move, Release, Cancel, Held: null });
+      const Focus = () => PagePointer.Focus();
       PagePointer.Listeners = [
         [window, "pointerdown", Focus], [Canvas, "pointerdown", PagePointer.OnPress],
         [Canvas, "pointermove", PagePointer.OnMove], [Canvas, "pointerup", PagePointer.OnRelease],
@@ -29,6 +31,13 @@ mergeInto(LibraryManager.library, {
       PagePointer.Listeners = [];
     },
 
+    // The focus a press gives shows no ring, even where the keyboard had brought one.
+    Focus: function () {
+      const Canvas = PagePointer.Canvas;
+      if (Canvas.matches(":focus-visible")) Canvas.blur();
+      Canvas.focus({ preventScroll: true, focusVisible: false });
+    },
+
     // CSS pixels of the scaled canvas as framebuffer pixels, held to the screen during a drag.
     Place: function (Event) {
       const Canvas = PagePointer.Canvas;
@@ -40,9 +49,14 @@ mergeInto(LibraryManager.library, {
     },
 
     OnPress: function (Event) {
+      if (PagePointer.Held !== null && Event.pointerId !== PagePointer.Held) {
+        PagePointer.Held = null;
+        PageInput.Push(PagePointer.Cancel, 0, ...PagePointer.Place(Event));
+        return;
+      }
       if (!Event.isPrimary || Event.button !== 0 || PagePointer.Held !== null) return;
       Event.preventDefault();
-      PagePointer.Canvas.focus({ preventScroll: true });
+      PagePointer.Focus();
       PagePointer.Canvas.setPointerCapture(Event.pointerId);
       PagePointer.Held = Event.pointerId;
       PageInput.Push(PagePointer.Press, 0, ...PagePointer.Place(Event));
@@ -60,9 +74,9 @@ mergeInto(LibraryManager.library, {
     },
   },
 
-  // Press, Move and Release are the kinds of the queue's pointer events.
+  // Press, Move, Release and Cancel are the kinds of the queue's pointer events.
   OpenPointer__deps: ["$PagePointer", "$PageDocument"],
-  OpenPointer: function (Press, Move, Release) {
-    PagePointer.Start(PageDocument.Canvas, Press, Move, Release);
+  OpenPointer: function (Press, Move, Release, Cancel) {
+    PagePointer.Start(PageDocument.Canvas, Press, Move, Release, Cancel);
   },
 });
