@@ -404,4 +404,51 @@ TEST(DescentRace, StandsStillStepsAndGoesOn) {
     EXPECT_EQ(ScreenHash(), Frames.back());
 }
 
+struct TimedPress {
+    double At;
+    int X, Y;
+};
+std::vector<TimedPress> Presses;
+
+// The oldest press that has arrived, when it lies within Area.
+bool TakeTimedPress(const ScreenArea& Area, InputEvent& Press) {
+    if (Presses.empty() || Presses.front().At > Fake.Now) return false;
+    const TimedPress P = Presses.front();
+    if (!InArea(Area, P.X, P.Y)) return false;
+    Presses.erase(Presses.begin());
+    Press = {PointerPress, 0, P.X, P.Y};
+    return true;
+}
+
+// On a whiteboard: a press on the clock's strip stands the race still and another lets it go on;
+// while it stands, its left third steps back and its right third forward.
+TEST(DescentRace, APressOnTheClocksStripPausesAndSteps) {
+    const RaceKeysNamed Named;
+    RaceMoments = RecordMoment;
+    SetUpPlot(3, 3, 0, 500);
+    GraphDevice Device = BoundDevice();
+    Device.TakePress = TakeTimedPress;
+    BindDevice(Device);
+    RaceClockArea = {500, 200, 619, 220}; // thirds of 40 pixels
+    Fake.Step = 1.0 / 60;
+    BeforeRace = ScreenSnapshot();
+    Moments.clear();
+    StepsExact = true;
+    Presses = {{Start + 0.3, 560, 210},
+               {Start + 0.5, 610, 210},
+               {Start + 0.6, 610, 210},
+               {Start + 0.7, 505, 210},
+               {Start + 1.3, 560, 210}};
+    Race();
+    RaceClockArea = {0, 0, -1, -1};
+    const double Tc = CycloidArrival();
+    EXPECT_NEAR(Fake.Now - Start, Tc + 1, 3.0 / 60);
+    const RaceMoment Expected[] = {RacePaused, RaceStepped, RaceStepped, RaceStepped, RaceWentOn};
+    ASSERT_GE(Moments.size(), 5u);
+    for (std::size_t I = 0; I < 5; ++I) EXPECT_EQ(Moments[I].first, Expected[I]) << I;
+    EXPECT_NEAR(Moments[3].second, Moments[1].second, 1e-12);
+    EXPECT_TRUE(StepsExact);
+    EXPECT_TRUE(Presses.empty());
+}
+
 } // namespace

@@ -253,6 +253,25 @@ test("a race of about 3 s lasts its descent time in the page", async () => {
   await Close(Opened);
 });
 
+// K stands the race still, here at once by the address's keys, and K again lets it go on: the race
+// then lasts its descent time from there, by the page's clock, which stood still meanwhile.
+test("a race paused by K lasts its descent time plus the pause in the page", async () => {
+  const Tc = 1.009605; // B = (3, 3)
+  const Opened = await OpenPage(Browser, Server.Base, { keys: "Enter k" });
+  await Opened.Page.waitForFunction(
+    () => window.States.filter((State) => State[0] === "racing").length >= 2);
+  await new Promise((Resolve) => setTimeout(Resolve, 2000));
+  const GoesOnAt = await Opened.Page.evaluate(() => performance.now());
+  await Opened.Page.keyboard.press("KeyK");
+  await WaitForState(Opened.Page, "waiting");
+  const Found = await Races(Opened.Page);
+  assert.equal(Found.length, 2, "the start-up race and the paused one");
+  assert.ok(Found[1][1] - Found[1][0] > 2000, "the race stood still for 2 s");
+  const Ratio = (Found[1][1] - GoesOnAt) / 1000 / Tc;
+  assert.ok(Ratio > 0.97 && Ratio < 1.05, `race after the pause / Tc = ${Ratio}`);
+  await Close(Opened);
+});
+
 // Pointer scripts in framebuffer pixels, with a few keys; a point off the screen is where the
 // browser's pointer goes, and the native script has it held to the screen's edge, as the page does.
 // A finger lifts where it last was, so each Release is at the point before it.
