@@ -75,7 +75,7 @@ bool DrawSpeedGraph() {
     SetTextStyle(0, HorizDir, 1);
     SetTextJustify(LeftText, TopText);
     SetColor(LightBlue);
-    OutTextXY(2, ScaleY(44), Cp866(GraphAxisName(1)));
+    OutTextXY(2, ScaleY(32), Cp866(GraphAxisName(1)));
     OutTextXY(462 - TextWidth(Cp866(GraphAxisName(0))), ScaleY(446), Cp866(GraphAxisName(0)));
     SetColor(LightGray);
     SetLineStyle(DottedLn, 1, NormWidth);
