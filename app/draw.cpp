@@ -29,21 +29,30 @@ bool Draw() {
     } else {
         for (int I = 0; I < PathCount; ++I)
             if (!Paths[I].Under && PathShown(Paths[I])) Paths[I].Trace(Paths[I].Colour);
-        RaceBall Balls[MaxPaths];
-        const int Count = ShownBalls(Balls);
-        // The race ends when the cycloid's ball reaches B.
-        Raced = DescentRace(Balls, Count, CycloidArrival());
-        if (MarksShown) DrawTimeMarks(Balls, Count, CycloidArrival());
+        Raced = RaceShownPaths();
     }
+    ShowDrawnProblem(true);
+    return Raced;
+}
+
+bool RaceShownPaths() {
+    RaceBall Balls[MaxPaths];
+    const int Count = ShownBalls(Balls);
+    // The race ends when the cycloid's ball reaches B.
+    const bool Raced = DescentRace(Balls, Count, CycloidArrival());
+    if (MarksShown) DrawTimeMarks(Balls, Count, CycloidArrival());
+    return Raced;
+}
+
+void ShowDrawnProblem(bool WithMarker) {
     ShowCoordinates();
     ShowSpeed();
     for (int I = 0; I < PathCount; ++I)
         if (PathShown(Paths[I])) ShowPathTime(Paths[I]);
     MarkerX = X1;
     MarkerY = Y1;
-    PutMarker(X1, Y1);
+    if (WithMarker) PutMarker(X1, Y1);
     ReportDrawn(FormatNumber(X1, 0, X1Line.Decimals), FormatNumber(Y1, 0, Y1Line.Decimals),
                 FormatNumber(V0, 0, V0Line.Decimals));
     if (CanAnnounce()) Announce(DrawAnnouncement(), false);
-    return Raced;
 }

@@ -93,22 +93,11 @@ bool DrawSpeedGraph() {
                 Traced = &Paths[I];
                 TraceCurve(0, *Paths[I].Time, TracedX, TracedY, Paths[I].Colour);
             }
-        RaceBall Balls[MaxPaths];
-        const int Count = ShownBalls(Balls);
         RaceView = OnGraph;
-        Raced = DescentRace(Balls, Count, CycloidArrival());
-        if (MarksShown) DrawTimeMarks(Balls, Count, CycloidArrival());
+        Raced = RaceShownPaths();
         RaceView = nullptr;
     }
-    ShowCoordinates();
-    ShowSpeed();
-    for (int I = 0; I < PathCount; ++I)
-        if (PathShown(Paths[I])) ShowPathTime(Paths[I]);
     // No marker on the graph; the plot puts it on B again.
-    MarkerX = X1;
-    MarkerY = Y1;
-    ReportDrawn(FormatNumber(X1, 0, X1Line.Decimals), FormatNumber(Y1, 0, Y1Line.Decimals),
-                FormatNumber(V0, 0, V0Line.Decimals));
-    if (CanAnnounce()) Announce(DrawAnnouncement(), false);
+    ShowDrawnProblem(false);
     return Raced;
 }

@@ -34,11 +34,10 @@ class ArcScreen : public ::testing::TestWithParam<ScreenCase> {
         ResetApp();
     }
     std::vector<std::uint8_t> Picture(const std::string& Keys, bool Arc = false) {
-        ResetApp();
-        ScreenLanguage = GetParam().Lang;
-        ArcShown = Arc; // as --arc sets it
-        EXPECT_EQ(RunSession(Keys, GetParam().Height), 0) << Keys;
-        return ScreenSnapshot();
+        ProgramOptions Options;
+        Options.Lang = GetParam().Lang;
+        Options.Arc = Arc; // --arc
+        return SessionPicture(Keys, GetParam().Height, Options);
     }
 };
 

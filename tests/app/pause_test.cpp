@@ -20,10 +20,7 @@ class PausedRace : public ::testing::TestWithParam<int> {
         ResetApp();
     }
     std::vector<std::uint8_t> Picture(const std::string& Keys) {
-        ResetApp();
-        RaceSlowdown = 1;
-        EXPECT_EQ(RunSession(Keys, GetParam(), 500), 0) << Keys;
-        return ScreenSnapshot();
+        return SessionPicture(Keys, GetParam(), {}, 500);
     }
 };
 

@@ -24,10 +24,7 @@ class SpeedGraph : public ::testing::TestWithParam<int> {
         ResetApp();
     }
     std::vector<std::uint8_t> Picture(const std::string& Keys, double Speed = 0.5) {
-        ResetApp();
-        RaceSlowdown = 1;
-        EXPECT_EQ(RunSession(Keys, GetParam(), Speed), 0) << Keys;
-        return ScreenSnapshot();
+        return SessionPicture(Keys, GetParam(), {}, Speed);
     }
 };
 

@@ -27,11 +27,9 @@ class TautochroneScreen : public ::testing::TestWithParam<int> {
     }
     std::vector<std::uint8_t> Picture(const std::string& Keys, bool Option = false,
                                       double Speed = 0.5) {
-        ResetApp();
-        RaceSlowdown = 1;
-        TautochroneShown = Option; // as --tautochrone sets it
-        EXPECT_EQ(RunSession(Keys, GetParam(), Speed), 0) << Keys;
-        return ScreenSnapshot();
+        ProgramOptions Options;
+        Options.Tautochrone = Option; // --tautochrone
+        return SessionPicture(Keys, GetParam(), Options, Speed);
     }
 };
 

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -46,4 +47,15 @@ inline int RunSession(const std::string& Keys, int Height = 480, double Speed = 
     }
     SessionWroteScreenshot = std::remove(Shot.c_str()) == 0;
     return Code;
+}
+
+// The screen a fresh start with Options and the key script Keys leaves; the application's state
+// is renewed first, and Options applied as the command line applies them.
+inline std::vector<std::uint8_t> SessionPicture(const std::string& Keys, int Height,
+                                                const ProgramOptions& Options = {},
+                                                double Speed = 0.5) {
+    ResetApp();
+    ApplyOptions(Options);
+    EXPECT_EQ(RunSession(Keys, Height, Speed), 0) << Keys;
+    return std::vector<std::uint8_t>(FrameBuffer(), FrameBuffer() + ScreenWidth * ScreenHeight());
 }

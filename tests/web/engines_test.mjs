@@ -11,7 +11,7 @@ import { tmpdir } from "node:os";
 import { join, resolve } from "node:path";
 import { pathToFileURL } from "node:url";
 import { Engines } from "./engines.mjs";
-import { CanvasMismatch, Races, RecordStates, Serve, WaitForState } from "./harness.mjs";
+import { CanvasMismatch, Pictures, Races, RecordStates, Serve, WaitForState } from "./harness.mjs";
 
 const Site = process.env.BRACHISTOCHRONE_SITE;
 const Binary = process.env.BRACHISTOCHRONE_BINARY;
@@ -32,14 +32,6 @@ function NativePicture(Keys, Height, Extra = []) {
 }
 
 const Address = (Base, Query) => Base + "?" + new URLSearchParams(Query);
-
-const Pictures = [
-  { Keys: "", Height: 480 },
-  { Keys: "", Height: 350 },
-  { Keys: "Up*3 Left 8 Right*2 Enter Down 6", Height: 480 },
-  { Keys: "Tab 0 1 2 Tab Tab 0 0 2 Enter Down*4", Height: 350 },
-  { Keys: "Down*12 2 Enter Tab 7 Right 5 Tab 0 4 Enter", Height: 480 },
-];
 
 // Mouse scripts in framebuffer pixels that stay on the canvas, where WebDriver can point.
 const PointerScripts = [

@@ -165,3 +165,12 @@ export const Beat = () => {
     window.LastBeat = Now;
   }, 100);
 };
+
+// Key scripts whose canvas every engine must draw as the headless program does.
+export const Pictures = [
+  { Keys: "", Height: 480 },
+  { Keys: "", Height: 350 },
+  { Keys: "Up*3 Left 8 Right*2 Enter Down 6", Height: 480 },
+  { Keys: "Tab 0 1 2 Tab Tab 0 0 2 Enter Down*4", Height: 350 },
+  { Keys: "Down*12 2 Enter Tab 7 Right 5 Tab 0 4 Enter", Height: 480 },
+];

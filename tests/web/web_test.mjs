@@ -8,7 +8,7 @@ import { cpSync, mkdtempSync, readdirSync, readFileSync, rmSync, writeFileSync }
 import { tmpdir } from "node:os";
 import { join, resolve } from "node:path";
 import { fileURLToPath, pathToFileURL } from "node:url";
-import { Beat, CanvasMismatch, LaunchChromium, OpenPage, Races, Serve, WaitForState } from
+import { Beat, CanvasMismatch, LaunchChromium, OpenPage, Pictures, Races, Serve, WaitForState } from
   "./harness.mjs";
 
 const Site = process.env.BRACHISTOCHRONE_SITE;
@@ -41,14 +41,6 @@ async function Close(Opened) {
   assert.deepEqual(Opened.Errors, [], "the page logged errors");
   await Opened.Page.close();
 }
-
-const Pictures = [
-  { Keys: "", Height: 480 },
-  { Keys: "", Height: 350 },
-  { Keys: "Up*3 Left 8 Right*2 Enter Down 6", Height: 480 },
-  { Keys: "Tab 0 1 2 Tab Tab 0 0 2 Enter Down*4", Height: 350 },
-  { Keys: "Down*12 2 Enter Tab 7 Right 5 Tab 0 4 Enter", Height: 480 },
-];
 
 test("the canvas is the headless picture of the same keys, pixel for pixel", async () => {
   await Promise.all(Pictures.map(async ({ Keys, Height }) => {
