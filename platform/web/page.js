@@ -13,6 +13,11 @@
   const Query = location.search;
   // The one-file page carries the program inside, gzip-compressed, in base64.
   const Embedded = document.getElementById("program");
+  // The site's build, as index.html names it in this script's address; the files this page loads
+  // itself are asked for as that build's, so that whichever worker answers, the page is one build.
+  const Build = document.currentScript?.src
+    ? new URL(document.currentScript.src).searchParams.get("build") : null;
+  const Stamped = (Name) => (Build ? `${Name}?build=${Build}` : Name);
   const InEnglish = () => (Started ? document.documentElement.lang === "en" : English);
   let Compiled = null; // the compiled program, kept for a restart
   let Started = false;
@@ -31,25 +36,7 @@
     document.title = "Brachistochrone";
     Loading.textContent = "Loading the demonstration…";
     const Manifest = document.querySelector("link[rel=manifest]");
-    if (Manifest) Manifest.href = "manifest-en.webmanifest";
-  }
-  // Kept for visits without a network, where a browser keeps a site's files at all; in a sandboxed
-  // frame even reading navigator.serviceWorker throws.
-  if (!Embedded && "serviceWorker" in navigator && location.protocol !== "file:") {
-    const NotKept = (Error) => console.info("brachistochrone: not kept for offline use:", Error);
-    try {
-      // A worker that fails to install (a file of the site missing, say) keeps nothing; the page
-      // runs from the network all the same.
-      navigator.serviceWorker.register("sw.js").then((Registration) => {
-        const Installing = Registration.installing;
-        Installing?.addEventListener("statechange", () => {
-          if (Installing.state === "redundant" && !Registration.active)
-            NotKept(new Error("the site's files could not all be fetched"));
-        });
-      }).catch(NotKept);
-    } catch (Error) {
-      NotKept(Error);
-    }
+    if (Manifest) Manifest.href = Stamped("manifest-en.webmanifest");
   }
   document.addEventListener("securitypolicyviolation", (Event) => {
     if (/wasm|eval/.test(Event.blockedURI + " " + Event.violatedDirective)) Refused = true;
@@ -100,7 +87,7 @@
   function ProgramScript() {
     return new Promise((Resolve, Reject) => {
       const Script = document.createElement("script");
-      Script.src = "brachistochrone.wasm.js";
+      Script.src = Stamped("brachistochrone.wasm.js");
       Script.onload = () => Resolve(Unpack(window.BrachistochroneWasm));
       Script.onerror = () => Reject(new Error("brachistochrone.wasm.js did not load"));
       document.head.append(Script);
@@ -111,17 +98,44 @@
   function Program() {
     if (Embedded) return Unpack(Embedded.textContent);
     if (self.origin === "null" && location.protocol !== "file:") return ProgramScript();
-    return fetch("brachistochrone.wasm").then((Response) => {
+    return fetch(Stamped("brachistochrone.wasm")).then((Response) => {
       if (!Response.ok) throw new Error("brachistochrone.wasm: HTTP " + Response.status);
       return Response.arrayBuffer();
     });
+  }
+
+  // Kept for visits without a network, where a browser keeps a site's files at all; in a sandboxed
+  // frame even reading navigator.serviceWorker throws. Asked once the program has arrived, so that
+  // the worker finds the page's files in the browser's cache and does not fetch them again.
+  function KeepOffline() {
+    if (Embedded || location.protocol === "file:" || !("serviceWorker" in navigator)) return;
+    const NotKept = (Error) => console.info("brachistochrone: not kept for offline use:", Error);
+    try {
+      // A worker that fails to install (a file of the site missing, say) keeps nothing; the page
+      // runs from the network all the same.
+      // A page the worker already answered looks for a new build at once, for the next reload.
+      const Earlier = navigator.serviceWorker.controller;
+      navigator.serviceWorker.register("sw.js").then((Registration) => {
+        if (Earlier) Registration.update().catch(NotKept);
+        const Installing = Registration.installing;
+        Installing?.addEventListener("statechange", () => {
+          if (Installing.state === "redundant" && !Registration.active)
+            NotKept(new Error("the site's files could not all be fetched"));
+        });
+      }).catch(NotKept);
+    } catch (Error) {
+      NotKept(Error);
+    }
   }
 
   function Compile() {
     if (Compiled) return Promise.resolve(Compiled);
     return Program()
       .then((Bytes) => WebAssembly.compile(Bytes))
-      .then((Program) => (Compiled = Program));
+      .then((Program) => {
+        KeepOffline();
+        return (Compiled = Program);
+      });
   }
 
   function Start(Restarted) {

@@ -1,15 +1,15 @@
 // The core of the web tests in Firefox ESR and WebKitGTK, one browser at a time, against the native
 // program's headless pictures: keys and pointer scripts, keys by their place, a race's wall time,
-// the one file from the disk and the reload without a network.
+// the one file from the disk, the reload without a network and the reload of a new build.
 // Usage: node --test tests/web/engines_test.mjs  with BRACHISTOCHRONE_SITE and
 // BRACHISTOCHRONE_BINARY in the environment, as for web_test.mjs.
 import { after, before, describe, test } from "node:test";
 import assert from "node:assert/strict";
 import { execFileSync } from "node:child_process";
-import { mkdtempSync, rmSync } from "node:fs";
+import { cpSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join, resolve } from "node:path";
-import { pathToFileURL } from "node:url";
+import { fileURLToPath, pathToFileURL } from "node:url";
 import { Engines } from "./engines.mjs";
 import { CanvasMismatch, Pictures, Races, RecordStates, Serve, WaitForState } from "./harness.mjs";
 
@@ -153,5 +153,30 @@ for (const { Name, Launch } of Engines)
       await WaitForState(Tab, "waiting");
       assert.equal(await CanvasMismatch(Tab, NativePicture("", 480, ["--x1", "6"])), "");
       assert.equal(await Tab.evaluate(() => Boolean(navigator.serviceWorker.controller)), true);
+    });
+
+    test("a reload gives the new build once it is on the host", async () => {
+      const Copy = mkdtempSync(join(Scratch, "site-"));
+      cpSync(Site, Copy, { recursive: true });
+      const Host = await Serve(Copy);
+      await Open(Address(Host.Base, { "speed-factor": SpeedFactor }));
+      await Tab.evaluate(async () => {
+        await navigator.serviceWorker.ready;
+      });
+      const Style = join(Copy, "page.css");
+      writeFileSync(Style, readFileSync(Style, "utf8") + "\n#new-build { order: 1; }\n");
+      execFileSync("python3", [fileURLToPath(new URL("../../scripts/service_worker.py",
+        import.meta.url)), fileURLToPath(new URL("../../platform/web/sw.js", import.meta.url)),
+      Copy]);
+      const Build = /page\.js\?build=([0-9a-f]{16})/.exec(readFileSync(join(Copy, "index.html"),
+        "utf8"))[1];
+      await Tab.Reload();
+      await WaitForState(Tab, "waiting");
+      assert.deepEqual(await Tab.evaluate(() => [
+        new URL(document.querySelector("script[src*='page.js']").src).searchParams.get("build"),
+        [...document.styleSheets[0].cssRules].some((Rule) => Rule.selectorText === "#new-build"),
+      ]), [Build, true]);
+      assert.equal(await CanvasMismatch(Tab, NativePicture("", 480)), "");
+      Host.Close();
     });
   });

@@ -1,4 +1,5 @@
 // The site served on 127.0.0.1 and opened in the system's headless Chromium.
+import { createHash } from "node:crypto";
 import { createServer } from "node:http";
 import { mkdtempSync, readFileSync, rmSync } from "node:fs";
 import { tmpdir } from "node:os";
@@ -15,8 +16,11 @@ const Types = {
 };
 
 // Serves Site as a plain static host does, from its Folder (a path ending in "/"), and Pages (HTML
-// by path) besides; resolves to its base address, the host's root.
+// by path) besides; resolves to its base address, the host's root. Like any static host it names
+// each file's version (ETag) and answers an unchanged one with 304; Sent() is the bytes of the
+// bodies it has sent.
 export function Serve(Site, Pages = {}, Folder = "/") {
+  let Bytes = 0;
   // Addresses as long as a browser sends (a 100 KB parameter), beyond what Node takes by default.
   const Server = createServer({ maxHeaderSize: 4 << 20 }, (Request, Response) => {
     const Path = normalize(decodeURIComponent(new URL(Request.url, "http://x").pathname));
@@ -34,8 +38,16 @@ export function Serve(Site, Pages = {}, Folder = "/") {
     const File = join(Site, Inside.endsWith("/") ? Inside + "index.html" : Inside);
     try {
       const Body = readFileSync(File);
-      Response.writeHead(200, { "Content-Type": Types[extname(File)] || "application/octet-stream" });
+      const Tag = `"${createHash("sha256").update(Body).digest("hex").slice(0, 16)}"`;
+      if (Request.headers["if-none-match"] === Tag) {
+        Response.writeHead(304, { ETag: Tag });
+        Response.end();
+        return;
+      }
+      Response.writeHead(200, { "Content-Type": Types[extname(File)] || "application/octet-stream",
+        ETag: Tag });
       Response.end(Body);
+      Bytes += Body.length;
     } catch {
       Response.writeHead(404);
       Response.end();
@@ -43,7 +55,7 @@ export function Serve(Site, Pages = {}, Folder = "/") {
   });
   return new Promise((Resolve) =>
     Server.listen(0, "127.0.0.1", () =>
-      Resolve({ Base: `http://127.0.0.1:${Server.address().port}/`,
+      Resolve({ Base: `http://127.0.0.1:${Server.address().port}/`, Sent: () => Bytes,
         // Kept-alive connections too, so that the host is gone at once, as if the network were.
         Close: () => { Server.close(); Server.closeAllConnections(); } })));
 }

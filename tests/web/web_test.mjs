@@ -1050,7 +1050,8 @@ test("the one file of the link is saved from the site's kept copy, without a net
       while ((await caches.keys()).length === 0)
         await new Promise((Resolve) => setTimeout(Resolve, 50));
     });
-    for (const Offline of [true, false]) {
+    // Kept once the link is used with a network; then given without one.
+    for (const Offline of [false, true]) {
       await Page.setOfflineMode(Offline);
       await Page.reload();
       await WaitForState(Page, "waiting");
@@ -1074,7 +1075,7 @@ test("with a file of the site missing the page runs from the network and says it
   async () => {
     const Copy = mkdtempSync(join(Scratch, "site-"));
     cpSync(Site, Copy, { recursive: true });
-    rmSync(join(Copy, "icon-512.png"));
+    rmSync(join(Copy, "manifest-en.webmanifest"));
     const Host = await Serve(Copy);
     const Opened = await OpenPage(Browser, Host.Base, { "speed-factor": SpeedFactor }, undefined,
       undefined, (Page) => Page.setBypassServiceWorker(false));
@@ -1090,28 +1091,56 @@ test("with a file of the site missing the page runs from the network and says it
     Host.Close();
   });
 
-test("under a sub-path the site is kept on the first visit and reloads offline; a new build " +
-  "replaces it whole", async () => {
+// The site's files in the worker's caches, each cache's name with the addresses it holds.
+const Kept = (Page) => Page.evaluate(async () => {
+  await navigator.serviceWorker.ready;
+  const Names = await caches.keys();
+  return Promise.all(Names.map(async (Name) => [Name, (await (await caches.open(Name)).keys())
+    .map((Request) => Request.url).sort()]));
+});
+
+// What the page loads itself, with no worker: the host's bytes until the program waits for a key.
+async function PageLoad(Copy, Folder) {
+  const Host = await Serve(Copy, {}, Folder);
+  const Opened = await OpenPage(Browser, Host.Base + Folder.slice(1), { "speed-factor": SpeedFactor },
+    () => delete Navigator.prototype.serviceWorker);
+  await WaitForState(Opened.Page, "waiting");
+  const Sent = Host.Sent();
+  await Close(Opened);
+  Host.Close();
+  return Sent;
+}
+
+test("under a sub-path the first visit keeps what the page needs, moving little more than the " +
+  "page, and reloads offline; a reload gives a new build whole", async () => {
   const Copy = mkdtempSync(join(Scratch, "site-"));
   cpSync(Site, Copy, { recursive: true });
-  const Host = await Serve(Copy, {}, "/physics/demo/");
-  const Base = Host.Base + "physics/demo/";
+  const Folder = "/physics/demo/";
+  const Alone = await PageLoad(Copy, Folder);
+  const Host = await Serve(Copy, {}, Folder);
+  const Base = Host.Base + Folder.slice(1);
   const Worker = (Page) => Page.setBypassServiceWorker(false);
+  const Responses = [];
   const Opened = await OpenPage(Browser, Base, { x1: "6", "speed-factor": SpeedFactor }, undefined,
-    undefined, Worker);
+    undefined, async (Page) => {
+      await Worker(Page);
+      Page.on("response", (Response) => Responses.push(Response));
+    });
   const { Page } = Opened;
   await WaitForState(Page, "waiting");
-  const Kept = () => Page.evaluate(async () => {
-    await navigator.serviceWorker.ready;
-    const Names = await caches.keys();
-    return Promise.all(Names.map(async (Name) => [Name, (await (await caches.open(Name)).keys())
-      .map((Request) => Request.url).sort()]));
-  });
-  const Files = readdirSync(Copy).filter((Name) => !/^(sw|brachistochrone\.wasm)\.js$/.test(Name))
-    .sort();
-  const [[Name, Urls]] = await Kept();
+  const Needed = ["brachistochrone.js", "brachistochrone.wasm", "icon.png", "index.html",
+    "manifest-en.webmanifest", "manifest.webmanifest", "page.css", "page.js"];
+  let Caches;
+  for (let Waited = 0; Waited < 10000; Waited += 100) {
+    Caches = await Kept(Page);
+    if (Caches.length === 1 && Caches[0][1].length === Needed.length) break;
+    await new Promise((Resolve) => setTimeout(Resolve, 100));
+  }
+  const [[Name, Urls]] = Caches;
   assert.match(Name, new RegExp(`^brachistochrone ${Base} [0-9a-f]{16}$`));
-  assert.deepEqual(Urls, Files.map((File) => Base + File));
+  assert.deepEqual(Urls, Needed.map((File) => Base + File));
+  const Moved = Host.Sent();
+  assert.ok(Moved <= 1.3 * Alone, `the first visit moved ${Moved} bytes, the page alone ${Alone}`);
 
   await Page.setOfflineMode(true);
   await Page.reload();
@@ -1120,40 +1149,57 @@ test("under a sub-path the site is kept on the first visit and reloads offline; 
   await Page.setOfflineMode(false);
 
   // A worker of a build whose files the host does not serve yet keeps nothing.
+  const Stamp = () => execFileSync("python3", [fileURLToPath(new URL(
+    "../../scripts/service_worker.py", import.meta.url)), fileURLToPath(new URL(
+    "../../platform/web/sw.js", import.meta.url)), Copy]);
   const Style = join(Copy, "page.css"), Old = readFileSync(Style);
-  writeFileSync(Style, Old + "\n/* new */\n");
-  execFileSync("python3", [fileURLToPath(new URL("../../scripts/service_worker.py",
-    import.meta.url)), fileURLToPath(new URL("../../platform/web/sw.js", import.meta.url)), Copy]);
+  const NewStyle = Old + "\n#new-build { order: 1; }\n";
+  writeFileSync(Style, NewStyle);
+  Stamp();
   writeFileSync(Style, Old);
-  // Whether the host's worker, once installed, waits to take over.
   const Update = () => Page.evaluate(async () => {
     const Registration = await navigator.serviceWorker.ready;
     await Registration.update().catch(() => {});
     for (let I = 0; I < 200 && Registration.installing; ++I)
       await new Promise((Resolve) => setTimeout(Resolve, 50));
-    return Boolean(Registration.waiting);
   });
-  assert.equal(await Update(), false, "a worker of a mixed build was installed");
-  assert.deepEqual(await Kept(), [[Name, Urls]], "a mixed build was kept");
+  await Update();
+  assert.deepEqual((await Kept(Page)).map(([Cache]) => Cache), [Name], "a mixed build was kept");
 
-  // The whole new build replaces the old once no page of the old one is open.
-  writeFileSync(Style, Old + "\n/* new */\n");
-  assert.equal(await Update(), true, "the new build's worker was not installed");
-  await Page.close();
-  const Again = await OpenPage(Browser, Base, { "speed-factor": SpeedFactor }, undefined, undefined,
-    Worker);
-  let Now;
-  for (let Waited = 0; Waited < 10000; Waited += 100) {
-    Now = await Again.Page.evaluate(async () => {
-      await navigator.serviceWorker.ready;
-      return caches.keys();
-    });
-    if (Now.length === 1 && Now[0] !== Name) break;
-    await new Promise((Resolve) => setTimeout(Resolve, 100));
+  // Once the whole new build is on the host, one reload shows it, every file of it, online and
+  // then offline.
+  writeFileSync(Style, NewStyle);
+  const Index = readFileSync(join(Copy, "index.html"), "utf8");
+  const NewBuild = /page\.js\?build=([0-9a-f]{16})/.exec(Index)[1];
+  assert.notEqual(`brachistochrone ${Base} ${NewBuild}`, Name);
+  const Shown = async () => {
+    const Own = Responses.filter((Response) => Response.url().startsWith(Base));
+    const Builds = Own.map((Response) => new URL(Response.url()).searchParams.get("build"))
+      .filter((Stamped) => Stamped !== null);
+    return [Builds.every((Stamped) => Stamped === NewBuild) && Builds.length >= 4,
+      await Page.$eval("script[src*='page.js']", (Script) => new URL(Script.src)
+        .searchParams.get("build")),
+      await Page.evaluate(() => [...document.styleSheets[0].cssRules]
+        .some((Rule) => Rule.selectorText === "#new-build"))];
+  };
+  for (const Offline of [false, true]) {
+    if (Offline) {
+      for (let Waited = 0; Waited < 10000; Waited += 100) {
+        Caches = await Kept(Page);
+        if (Caches.length === 1 && Caches[0][0].endsWith(NewBuild)) break;
+        await new Promise((Resolve) => setTimeout(Resolve, 100));
+      }
+      assert.deepEqual(Caches.map(([Cache]) => Cache), [`brachistochrone ${Base} ${NewBuild}`]);
+      await Page.setOfflineMode(true);
+    }
+    Responses.length = 0;
+    await Page.reload();
+    await WaitForState(Page, "waiting");
+    assert.deepEqual(await Shown(), [true, NewBuild, true], Offline ? "offline" : "online");
+    assert.equal(await CanvasMismatch(Page, NativePicture("", 480, ["--x1", "6"])), "");
   }
-  assert.equal(Now.length, 1, Now.join(", "));
-  assert.notEqual(Now[0], Name);
+  await Page.setOfflineMode(false);
   assert.deepEqual(Opened.Errors, []);
-  await Close(Again);
+  await Page.close();
   Host.Close();
 });
