@@ -935,6 +935,11 @@ test("P downloads the screen as it stands, by the key's place, not from inside a
     assert.match(First, /^brachistochrone-x6\.000-y3\.000-v0\.000-\d{4}-\d\d-\d\d-\d{6}\.png$/);
     const Native = NativePicture("6*6 Enter", 350);
     assert.equal(await CanvasMismatch(Page, Native, join(Folder, First)), "", "the picture");
+    // IHDR's bit depth and colour type: 8-bit palette numbers, as the native picture has them.
+    const Picture = readFileSync(join(Folder, First));
+    assert.deepEqual([Picture[24], Picture[25]], [8, 3], "bit depth, colour type");
+    const NativeSize = readFileSync(Native).length;
+    assert.ok(Picture.length <= 1.5 * NativeSize, `${Picture.length} bytes, native ${NativeSize}`);
     assert.equal(await CanvasMismatch(Page, Native), "", "the screen after the key");
     // In a field the key is nothing; then, in a Russian layout, the key at P's place saves.
     await Page.keyboard.press("Tab");

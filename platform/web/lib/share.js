@@ -1,24 +1,22 @@
 "use strict";
-// What the page hands on: the canvas as a downloaded picture, and the problem in its address.
+// What the page hands on: the screen as a downloaded picture, and the problem in its address.
 mergeInto(LibraryManager.library, {
   $PageShare: {
     // The object URL of the last picture downloaded, revoked when the next one is made.
     PictureAddress: null,
   },
 
-  // The canvas as a PNG file named Name, through the browser's downloads.
-  DownloadScreen__deps: ["$PageShare", "$PageDocument"],
-  DownloadScreen: function (Name) {
-    const File = UTF8ToString(Name);
-    PageDocument.Canvas.toBlob((Picture) => {
-      if (!Picture) return;
-      if (PageShare.PictureAddress) URL.revokeObjectURL(PageShare.PictureAddress);
-      PageShare.PictureAddress = URL.createObjectURL(Picture);
-      const Link = document.createElement("a");
-      Link.href = PageShare.PictureAddress;
-      Link.download = File;
-      Link.click();
-    }, "image/png");
+  // The Size bytes of a PNG file at Png in the program's memory, as a file named Name, through
+  // the browser's downloads.
+  DownloadScreen__deps: ["$PageShare"],
+  DownloadScreen: function (Png, Size, Name) {
+    const Picture = new Blob([HEAPU8.slice(Png, Png + Size)], { type: "image/png" });
+    if (PageShare.PictureAddress) URL.revokeObjectURL(PageShare.PictureAddress);
+    PageShare.PictureAddress = URL.createObjectURL(Picture);
+    const Link = document.createElement("a");
+    Link.href = PageShare.PictureAddress;
+    Link.download = UTF8ToString(Name);
+    Link.click();
   },
 
   // The address shows the problem drawn, so that a copy of it opens the same; the other
