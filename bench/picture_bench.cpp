@@ -1,0 +1,57 @@
+// Encoding the start-up screen as a palette PNG: the page's own encoder against libpng's, which the
+// window and --screenshot use (written into /dev/null, so the disk takes no part).
+#include "app/app.h"
+#include "graph/device.h"
+#include "graph/graph.h"
+#include "physics/physics.h"
+#include "platform/platform.h"
+#include "screen/screen.h"
+
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+namespace {
+
+bool OpenScreen(std::string&) {
+    return true;
+}
+
+void DrawStartUpScreen() {
+    GraphDevice Device = ScreenDevice(480);
+    Device.Open = OpenScreen;
+    BindDevice(Device);
+    StartGraphics();
+    MarkerSprite.assign(static_cast<std::size_t>(ImageSize(0, 0, 6, 6)), 0);
+    GetImage(0, 0, 6, 6, MarkerSprite.data());
+    ChordShown = MarksShown = ArcShown = false;
+    X1 = 3;
+    Y1 = 3;
+    V0 = 0;
+    PlotRange = 10;
+    SpeedFactor = -1e9;
+    Draw();
+}
+
+void BM_PalettePng(benchmark::State& State) {
+    DrawStartUpScreen();
+    std::size_t Bytes = 0;
+    for (auto _ : State) {
+        const std::vector<std::uint8_t> Png = PalettePng(FrameBuffer(), ScreenWidth, 480);
+        Bytes = Png.size();
+        benchmark::DoNotOptimize(Png.data());
+    }
+    State.counters["bytes"] = static_cast<double>(Bytes);
+}
+BENCHMARK(BM_PalettePng)->Unit(benchmark::kMillisecond);
+
+void BM_LibPng(benchmark::State& State) {
+    DrawStartUpScreen();
+    std::string Error;
+    for (auto _ : State)
+        if (!WritePng("/dev/null", FrameBuffer(), ScreenWidth, 480, Error))
+            State.SkipWithError(Error.c_str());
+}
+BENCHMARK(BM_LibPng)->Unit(benchmark::kMillisecond);
+
+} // namespace
