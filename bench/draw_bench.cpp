@@ -2,6 +2,7 @@
 // as the program starts, with the chord and the time marks shown, and with the arc as well.
 #include "anim/anim.h"
 #include "app/app.h"
+#include "bench/bench_screen.h"
 #include "graph/device.h"
 #include "graph/graph.h"
 #include "physics/physics.h"
@@ -10,19 +11,6 @@
 #include <benchmark/benchmark.h>
 
 namespace {
-
-bool OpenScreen(std::string&) {
-    return true;
-}
-
-void OpenBenchScreen() {
-    GraphDevice Device = ScreenDevice(480);
-    Device.Open = OpenScreen;
-    BindDevice(Device);
-    StartGraphics();
-    MarkerSprite.assign(static_cast<std::size_t>(ImageSize(0, 0, 6, 6)), 0);
-    GetImage(0, 0, 6, 6, MarkerSprite.data());
-}
 
 void BM_DrawWithoutRace(benchmark::State& State) {
     OpenBenchScreen();

@@ -1,6 +1,7 @@
 // Encoding the start-up screen as a palette PNG: the page's own encoder against libpng's, which the
 // window and --screenshot use (written into /dev/null, so the disk takes no part).
 #include "app/app.h"
+#include "bench/bench_screen.h"
 #include "graph/device.h"
 #include "graph/graph.h"
 #include "physics/physics.h"
@@ -13,17 +14,8 @@
 
 namespace {
 
-bool OpenScreen(std::string&) {
-    return true;
-}
-
 void DrawStartUpScreen() {
-    GraphDevice Device = ScreenDevice(480);
-    Device.Open = OpenScreen;
-    BindDevice(Device);
-    StartGraphics();
-    MarkerSprite.assign(static_cast<std::size_t>(ImageSize(0, 0, 6, 6)), 0);
-    GetImage(0, 0, 6, 6, MarkerSprite.data());
+    OpenBenchScreen();
     ChordShown = MarksShown = ArcShown = false;
     X1 = 3;
     Y1 = 3;

@@ -6,6 +6,7 @@
 
 #include "physics/physics.h"
 #include "physics/tolerances.h"
+#include "support/problem.h"
 
 namespace {
 
@@ -129,28 +130,21 @@ TEST(SolveProblem, VerticalFallGivesBothPathsTheFallTime) {
     }
 }
 
-void SolveFor(double X, double Y, double V) {
-    X1 = X;
-    Y1 = Y;
-    V0 = V;
-    SolveProblem(10);
-}
-
 // The chord's time is the one of uniform acceleration g Y1 / L over its length L from V0.
 TEST(ChordTime, CoversTheChordUnderItsConstantAcceleration) {
     const double Ends[][3] = {{3, 3, 0},  {9, 1, 0},  {3, 3, 5},    {6, 0, 2},
                               {1, 10, 0}, {10, 1, 5}, {1e-6, 1, 0}, {1000, 1e-3, 0}};
     for (const auto& End : Ends) {
         SCOPED_TRACE(testing::Message() << End[0] << ", " << End[1] << ", " << End[2]);
-        SolveFor(End[0], End[1], End[2]);
+        SolveProblemAt(End[0], End[1], End[2]);
         ASSERT_FALSE(ChordStill);
         const double L = std::hypot(X1, Y1), A = 9.81 * Y1 / L, T = ChordTime;
         EXPECT_NEAR(V0 * T + A * T * T / 2, L, 1e-12 * L);
         EXPECT_NEAR(V0 + A * T, std::sqrt(V0 * V0 + 19.62 * Y1), 1e-12 * (1 + V0));
     }
-    SolveFor(3, 3, 0);
+    SolveProblemAt(3, 3, 0);
     EXPECT_NEAR(ChordTime, 1.1060, 5e-5);
-    SolveFor(9, 1, 0);
+    SolveProblemAt(9, 1, 0);
     EXPECT_NEAR(ChordTime, 4.0887, 5e-5);
 }
 
@@ -165,7 +159,7 @@ TEST(ChordTime, NeverMovesOnlyFromRestToALevelB) {
     for (const auto& C : Cases) {
         SCOPED_TRACE(testing::Message() << C.X << ", " << C.Y << ", " << C.V);
         ChordStill = !C.Still;
-        SolveFor(C.X, C.Y, C.V);
+        SolveProblemAt(C.X, C.Y, C.V);
         EXPECT_EQ(ChordStill, C.Still);
         EXPECT_TRUE(std::isfinite(ChordTime));
         if (C.Still) {
@@ -175,7 +169,7 @@ TEST(ChordTime, NeverMovesOnlyFromRestToALevelB) {
             EXPECT_EQ(ChordTime, CycloidTime);
         }
     }
-    SolveFor(3, 0, 2);
+    SolveProblemAt(3, 0, 2);
     EXPECT_DOUBLE_EQ(ChordTime, 1.5);
 }
 
@@ -189,7 +183,7 @@ TEST(ChordTime, NeverFasterThanTheCycloidOrTheBrokenLine) {
     for (double X : Spans)
         for (double Y : Depths)
             for (double V : Speeds) {
-                SolveFor(X, Y, V);
+                SolveProblemAt(X, Y, V);
                 if (ChordStill) continue;
                 SCOPED_TRACE(testing::Message() << X << ", " << Y << ", " << V);
                 EXPECT_LE(CycloidTime, ChordTime * (1 + 1e-12));

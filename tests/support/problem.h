@@ -1,0 +1,11 @@
+// Solving one problem in tests: B = (X, Y) with start speed V, on a plot of range 10.
+#pragma once
+
+#include "physics/physics.h"
+
+inline void SolveProblemAt(double X, double Y, double V) {
+    X1 = X;
+    Y1 = Y;
+    V0 = V;
+    SolveProblem(10);
+}
