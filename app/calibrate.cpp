@@ -1,4 +1,6 @@
-#include "app/app.h"
+#include "app/calibrate.h"
+
+#include "app/state.h"
 
 #include "anim/anim.h"
 #include "graph/device.h"

@@ -1,4 +1,8 @@
-#include "app/app.h"
+#include "app/clock.h"
+
+#include "app/display.h"
+#include "app/state.h"
+#include "app/texts.h"
 
 #include "anim/anim.h"
 #include "graph/graph.h"
@@ -45,7 +49,7 @@ void ShowRaceMoment(RaceMoment Moment, double T) {
         ShowClock(T, false);
         break;
     case RacePaceAsked:
-        RunCommand(PaceCommand);
+        NextPace();
         break;
     case RaceOver:
         if (!ClockUnder.empty())

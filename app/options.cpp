@@ -1,5 +1,9 @@
+#include "app/options.h"
+
+#include "app/state.h"
+#include "app/texts.h"
+
 #include "anim/anim.h"
-#include "app/app.h"
 #include "platform/platform.h"
 #include "screen/screen.h"
 #include "ui/layout.h"
@@ -419,6 +423,6 @@ void ApplyOptions(const ProgramOptions& Options) {
     StartV0 = Options.V0;
     ChordShown = Options.Chord;
     ArcShown = Options.Arc;
-    TautochroneShown = Options.Tautochrone;
+    ShownMode = Options.Tautochrone ? TautochroneScreen : PathsScreen;
     MarksShown = Options.Marks;
 }

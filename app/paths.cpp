@@ -1,6 +1,6 @@
 #include "app/paths.h"
 
-#include "app/app.h"
+#include "app/state.h"
 #include "graph/graph.h"
 #include "physics/physics.h"
 #include "screen/screen.h"
@@ -113,14 +113,4 @@ const PathRow* ToggledPath(Command Does) {
     for (const PathRow& Row : Paths)
         if (Does != NoCommand && Row.Toggle == Does) return &Row;
     return nullptr;
-}
-
-void ShowPathTime(const PathRow& Row) {
-    if (Row.LabelBand == nullptr) {
-        ShowTime(*Row.TimeLine, *Row.Time);
-        return;
-    }
-    const bool Never = Row.Never != nullptr && *Row.Never;
-    ShowLabelledTime(*Row.LabelBand, *Row.TimeLine, Row.Colour, Cp866(Row.Label[ScreenLanguage]),
-                     *Row.Time, Never ? Cp866(NeverText(ScreenLanguage)) : std::string());
 }

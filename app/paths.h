@@ -3,7 +3,8 @@
 #pragma once
 
 #include "anim/anim.h"
-#include "app/app.h"
+#include "app/bindings.h"
+#include "app/state.h"
 #include "ui/layout.h"
 
 struct PathRow {
@@ -31,14 +32,6 @@ bool PathShown(const PathRow& Row);
 int ShownBalls(RaceBall (&Balls)[MaxPaths]);
 // The shown rows in the order their times stand on the screen, from the top.
 int ShownByTimeLine(const PathRow* (&Rows)[MaxPaths]);
-// The shown rows' balls race until the cycloid's reaches B and then leave their marks, when the
-// marks are shown; false when there was nothing to race.
-bool RaceShownPaths();
-// After the picture: the read-outs of the problem, the marker on B (WithMarker; MarkerX and
-// MarkerY are set either way), and the host told of the problem drawn.
-void ShowDrawnProblem(bool WithMarker);
-// Shows the row's time on its line, or its words for never.
-void ShowPathTime(const PathRow& Row);
 // Whether a shown row's time stands in the free strip under the times panel, which the pace label
 // then shares, in ChordPaceBand under it.
 bool PaceStripShared();

@@ -1,5 +1,7 @@
-#include "app/app.h"
+#include "app/display.h"
 #include "app/paths.h"
+#include "app/screens.h"
+#include "app/state.h"
 
 #include "anim/anim.h"
 #include "graph/graph.h"
@@ -53,8 +55,11 @@ const char* GraphAxisName(int Axis) {
     return Names[ScreenLanguage == English ? 1 : 0][Axis];
 }
 
+namespace {
+
 // Every curve ends at the speed at B, which energy alone sets: a dotted line stands there.
 bool DrawSpeedGraph() {
+    SolveProblem(PlotRange);
     // The plot's range still holds B, for the plot to come back to; the graph scales to it.
     GrowPlotRange();
     const double AtB = std::sqrt(V0 * V0 + TwoGravity * Y1);
@@ -97,7 +102,21 @@ bool DrawSpeedGraph() {
         Raced = RaceShownPaths();
         RaceView = nullptr;
     }
-    // No marker on the graph; the plot puts it on B again.
-    ShowDrawnProblem(false);
     return Raced;
 }
+
+// No marker on the graph; the plot puts it on B again.
+void ShowGraphPanels() {
+    ShowDrawnProblem(false);
+}
+
+// The graph's dots at speed 0 reach below the plot's frame, which the plot does not clear.
+void LeaveSpeedGraph() {
+    SetFillStyle(SolidFill, Black);
+    Bar(0, ScaleY(470) + 1, 470, GetMaxY());
+}
+
+} // namespace
+
+const ModeRow SpeedGraphMode = {SpeedGraphScreen, GraphCommand,    DrawSpeedGraph, ShowGraphPanels,
+                                nullptr,          LeaveSpeedGraph, false,          {}};

@@ -1,4 +1,7 @@
-#include "app/app.h"
+#include "app/display.h"
+#include "app/screens.h"
+#include "app/state.h"
+#include "app/texts.h"
 
 #include "anim/anim.h"
 #include "graph/graph.h"
@@ -47,15 +50,8 @@ void ClearBand(const PanelBox& Band) {
     Bar(PanelLeft, ScaleY(Band.Top), PanelRight, ScaleY(Band.Bottom));
 }
 
-} // namespace
-
-const char* TautochroneLabel(int Line) {
-    return Labels[ScreenLanguage == English ? 1 : 0][Line];
-}
-
 void EnterTautochrone() {
-    TautochroneShown = true;
-    TautochroneSaved.Kept = false;
+    PathsProblem = {X1, Y1, V0, PlotRange};
     // The free strip and the gap hold none of the paths' times meanwhile.
     ClearBand(PaceStrip);
     ClearBand(SpareTimeBand);
@@ -63,14 +59,10 @@ void EnterTautochrone() {
 }
 
 void LeaveTautochrone() {
-    TautochroneShown = false;
-    if (TautochroneSaved.Kept) {
-        X1 = TautochroneSaved.X1;
-        Y1 = TautochroneSaved.Y1;
-        V0 = TautochroneSaved.V0;
-        PlotRange = TautochroneSaved.PlotRange;
-        TautochroneSaved.Kept = false;
-    }
+    X1 = PathsProblem.X1;
+    Y1 = PathsProblem.Y1;
+    V0 = PathsProblem.V0;
+    PlotRange = PathsProblem.PlotRange;
     DrawPanels();
     ClearBand(SpareTimeBand);
     ShowPace();
@@ -78,25 +70,26 @@ void LeaveTautochrone() {
 
 // B stands at the arch's lowest point L = (pi Y1 / 2, Y1): the moves and the pointer set its depth.
 bool DrawTautochrone() {
-    if (!TautochroneSaved.Kept) TautochroneSaved = {X1, Y1, V0, PlotRange, true};
     Y1 = std::clamp(Y1, 0.0, DeepestArch);
     X1 = Pi * Y1 / 2;
     SolveTautochrone();
     DrawFrame();
-    bool Raced = false;
-    if (Y1 > 0) {
-        // Beyond L no further than the plot's right edge.
-        double Last = Beyond * Pi;
-        if (TautochroneX(Last) > PlotRange)
-            Last = FindRoot(PlotRange, Pi, Last, TautochroneX).value_or(Pi);
-        TraceCurve(0, Last, TautochroneX, TautochroneY, LightCyan);
-        RaceBall Balls[std::size(Releases)];
-        for (std::size_t I = 0; I < std::size(Releases); ++I)
-            Balls[I] = {TautochroneMotion, Releases[I], Images[I], MarkColours[I]};
-        const int Count = static_cast<int>(std::size(Balls));
-        Raced = DescentRace(Balls, Count, TautochroneTime());
-        if (MarksShown) DrawTimeMarks(Balls, Count, TautochroneTime());
-    }
+    if (!(Y1 > 0)) return false;
+    // Beyond L no further than the plot's right edge.
+    double Last = Beyond * Pi;
+    if (TautochroneX(Last) > PlotRange)
+        Last = FindRoot(PlotRange, Pi, Last, TautochroneX).value_or(Pi);
+    TraceCurve(0, Last, TautochroneX, TautochroneY, LightCyan);
+    RaceBall Balls[std::size(Releases)];
+    for (std::size_t I = 0; I < std::size(Releases); ++I)
+        Balls[I] = {TautochroneMotion, Releases[I], Images[I], MarkColours[I]};
+    const int Count = static_cast<int>(std::size(Balls));
+    const bool Raced = DescentRace(Balls, Count, TautochroneTime());
+    if (MarksShown) DrawTimeMarks(Balls, Count, TautochroneTime());
+    return Raced;
+}
+
+void ShowTautochronePanels() {
     ShowCoordinates();
     ShowSpeed();
     ReplacePanelText(BrokenLineTitle, TautochroneLabel(0));
@@ -112,7 +105,22 @@ bool DrawTautochrone() {
     ReportDrawn(FormatNumber(X1, 0, X1Line.Decimals), FormatNumber(Y1, 0, Y1Line.Decimals),
                 FormatNumber(V0, 0, V0Line.Decimals));
     if (CanAnnounce()) Announce(TautochroneAnnouncement(), false);
-    return Raced;
+}
+
+} // namespace
+
+// The screen shows no path but its arch, and no graph.
+const ModeRow TautochroneMode = {TautochroneScreen,
+                                 TautochroneCommand,
+                                 DrawTautochrone,
+                                 ShowTautochronePanels,
+                                 EnterTautochrone,
+                                 LeaveTautochrone,
+                                 true,
+                                 {ChordCommand, ArcCommand, GraphCommand}};
+
+const char* TautochroneLabel(int Line) {
+    return Labels[ScreenLanguage == English ? 1 : 0][Line];
 }
 
 std::string TautochroneAnnouncement() {

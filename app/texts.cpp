@@ -1,5 +1,8 @@
-#include "app/app.h"
+#include "app/texts.h"
+
+#include "app/bindings.h"
 #include "app/paths.h"
+#include "app/state.h"
 
 #include "anim/anim.h"
 #include "physics/physics.h"
@@ -7,6 +10,7 @@
 #include "ui/layout.h"
 #include "ui/ui.h"
 
+#include <cctype>
 #include <cstddef>
 #include <iterator>
 #include <string>
@@ -79,7 +83,7 @@ enum HelpPlace { Everywhere, InWindow, InPage };
 // What to press and what it does, in Russian and in English (indexed by Language), for the keys'
 // help of --help (not InPage) and of the page (not InWindow).
 struct KeyHelp {
-    const char* Press[2];
+    const char* Press[2]; // null: the letters that act by their place
     const char* Does[2];
     HelpPlace Where;
 };
@@ -92,8 +96,9 @@ const KeyHelp KeyHelps[] = {
      {"сдвинуть её вверх, вниз, влево, вправо на 1/20", "move it up, down, left, right by 1/20"},
      Everywhere},
     {{"Enter", "Enter"},
-     {"рассчитать и нарисовать для текущих B и V0 и пустить два шарика наперегонки по обоим путям",
-      "compute and draw for the current B and V0, and race two balls down both paths"},
+     {"рассчитать и нарисовать для текущих B и V0 и пустить шарики наперегонки по каждому "
+      "показанному пути",
+      "compute and draw for the current B and V0, and race a ball down each path shown"},
      Everywhere},
     {{"После гонки", "After a race"}, {"зачитывается время", "the times are read out"}, InPage},
     {{"Tab", "Tab"},
@@ -156,7 +161,7 @@ const KeyHelp KeyHelps[] = {
       "save the window's picture as a PNG in the pictures folder"},
      InWindow},
     {{"P", "P"}, {"скачать изображение в файле PNG", "download the picture as a PNG file"}, InPage},
-    {{"S, C, R, T, V, K, L, J, M, P", "S, C, R, T, V, K, L, J, M, P"},
+    {{nullptr, nullptr},
      {"действуют по своему месту на клавиатуре в любой раскладке",
       "work by their place on the keyboard, in any layout"},
      Everywhere},
@@ -185,12 +190,25 @@ const KeyHelp KeyHelps[] = {
       "nothing stored or drawn"},
      Everywhere},
     {{"Цифровая панель", "The number pad"},
-     {"цифры, стрелка вправо, Tab и Enter вводят как эти клавиши; стрелка влево и пустая кнопка "
-      "ничего не делают",
-      "its digits, Right arrow, Tab and Enter type as those keys; Left arrow and the blank "
-      "button do nothing"},
+     {"цифры входят слева в пустую строку, точка начинает дробную часть, стрелка влево стирает "
+      "последнюю цифру, стрелка вправо пропускает знак, Tab и Enter сохраняют как их клавиши, а "
+      "кнопка закрытия оставляет всё как было",
+      "its digits enter from the left into an empty line, the point starts the decimals, the "
+      "Left arrow takes back the last digit, the Right arrow skips a place, Tab and Enter store "
+      "as their keys do, and the close button leaves everything as it was"},
      Everywhere},
 };
+
+// What to press for Help: its keys, or the letters of the command table that act by their place.
+std::string PressOf(const KeyHelp& Help, Language Lang) {
+    if (Help.Press[Lang] != nullptr) return Help.Press[Lang];
+    std::string Letters;
+    for (const char Letter : PlacedKeyLetters()) {
+        if (!Letters.empty()) Letters += ", ";
+        Letters += static_cast<char>(std::toupper(static_cast<unsigned char>(Letter)));
+    }
+    return Letters;
+}
 
 // The column where --help's texts start, and the width they are folded to.
 constexpr std::size_t HelpColumn = 25, HelpWidth = 95;
@@ -201,7 +219,7 @@ std::string KeysHelp(Language Lang) {
     std::string Text = Lang == English ? "Keys." : "Клавиши.";
     for (const KeyHelp& Help : KeyHelps)
         if (Help.Where != InWindow)
-            Text += std::string(" ") + Help.Press[Lang] + ": " + Help.Does[Lang] + ".";
+            Text += " " + PressOf(Help, Lang) + ": " + Help.Does[Lang] + ".";
     return Text;
 }
 
@@ -210,7 +228,7 @@ std::string KeysUsage() {
         "Without options the demonstration opens in a window. Its keys and the pointer:\n";
     for (const KeyHelp& Help : KeyHelps) {
         if (Help.Where == InPage) continue;
-        std::string Line = std::string("  ") + Help.Press[English];
+        std::string Line = "  " + PressOf(Help, English);
         if (Line.size() + 1 > HelpColumn) {
             Text += Line + "\n";
             Line.clear();
@@ -237,7 +255,7 @@ std::string KeysUsage() {
 std::vector<UsageKey> UsageKeys() {
     std::vector<UsageKey> Keys;
     for (const KeyHelp& Help : KeyHelps)
-        if (Help.Where != InPage) Keys.push_back({Help.Press[English], Help.Does[English]});
+        if (Help.Where != InPage) Keys.push_back({PressOf(Help, English), Help.Does[English]});
     return Keys;
 }
 

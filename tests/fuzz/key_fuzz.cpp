@@ -75,7 +75,7 @@ void CheckDrawn() {
     if (!(X1 >= 0 && Y1 >= 0)) Fail("a Draw left a negative coordinate");
     if (!(PlotRange >= X1 && PlotRange >= Y1)) Fail("a Draw left B outside the plot");
     if (MarkerX != X1 || MarkerY != Y1) Fail("a Draw left the marker off B");
-    if (TautochroneShown) {
+    if (ShownMode == TautochroneScreen) {
         // B at the arch's lowest point, which the X1 line can show.
         if (!(X1 == Pi * Y1 / 2 && X1 <= 999.999 && TautochroneRadius == Y1 / 2))
             Fail("a Draw of the tautochrone left B off the arch's lowest point");

@@ -1,0 +1,6 @@
+// Doing what the user asked for.
+#pragma once
+
+#include "app/bindings.h"
+
+void RunCommand(Command Does);

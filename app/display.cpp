@@ -1,0 +1,83 @@
+#include "app/display.h"
+
+#include "app/paths.h"
+#include "app/state.h"
+#include "app/texts.h"
+
+#include "anim/anim.h"
+#include "graph/graph.h"
+#include "physics/physics.h"
+#include "platform/host.h"
+#include "screen/screen.h"
+#include "ui/layout.h"
+#include "ui/ui.h"
+
+#include <iterator>
+#include <string>
+
+void DrawPanels() {
+    for (const PanelBox& Panel : {TimesPanel, CoordinatesPanel, KeysPanel}) {
+        SetFillStyle(SolidFill, Panel.Colour);
+        Bar(PanelLeft, ScaleY(Panel.Top), PanelRight, ScaleY(Panel.Bottom));
+    }
+    SetPanelText(Black, TopText);
+    for (const ScreenText& T : PanelTexts()) OutTextXY(T.X, ScaleY(T.Y), Cp866(T.Utf8));
+}
+
+void ShowPace() {
+    const bool Shared = PaceStripShared();
+    const PanelBox& Band = Shared ? ChordPaceBand : PaceStrip;
+    SetFillStyle(SolidFill, Band.Colour);
+    Bar(PanelLeft, ScaleY(Band.Top), PanelRight, ScaleY(Band.Bottom));
+    const std::string Label = Cp866(PaceLabel(ScreenLanguage, RaceSlowdown));
+    if (Label.empty()) return;
+    SetPanelText(Yellow, BottomText);
+    OutTextXY(PanelLeft + (PanelWidth - TextWidth(Label)) / 2,
+              ScaleY(Shared ? ChordPaceBaseline : PaceBaseline), Label);
+}
+
+void NextPace() {
+    const int Count = static_cast<int>(std::size(RaceSlowdowns));
+    int At = 0;
+    while (At < Count && RaceSlowdowns[At] != RaceSlowdown) ++At;
+    RaceSlowdown = RaceSlowdowns[(At + 1) % Count];
+    ShowPace();
+    if (CanAnnounce()) Announce(PaceAnnouncement(), false);
+}
+
+void ShowPathTime(const PathRow& Row) {
+    if (Row.LabelBand == nullptr) {
+        ShowTime(*Row.TimeLine, *Row.Time);
+        return;
+    }
+    const bool Never = Row.Never != nullptr && *Row.Never;
+    ShowLabelledTime(*Row.LabelBand, *Row.TimeLine, Row.Colour, Cp866(Row.Label[ScreenLanguage]),
+                     *Row.Time, Never ? Cp866(NeverText(ScreenLanguage)) : std::string());
+}
+
+void ShowDrawnProblem(bool WithMarker) {
+    ShowCoordinates();
+    ShowSpeed();
+    for (int I = 0; I < PathCount; ++I)
+        if (PathShown(Paths[I])) ShowPathTime(Paths[I]);
+    MarkerX = X1;
+    MarkerY = Y1;
+    if (WithMarker) PutMarker(X1, Y1);
+    ReportDrawn(FormatNumber(X1, 0, X1Line.Decimals), FormatNumber(Y1, 0, Y1Line.Decimals),
+                FormatNumber(V0, 0, V0Line.Decimals));
+    if (CanAnnounce()) Announce(DrawAnnouncement(), false);
+}
+
+bool RaceShownPaths() {
+    RaceBall Balls[MaxPaths];
+    const int Count = ShownBalls(Balls);
+    // The race ends when the cycloid's ball reaches B.
+    const bool Raced = DescentRace(Balls, Count, CycloidArrival());
+    if (MarksShown) DrawTimeMarks(Balls, Count, CycloidArrival());
+    return Raced;
+}
+
+void ShowMovedCoordinates() {
+    ShowCoordinates();
+    if (CanAnnounce()) Announce(CoordinatesAnnouncement(), true);
+}

@@ -1,0 +1,23 @@
+// What the screen's panels show, and the race of the paths shown, for every mode alike.
+#pragma once
+
+struct PathRow;
+
+// The three side panels with their fixed texts.
+void DrawPanels();
+// The pace label in the free strip under the descent times, under the chord's time while that is
+// shown, or its place cleared at true time.
+void ShowPace();
+// Goes on to the next of RaceSlowdowns, round and round, shows its label and says it.
+void NextPace();
+// Shows the row's time on its line, or its words for never.
+void ShowPathTime(const PathRow& Row);
+// After the picture: the read-outs of the problem, the marker on B (WithMarker; MarkerX and
+// MarkerY are set either way), and the host told of the problem drawn.
+void ShowDrawnProblem(bool WithMarker);
+// The shown rows' balls race until the cycloid's reaches B and then leave their marks, when the
+// marks are shown; false when there was nothing to race.
+bool RaceShownPaths();
+// After B moved without a Draw: its coordinates shown and, where the device speaks, said; the
+// marker is the mode's to move.
+void ShowMovedCoordinates();

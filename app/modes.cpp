@@ -1,0 +1,72 @@
+#include "app/modes.h"
+
+#include "app/display.h"
+#include "app/screens.h"
+#include "app/state.h"
+
+#include "screen/screen.h"
+
+#include <iterator>
+
+namespace {
+
+// By ScreenMode.
+const ModeRow* const Modes[] = {&PathsMode, &SpeedGraphMode, &TautochroneMode};
+static_assert(std::size(Modes) == ScreenModeCount);
+
+const ModeRow& Shown() {
+    return *Modes[ShownMode];
+}
+
+const ModeRow* KeyedMode(Command Does) {
+    for (const ModeRow* Row : Modes)
+        if (Does != NoCommand && Row->Key == Does) return Row;
+    return nullptr;
+}
+
+// A mode is entered over the one shown, which it gives back when it is left.
+void Enter(const ModeRow& Row) {
+    EnteredFrom[Row.Mode] = ShownMode;
+    ShownMode = Row.Mode;
+    if (Row.Enter != nullptr) Row.Enter();
+}
+
+} // namespace
+
+bool Draw() {
+    const ModeRow& Row = Shown();
+    const bool Raced = Row.Draw();
+    Row.ShowPanels();
+    return Raced;
+}
+
+bool ModeTakes(Command Does) {
+    for (const Command Refused : Shown().Refuses) {
+        if (Refused == NoCommand) break;
+        if (Refused == Does) return false;
+    }
+    return true;
+}
+
+bool SwitchMode(Command Does) {
+    const ModeRow* Row = KeyedMode(Does);
+    if (Row == nullptr) return false;
+    if (Row->Mode == ShownMode) {
+        if (Row->Leave != nullptr) Row->Leave();
+        ShownMode = EnteredFrom[Row->Mode];
+    } else {
+        Enter(*Row);
+    }
+    return true;
+}
+
+void EnterStartMode() {
+    const ScreenMode Start = ShownMode;
+    ShownMode = PathsScreen;
+    if (Start != PathsScreen) Enter(*Modes[Start]);
+}
+
+void ShowMovedB() {
+    if (Shown().MarksB) MoveMarker();
+    ShowMovedCoordinates();
+}

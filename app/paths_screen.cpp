@@ -1,0 +1,36 @@
+#include "app/display.h"
+#include "app/paths.h"
+#include "app/screens.h"
+
+#include "graph/graph.h"
+#include "physics/physics.h"
+#include "screen/screen.h"
+
+namespace {
+
+bool DrawPaths() {
+    // The corner search spans the plot that DrawFrame grows to hold B: its result moves with its
+    // bound, within MinimumTolerance, and so would the broken line's pixels.
+    SolveProblem(PlotRange);
+    DrawFrame();
+    for (int I = 0; I < PathCount; ++I)
+        if (Paths[I].Under && PathShown(Paths[I])) Paths[I].Trace(Paths[I].Colour);
+    if (X1 == 0) {
+        SetColor(LightGreen);
+        SetLineStyle(SolidLn, 1, NormWidth);
+        Line(ToScreen(0), ScaleY(ToScreen(0)), ToScreen(0), ScaleY(ToScreen(Y1)));
+        return false;
+    }
+    for (int I = 0; I < PathCount; ++I)
+        if (!Paths[I].Under && PathShown(Paths[I])) Paths[I].Trace(Paths[I].Colour);
+    return RaceShownPaths();
+}
+
+void ShowPathsPanels() {
+    ShowDrawnProblem(true);
+}
+
+} // namespace
+
+const ModeRow PathsMode = {PathsScreen, NoCommand, DrawPaths, ShowPathsPanels,
+                           nullptr,     nullptr,   true,      {}};

@@ -1,0 +1,7 @@
+// Start-up and the input loop.
+#pragma once
+
+// Runs the program on the bound device until Esc; never returns.
+[[noreturn]] void RunProgram();
+// Reads and handles key codes and pointer events until Esc; never returns.
+[[noreturn]] void InputLoop();

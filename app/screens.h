@@ -1,0 +1,41 @@
+// The screens the program shows in place of one another, one row each of the table of modes
+// (modes.cpp), each in a file of its own.
+#pragma once
+
+#include "app/bindings.h"
+#include "app/state.h"
+
+#include <string>
+
+struct ModeRow {
+    ScreenMode Mode;
+    // Enters the mode, and again gives back the mode it was entered from; NoCommand for none.
+    Command Key;
+    // Solves and draws the picture and races it, for the problem as it stands; true when it raced.
+    bool (*Draw)();
+    // What the panels show for the problem drawn, the marker and the host told of it.
+    void (*ShowPanels)();
+    // What entering and leaving it do to the problem and the panels; null for nothing.
+    void (*Enter)();
+    void (*Leave)();
+    // Whether the marker stands on B and follows it when B moves.
+    bool MarksB;
+    // The commands that do nothing while it is shown, up to the first NoCommand.
+    Command Refuses[4];
+};
+
+// The plot with the paths from A to B.
+extern const ModeRow PathsMode;
+// The plot swapped for a graph of each shown path's speed against time (V).
+extern const ModeRow SpeedGraphMode;
+// Huygens' tautochrone in place of the paths: one arch of a cycloid down to B's depth and five
+// balls released on it at rest together (T); B stands at the arch's lowest point, and the paths'
+// problem comes back when it is left.
+extern const ModeRow TautochroneMode;
+
+// UTF-8 names of the graph's axes, in ScreenLanguage: 0 time, 1 speed.
+const char* GraphAxisName(int Axis);
+// UTF-8 texts of the tautochrone's screen, in ScreenLanguage: the two times' labels, the line that
+// says V0 plays no part, and what a screen reader hears after its Draw.
+const char* TautochroneLabel(int Line);
+std::string TautochroneAnnouncement();

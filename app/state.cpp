@@ -1,0 +1,43 @@
+#include "app/state.h"
+
+namespace {
+
+struct AppState {
+    double SpeedFactorOverride = 0;
+    double StartX1 = 3, StartY1 = 3, StartV0 = 0;
+    Language ScreenLanguage = Russian;
+    bool ChordShown = false, MarksShown = false, ArcShown = false;
+    ScreenMode ShownMode = PathsScreen;
+    ScreenMode EnteredFrom[ScreenModeCount] = {};
+    Problem PathsProblem{};
+    std::vector<std::uint8_t> ClockUnder;
+    double GraphTime = 1, GraphSpeed = 1;
+    bool Dragging = false;
+    double DragFromX1 = 0, DragFromY1 = 0;
+};
+
+AppState State;
+
+} // namespace
+
+double& SpeedFactorOverride = State.SpeedFactorOverride;
+double& StartX1 = State.StartX1;
+double& StartY1 = State.StartY1;
+double& StartV0 = State.StartV0;
+Language& ScreenLanguage = State.ScreenLanguage;
+bool& ChordShown = State.ChordShown;
+bool& MarksShown = State.MarksShown;
+bool& ArcShown = State.ArcShown;
+ScreenMode& ShownMode = State.ShownMode;
+ScreenMode (&EnteredFrom)[ScreenModeCount] = State.EnteredFrom;
+Problem& PathsProblem = State.PathsProblem;
+std::vector<std::uint8_t>& ClockUnder = State.ClockUnder;
+double& GraphTime = State.GraphTime;
+double& GraphSpeed = State.GraphSpeed;
+bool& Dragging = State.Dragging;
+double& DragFromX1 = State.DragFromX1;
+double& DragFromY1 = State.DragFromY1;
+
+void ResetApp() {
+    State = AppState{};
+}

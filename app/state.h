@@ -1,0 +1,65 @@
+// The application's variables, one record that ResetApp renews whole; every other file of the
+// application reads and writes them through these names.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+// When positive, the start-up calibration still does its timed drawing but SpeedFactor takes this
+// value, so that pictures of the race are reproducible.
+extern double& SpeedFactorOverride;
+
+// The problem the start-up Draw shows, in a plot of 10 m grown to fit B.
+extern double& StartX1;
+extern double& StartY1;
+extern double& StartV0;
+
+enum Language : int { Russian, English };
+// The language of the screen's texts and of the window's title.
+extern Language& ScreenLanguage;
+
+// The straight chord from A to B drawn, timed and raced as a third path (C, --chord).
+extern bool& ChordShown;
+// Galileo's arc of a circle from A to B drawn, timed and raced as a fourth path (R, --arc).
+extern bool& ArcShown;
+// After each race, marks where each ball was at every tenth of the cycloid's time (M, --marks).
+extern bool& MarksShown;
+
+// What the screen shows in place of the paths, one row each of the table of modes (screens.h).
+enum ScreenMode : int {
+    PathsScreen,       // the plot with the paths from A to B
+    SpeedGraphScreen,  // each shown path's speed against time (V)
+    TautochroneScreen, // Huygens' tautochrone (T)
+    ScreenModeCount
+};
+extern ScreenMode& ShownMode;
+// The mode each was entered from, which leaving it gives back.
+extern ScreenMode (&EnteredFrom)[ScreenModeCount];
+
+// A problem and the plot it is drawn in.
+struct Problem {
+    double X1, Y1, V0, PlotRange;
+};
+// The paths' problem, kept while a mode that sets a problem of its own borrows the physics'.
+extern Problem& PathsProblem;
+
+// What the race's clock covers while it is shown; empty when it is not.
+extern std::vector<std::uint8_t>& ClockUnder;
+
+// The speed graph's ranges: time from 0 to GraphTime, the longest shown descent time, speed from 0
+// to GraphSpeed, the largest reached.
+extern double& GraphTime;
+extern double& GraphSpeed;
+
+// A press on the plot that has not been released yet: B follows the pointer.
+extern bool& Dragging;
+// Where B stood when the drag began, for a press called off.
+extern double& DragFromX1;
+extern double& DragFromY1;
+
+// The paces the race offers, as RaceSlowdown values, in the order the pace key cycles them.
+inline constexpr int RaceSlowdowns[] = {1, 2, 5, 10};
+
+// The state of a fresh start: the speed factor measured, the Russian screen, the paths' screen
+// with neither the chord, the arc nor the marks, B = (3, 3) from rest, no drag.
+void ResetApp();

@@ -1,0 +1,59 @@
+// The program's words: the panels' fixed texts, the titles, the keys' help, the notices and what
+// a screen reader hears, in Russian and in English.
+#pragma once
+
+#include "app/state.h"
+#include "platform/host.h"
+
+#include <string>
+#include <vector>
+
+struct ValueLine;
+
+struct ScreenText {
+    int X, Y; // design pixels of the top-left corner
+    const char* Utf8;
+};
+// The fixed texts of the three side panels, in the order they are drawn, in ScreenLanguage or in
+// Lang.
+const std::vector<ScreenText>& PanelTexts();
+const std::vector<ScreenText>& PanelTexts(Language Lang);
+// UTF-8, for the window.
+const char* WindowTitle(Language Lang);
+// UTF-8 text that tells the user the picture was saved at Where, or was not, for Fault: the
+// reason first, where a title bar cuts the text, and what Where names last.
+std::string SavedNotice(Language Lang, bool Saved, SaveFault Fault, const std::string& Where);
+// What a screen reader hears, in ScreenLanguage, numbers as their read-outs show them with the
+// decimal comma in Russian and units in words: after a Draw, B, V0 and the times; after B moves,
+// its coordinates; the pace, a path or the marks shown or hidden; a value's line opened, its text
+// after each digit typed, and a typed text refused.
+std::string DrawAnnouncement();
+std::string CoordinatesAnnouncement();
+std::string PaceAnnouncement();
+std::string ShownAnnouncement(const char* Name, bool Shown);
+std::string MarksAnnouncement();
+std::string OpenedAnnouncement(const char* Name, const ValueLine& Line, double Value);
+std::string TypedAnnouncement(const std::string& Text);
+std::string RefusedAnnouncement(const char* Name, const ValueLine& Line, double Value);
+// Shown, a number's text, as a reader should say it in ScreenLanguage.
+std::string SpokenNumber(const std::string& Shown);
+// UTF-8, for readers of the page: the name of the screen as an image, and what the keys and the
+// pointer do.
+const char* ScreenName(Language Lang);
+std::string KeysHelp(Language Lang);
+// The same for --help, in English, in columns.
+std::string KeysUsage();
+// The rows of KeysUsage: what to press, and what it does.
+struct UsageKey {
+    std::string Press, Does;
+};
+std::vector<UsageKey> UsageKeys();
+// UTF-8 text that says the race runs at 1/Slowdown of true time; empty at true time.
+std::string PaceLabel(Language Lang, int Slowdown);
+// UTF-8 text that stands for a path's time when its body never leaves A: it never arrives.
+const char* NeverText(Language Lang);
+// UTF-8: the race's clock at race time T ("t = 0.3735537 с"), the word for a race standing still,
+// and what a screen reader hears when a race stands still at T.
+std::string RaceClockText(Language Lang, double T);
+const char* StandsText(Language Lang);
+std::string PausedAnnouncement(double T);
