@@ -32,5 +32,5 @@ void ShowPathsPanels() {
 
 } // namespace
 
-const ModeRow PathsMode = {PathsScreen, NoCommand, DrawPaths, ShowPathsPanels,
-                           nullptr,     nullptr,   true,      {}};
+const ModeRow PathsMode = {PathsScreen, NoCommand, DrawPaths, ShowPathsPanels, nullptr, nullptr,
+                           nullptr,     true,      {}};

@@ -18,6 +18,9 @@ struct ModeRow {
     // What entering and leaving it do to the problem and the panels; null for nothing.
     void (*Enter)();
     void (*Leave)();
+    // Clears what its picture leaves outside the plot's frame, which the next screen's frame does
+    // not cover: when it is left, and when another mode is entered over it; null for nothing.
+    void (*ClearPicture)();
     // Whether the marker stands on B and follows it when B moves.
     bool MarksB;
     // The commands that do nothing while it is shown, up to the first NoCommand.

@@ -111,12 +111,13 @@ void ShowGraphPanels() {
 }
 
 // The graph's dots at speed 0 reach below the plot's frame, which the plot does not clear.
-void LeaveSpeedGraph() {
+void ClearBelowGraph() {
     SetFillStyle(SolidFill, Black);
     Bar(0, ScaleY(470) + 1, 470, GetMaxY());
 }
 
 } // namespace
 
-const ModeRow SpeedGraphMode = {SpeedGraphScreen, GraphCommand,    DrawSpeedGraph, ShowGraphPanels,
-                                nullptr,          LeaveSpeedGraph, false,          {}};
+const ModeRow SpeedGraphMode = {SpeedGraphScreen, GraphCommand, DrawSpeedGraph,
+                                ShowGraphPanels,  nullptr,      nullptr,
+                                ClearBelowGraph,  false,        {}};

@@ -116,6 +116,7 @@ const ModeRow TautochroneMode = {TautochroneScreen,
                                  ShowTautochronePanels,
                                  EnterTautochrone,
                                  LeaveTautochrone,
+                                 nullptr,
                                  true,
                                  {ChordCommand, ArcCommand, GraphCommand}};
 

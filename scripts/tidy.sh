@@ -51,4 +51,43 @@ if ! git ls-files '*.cpp' '*.h' | grep -E '^(physics|graph|screen|ui|anim|platfo
   echo "      screen; platform graph; app all of them"
   status=1
 fi
+# Inside app/ its files stand on floors, lowest first, and include only the headers of lower floors
+# and their own: no circle of files can form. A mode's file has the table's header as its own.
+app_floors=(
+  "state bindings"
+  "paths targets calibrate"
+  "texts"
+  "options display"
+  "clock screens"
+  "modes"
+  "edit"
+  "commands"
+  "pointer"
+  "program"
+  "app"
+  "main web_main"
+)
+app_modes="paths_screen speed_graph tautochrone"
+if ! git ls-files 'app/*.cpp' 'app/*.h' | xargs awk -v floors="$(printf '%s\n' "${app_floors[@]}")" \
+       -v modes="$app_modes" '
+       BEGIN {
+         n = split(floors, rows, "\n");
+         for (i = 1; i <= n; i++) { m = split(rows[i], names, " "); for (j = 1; j <= m; j++) floor[names[j]] = i }
+         m = split(modes, names, " "); for (j = 1; j <= m; j++) { floor[names[j]] = floor["screens"]; home[names[j]] = "screens" }
+       }
+       FNR == 1 {
+         base = FILENAME; sub(/^app\//, "", base); sub(/\.(cpp|h)$/, "", base);
+         own = (base in home) ? home[base] : base;
+         if (!(base in floor)) { print FILENAME ": on no floor of app/ (scripts/tidy.sh)"; found = 1 }
+       }
+       match($0, /^[ \t]*#[ \t]*include[ \t]*"app\/[A-Za-z_]+\.h"/) {
+         used = substr($0, RSTART, RLENGTH); sub(/^[^"]*"app\//, "", used); sub(/\.h"$/, "", used);
+         if (used != own && !(floor[used] < floor[base])) {
+           print FILENAME ":" FNR ": " $0 " is not on a floor below " base; found = 1
+         }
+       }
+       END { exit found }'; then
+  echo "tidy: an app/ file includes only the headers of the floors below its own (scripts/tidy.sh)"
+  status=1
+fi
 exit $status

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -64,6 +65,25 @@ TEST_P(SpeedGraph, EveryCurveEndsOnTheSpeedAtB) {
             EXPECT_LE(std::abs(Row(End.Speed) - Row(AtB)), 1) << Path.Label[English];
         }
     }
+}
+
+// The speed axis reaches the fastest any shown path goes, which on a deep cycloid lies far above
+// the speed at B: no curve leaves the graph's frame.
+TEST_P(SpeedGraph, TheSpeedAxisHoldsEveryPathsFastest) {
+    ProgramOptions Far;
+    Far.X1 = 9;
+    Far.Y1 = 1;
+    Far.Chord = Far.Arc = true;
+    SessionPicture("v", GetParam(), Far);
+    for (int I = 0; I < PathCount; ++I) {
+        const PathRow& Path = Paths[I];
+        double Fastest = 0;
+        for (int K = 0; K <= 2000; ++K)
+            Fastest =
+                std::max(Fastest, Path.Ball.Motion(Path.Ball.Release, *Path.Time * K / 2000).Speed);
+        EXPECT_LE(Fastest, GraphSpeed * (1 + 1e-3)) << Path.Label[English];
+    }
+    EXPECT_GT(GraphSpeed, 7.6);
 }
 
 INSTANTIATE_TEST_SUITE_P(ScreenHeights, SpeedGraph, ::testing::Values(480, 350));

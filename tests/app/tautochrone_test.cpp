@@ -51,6 +51,25 @@ TEST_P(TautochroneScreen, TheKeyGoesThereAndBackExactly) {
     EXPECT_EQ(Picture("", true), Picture("t"));
 }
 
+// Leaving gives back the paths' problem and the plot it had, also where the arch grew the plot
+// (at depth 9 its lowest point lies at pi 9 / 2 = 14.1 m), and the screen it was entered from:
+// the speed graph, which the tautochrone's screen does not show.
+TEST_P(TautochroneScreen, LeavingGivesBackTheProblemThePlotAndTheScreenBefore) {
+    ProgramOptions Deep;
+    Deep.Y1 = 9;
+    for (const char* Before : {"", "v", "c 8*2 Enter"}) {
+        SCOPED_TRACE(Before);
+        const std::string B = Before;
+        const std::vector<std::uint8_t> Paths = SessionPicture(B, GetParam(), Deep);
+        const double Range = PlotRange;
+        EXPECT_EQ(SessionPicture(B + " t T", GetParam(), Deep), Paths);
+        EXPECT_EQ(PlotRange, Range);
+        EXPECT_EQ(SessionPicture(B + " t v", GetParam(), Deep),
+                  SessionPicture(B + " t", GetParam(), Deep));
+        EXPECT_GT(PlotRange, Range);
+    }
+}
+
 // B stands at the arch's lowest point at its depth, the move keys set the depth, and the panel
 // reads the arch's time and the free fall's.
 TEST_P(TautochroneScreen, TheDepthSetsTheArchAndItsTimes) {
