@@ -67,8 +67,8 @@ void Print(const std::string& Text) {
 } // namespace
 
 int main() {
-    Print(std::string(".TH BRACHISTOCHRONE 1 \"\" \"brachistochrone ") + BRACHISTOCHRONE_VERSION +
-          "\" \"User Commands\"\n");
+    Print(std::string(".TH BRACHISTOCHRONE 1 ") + BRACHISTOCHRONE_DATE + " \"brachistochrone " +
+          BRACHISTOCHRONE_VERSION + "\" \"User Commands\"\n");
     Print(".SH NAME\n"
           "brachistochrone \\- the curve of fastest descent, raced against the fastest broken "
           "line\n");
@@ -78,6 +78,10 @@ int main() {
           "draws the cycloid from A to a point B, the curve along which a body slides from "
           "A to B in the shortest time, beside the fastest broken line through a corner, and races "
           "a ball down each with both descent times.\n"
+          "Each at its own key, it also shows the straight chord and Galileo's arc of a circle "
+          "with their times and balls, Huygens' tautochrone (five balls let go at rest from "
+          "different heights reach its bottom together) and a graph of each path's speed against "
+          "time, and it pauses a race to step it forward and back.\n"
           "B, and the speed V0 at A, are set with the keys, by typing their values, or with the "
           "pointer.\n"
           "The screen's texts are Russian unless \\fB\\-\\-lang en\\fR is given.\n"

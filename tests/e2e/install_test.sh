@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# `cmake --install` places the program, its manual page, a valid desktop entry that starts it, and
-# the icon that the entry names, under the prefix.
+# `cmake --install` places the program, its manual page and licence, a valid desktop entry that
+# starts it, and the icon that the entry names, under the prefix.
 # Usage: install_test.sh BUILD_DIR
 set -euo pipefail
 build=$1
@@ -23,6 +23,7 @@ entry=$prefix/share/applications/brachistochrone.desktop
 "$program" --version | grep -q '^brachistochrone ' || fail "the installed program does not run"
 [ -f "$entry" ] || fail "no desktop entry at $entry"
 [ -f "$prefix/share/man/man1/brachistochrone.1.gz" ] || fail "no manual page"
+[ -f "$prefix/share/doc/brachistochrone/LICENSE" ] || fail "no licence"
 desktop-file-validate "$entry" || fail "the desktop entry is not valid"
 
 exec_name=$(sed -n 's/^Exec=//p' "$entry")
@@ -33,4 +34,4 @@ icon=$prefix/share/icons/hicolor/128x128/apps/$icon_name.png
 # A PNG whose header says 128 x 128, as the folder it lies in promises.
 [ "$(head -c 8 "$icon" | od -An -tx1 | tr -d ' \n')" = 89504e470d0a1a0a ] || fail "$icon is no PNG"
 [ "$(od -An -j16 -N8 -tx1 "$icon" | tr -d ' \n')" = 0000008000000080 ] || fail "$icon is not 128 x 128"
-echo "install_test: program, desktop entry and icon in place"
+echo "install_test: program, manual page, licence, desktop entry and icon in place"

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# The manual page renders without a warning from groff and names every option and key that --help
-# names.
+# The manual page is dated, renders without a warning from groff and names every option and key that
+# --help names.
 # Usage: manual_test.sh PROGRAM MANUAL.1.gz
 set -euo pipefail
 program=$1
@@ -10,6 +10,9 @@ fail() {
     exit 1
 }
 command -v groff >/dev/null || fail "groff is missing: run scripts/setup.sh test (groff-base)"
+title=$(zcat "$manual" | sed -n 1p)
+[[ $title =~ ^\.TH\ BRACHISTOCHRONE\ 1\ [0-9]{4}-[0-9]{2}-[0-9]{2}\  ]] ||
+    fail "the manual page's title line has no date"
 warnings=$(zcat "$manual" | groff -man -Tutf8 -ww -z 2>&1) || fail "groff failed: $warnings"
 [ -z "$warnings" ] || fail "groff warns: $warnings"
 text=$(zcat "$manual" | groff -man -Tutf8 -P-cbou -rLL=1000n 2>/dev/null)
