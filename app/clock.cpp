@@ -1,6 +1,7 @@
 #include "app/clock.h"
 
 #include "app/display.h"
+#include "app/modes.h"
 #include "app/state.h"
 #include "app/texts.h"
 
@@ -19,14 +20,14 @@ void ClockText(int Baseline, const std::string& Utf8) {
     OutTextXY(PanelLeft + 2, ScaleY(Baseline), Cp866(Utf8));
 }
 
-// The clock in the gap, kept as it was underneath, which the race's end puts back.
+// The clock in its band, kept as it was underneath, which the race's end puts back.
 void ShowClock(double T, bool Stands) {
-    const int Top = ScaleY(SpareTimeBand.Top), Bottom = ScaleY(SpareTimeBand.Bottom);
+    const int Top = ScaleY(RaceClockBand.Top), Bottom = ScaleY(RaceClockBand.Bottom);
     if (ClockUnder.empty()) {
         ClockUnder.resize(static_cast<std::size_t>(ImageSize(PanelLeft, Top, PanelRight, Bottom)));
         GetImage(PanelLeft, Top, PanelRight, Bottom, ClockUnder.data());
     }
-    SetFillStyle(SolidFill, SpareTimeBand.Colour);
+    SetFillStyle(SolidFill, RaceClockBand.Colour);
     Bar(PanelLeft, Top, PanelRight, Bottom);
     SetPanelText(Yellow, BottomText);
     ClockText(RaceClockBaseline, RaceClockText(ScreenLanguage, T));
@@ -38,6 +39,8 @@ void ShowClock(double T, bool Stands) {
 void ShowRaceMoment(RaceMoment Moment, double T) {
     switch (Moment) {
     case RacePaused:
+        // The first pause of a race: the panels have not yet been brought up to its problem.
+        if (ClockUnder.empty()) ShowRacedReadouts();
         ShowClock(T, true);
         if (CanAnnounce()) Announce(PausedAnnouncement(T), false);
         break;
@@ -53,7 +56,7 @@ void ShowRaceMoment(RaceMoment Moment, double T) {
         break;
     case RaceOver:
         if (!ClockUnder.empty())
-            PutImage(PanelLeft, ScaleY(SpareTimeBand.Top), ClockUnder, CopyPut);
+            PutImage(PanelLeft, ScaleY(RaceClockBand.Top), ClockUnder, CopyPut);
         ClockUnder.clear();
         break;
     }

@@ -55,17 +55,11 @@ void ShowPathTime(const PathRow& Row) {
                      *Row.Time, Never ? Cp866(NeverText(ScreenLanguage)) : std::string());
 }
 
-void ShowDrawnProblem(bool WithMarker) {
+void ShowPathsReadouts() {
     ShowCoordinates();
     ShowSpeed();
     for (int I = 0; I < PathCount; ++I)
         if (PathShown(Paths[I])) ShowPathTime(Paths[I]);
-    MarkerX = X1;
-    MarkerY = Y1;
-    if (WithMarker) PutMarker(X1, Y1);
-    ReportDrawn(FormatNumber(X1, 0, X1Line.Decimals), FormatNumber(Y1, 0, Y1Line.Decimals),
-                FormatNumber(V0, 0, V0Line.Decimals));
-    if (CanAnnounce()) Announce(DrawAnnouncement(), false);
 }
 
 bool RaceShownPaths() {

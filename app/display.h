@@ -12,9 +12,8 @@ void ShowPace();
 void NextPace();
 // Shows the row's time on its line, or its words for never.
 void ShowPathTime(const PathRow& Row);
-// After the picture: the read-outs of the problem, the marker on B (WithMarker; MarkerX and
-// MarkerY are set either way), and the host told of the problem drawn.
-void ShowDrawnProblem(bool WithMarker);
+// The read-outs of the problem and of each shown path's time.
+void ShowPathsReadouts();
 // The shown rows' balls race until the cycloid's reaches B and then leave their marks, when the
 // marks are shown; false when there was nothing to race.
 bool RaceShownPaths();

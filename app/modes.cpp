@@ -4,7 +4,11 @@
 #include "app/screens.h"
 #include "app/state.h"
 
+#include "physics/physics.h"
+#include "platform/host.h"
 #include "screen/screen.h"
+#include "ui/layout.h"
+#include "ui/ui.h"
 
 #include <iterator>
 
@@ -34,11 +38,23 @@ void Enter(const ModeRow& Row) {
 
 } // namespace
 
+// After the picture: the read-outs, the marker on B where the mode has one (MarkerX and MarkerY
+// are set either way), and the host told of the problem drawn.
 bool Draw() {
     const ModeRow& Row = Shown();
     const bool Raced = Row.Draw();
-    Row.ShowPanels();
+    Row.ShowReadouts();
+    MarkerX = X1;
+    MarkerY = Y1;
+    if (Row.MarksB) PutMarker(X1, Y1);
+    ReportDrawn(FormatNumber(X1, 0, X1Line.Decimals), FormatNumber(Y1, 0, Y1Line.Decimals),
+                FormatNumber(V0, 0, V0Line.Decimals));
+    if (CanAnnounce()) Announce(Row.Announcement(), false);
     return Raced;
+}
+
+void ShowRacedReadouts() {
+    Shown().ShowReadouts();
 }
 
 bool ModeTakes(Command Does) {

@@ -6,6 +6,8 @@
 // Computes and shows the complete answer for the current X1, Y1, V0 on the screen shown; true
 // when it raced.
 bool Draw();
+// The read-outs of the problem being raced, for a race that stands before its Draw has shown them.
+void ShowRacedReadouts();
 // Whether the screen shown takes Does; a command it refuses does nothing.
 bool ModeTakes(Command Does);
 // When Does is a mode's key: enters that mode, or leaves it when it is shown, and is true; the

@@ -1,6 +1,7 @@
 #include "app/display.h"
 #include "app/paths.h"
 #include "app/screens.h"
+#include "app/texts.h"
 
 #include "graph/graph.h"
 #include "physics/physics.h"
@@ -26,11 +27,8 @@ bool DrawPaths() {
     return RaceShownPaths();
 }
 
-void ShowPathsPanels() {
-    ShowDrawnProblem(true);
-}
-
 } // namespace
 
-const ModeRow PathsMode = {PathsScreen, NoCommand, DrawPaths, ShowPathsPanels, nullptr, nullptr,
-                           nullptr,     true,      {}};
+const ModeRow PathsMode = {
+    PathsScreen, NoCommand, DrawPaths, ShowPathsReadouts, DrawAnnouncement, nullptr, nullptr,
+    nullptr,     true,      {}};

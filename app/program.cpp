@@ -21,8 +21,8 @@ void RunProgram() {
     CalibrateSpeed();
     MakeSprites();
     NameRaceKeys();
-    RaceClockArea = {PanelLeft, ScaleY(SpareTimeBand.Top), PanelRight,
-                     ScaleY(SpareTimeBand.Bottom)};
+    RaceClockArea = {PanelLeft, ScaleY(RaceClockBand.Top), PanelRight,
+                     ScaleY(RaceClockBand.Bottom)};
     RaceMoments = ShowRaceMoment;
     PlotRange = 10;
     X1 = StartX1;

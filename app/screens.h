@@ -13,8 +13,10 @@ struct ModeRow {
     Command Key;
     // Solves and draws the picture and races it, for the problem as it stands; true when it raced.
     bool (*Draw)();
-    // What the panels show for the problem drawn, the marker and the host told of it.
-    void (*ShowPanels)();
+    // What the panels show for the problem drawn: after its picture, and when its race stands.
+    void (*ShowReadouts)();
+    // What a screen reader hears after its Draw.
+    std::string (*Announcement)();
     // What entering and leaving it do to the problem and the panels; null for nothing.
     void (*Enter)();
     void (*Leave)();

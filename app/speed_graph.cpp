@@ -2,6 +2,7 @@
 #include "app/paths.h"
 #include "app/screens.h"
 #include "app/state.h"
+#include "app/texts.h"
 
 #include "anim/anim.h"
 #include "graph/graph.h"
@@ -105,11 +106,6 @@ bool DrawSpeedGraph() {
     return Raced;
 }
 
-// No marker on the graph; the plot puts it on B again.
-void ShowGraphPanels() {
-    ShowDrawnProblem(false);
-}
-
 // The graph's dots at speed 0 reach below the plot's frame, which the plot does not clear.
 void ClearBelowGraph() {
     SetFillStyle(SolidFill, Black);
@@ -118,6 +114,14 @@ void ClearBelowGraph() {
 
 } // namespace
 
-const ModeRow SpeedGraphMode = {SpeedGraphScreen, GraphCommand, DrawSpeedGraph,
-                                ShowGraphPanels,  nullptr,      nullptr,
-                                ClearBelowGraph,  false,        {}};
+// No marker on the graph; the plot puts it on B again.
+const ModeRow SpeedGraphMode = {SpeedGraphScreen,
+                                GraphCommand,
+                                DrawSpeedGraph,
+                                ShowPathsReadouts,
+                                DrawAnnouncement,
+                                nullptr,
+                                nullptr,
+                                ClearBelowGraph,
+                                false,
+                                {}};

@@ -89,7 +89,7 @@ bool DrawTautochrone() {
     return Raced;
 }
 
-void ShowTautochronePanels() {
+void ShowTautochroneReadouts() {
     ShowCoordinates();
     ShowSpeed();
     ReplacePanelText(BrokenLineTitle, TautochroneLabel(0));
@@ -99,12 +99,6 @@ void ShowTautochronePanels() {
     ClearBand(SpareTimeBand);
     SetPanelText(LightCyan, BottomText);
     OutTextXY(PanelLeft + 2, ScaleY(SpareTimeBaseline), Cp866(TautochroneLabel(2)));
-    MarkerX = X1;
-    MarkerY = Y1;
-    PutMarker(X1, Y1);
-    ReportDrawn(FormatNumber(X1, 0, X1Line.Decimals), FormatNumber(Y1, 0, Y1Line.Decimals),
-                FormatNumber(V0, 0, V0Line.Decimals));
-    if (CanAnnounce()) Announce(TautochroneAnnouncement(), false);
 }
 
 } // namespace
@@ -113,7 +107,8 @@ void ShowTautochronePanels() {
 const ModeRow TautochroneMode = {TautochroneScreen,
                                  TautochroneCommand,
                                  DrawTautochrone,
-                                 ShowTautochronePanels,
+                                 ShowTautochroneReadouts,
+                                 TautochroneAnnouncement,
                                  EnterTautochrone,
                                  LeaveTautochrone,
                                  nullptr,

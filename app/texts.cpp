@@ -362,8 +362,9 @@ std::string DrawAnnouncement() {
     return Text;
 }
 
+// The race's time in the digits the cycloid's time shows on the panel.
 std::string RaceClockText(Language Lang, double T) {
-    return "t = " + FormatNumber(T, 0, 7) + (Lang == English ? " s" : " с");
+    return "t = " + ShownValue(CycloidTimeLine, T) + (Lang == English ? " s" : " с");
 }
 
 const char* StandsText(Language Lang) {
@@ -371,6 +372,7 @@ const char* StandsText(Language Lang) {
 }
 
 std::string PausedAnnouncement(double T) {
-    if (ScreenLanguage == English) return "paused at t = " + FormatNumber(T, 0, 7) + " seconds";
-    return "пауза при t = " + SpokenNumber(FormatNumber(T, 0, 7)) + " секунды";
+    const std::string Shown = ShownValue(CycloidTimeLine, T);
+    if (ScreenLanguage == English) return "paused at t = " + Shown + " seconds";
+    return "пауза при t = " + SpokenNumber(Shown) + " секунды";
 }

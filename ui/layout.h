@@ -27,9 +27,10 @@ constexpr int ChordPaceBaseline = 125;
 // from both panels on 350 lines too.
 constexpr PanelBox SpareTimeBand{CoordinatesPanel.Bottom + 1, KeysPanel.Top - 1, Black};
 constexpr int SpareTimeBaseline = 249;
-// The clock of a race that has stood still takes the gap while the race lasts, in two lines: its
-// time, and under it whether it stands.
-constexpr int RaceClockBaseline = 245, RaceStandsBaseline = 257;
+// The clock of a race that has stood still takes a black band at the foot of the keys panel, under
+// its last legend, while the race lasts, in two lines: its time, and under it whether it stands.
+constexpr PanelBox RaceClockBand{444, KeysPanel.Bottom, Black};
+constexpr int RaceClockBaseline = 457, RaceStandsBaseline = 468;
 
 // A line of the value column: the bottom row of its text stands at Baseline, and the line takes
 // the rows from Baseline - ValueLineAbove to Baseline + ValueLineBelow, which its read-out clears
