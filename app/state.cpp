@@ -1,5 +1,7 @@
 #include "app/state.h"
 
+#include <limits>
+
 namespace {
 
 struct AppState {
@@ -10,6 +12,7 @@ struct AppState {
     ScreenMode ShownMode = PathsScreen;
     ScreenMode EnteredFrom[ScreenModeCount] = {};
     Problem PathsProblem{};
+    double ArchX1 = std::numeric_limits<double>::quiet_NaN(), ArchY1 = ArchX1;
     std::vector<std::uint8_t> ClockUnder;
     double GraphTime = 1, GraphSpeed = 1;
     bool Dragging = false;
@@ -31,6 +34,8 @@ bool& ArcShown = State.ArcShown;
 ScreenMode& ShownMode = State.ShownMode;
 ScreenMode (&EnteredFrom)[ScreenModeCount] = State.EnteredFrom;
 Problem& PathsProblem = State.PathsProblem;
+double& ArchX1 = State.ArchX1;
+double& ArchY1 = State.ArchY1;
 std::vector<std::uint8_t>& ClockUnder = State.ClockUnder;
 double& GraphTime = State.GraphTime;
 double& GraphSpeed = State.GraphSpeed;

@@ -42,6 +42,9 @@ struct Problem {
 };
 // The paths' problem, kept while a mode that sets a problem of its own borrows the physics'.
 extern Problem& PathsProblem;
+// The tautochrone's B as its last Draw left it, at the arch's lowest point; NaN before its first.
+extern double& ArchX1;
+extern double& ArchY1;
 
 // What the race's clock covers while it is shown; empty when it is not.
 extern std::vector<std::uint8_t>& ClockUnder;

@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <limits>
 #include <string>
 
 namespace {
@@ -28,8 +29,11 @@ static_assert(std::size(Releases) == std::size(Images) && std::size(Images) == 5
 
 // The arch is traced a little beyond its lowest point, to 1.2 pi, where the plot holds it.
 constexpr double Beyond = 1.2;
-// The deepest arch whose lowest point's abscissa, pi Y1 / 2, its X1 line can still show.
-constexpr double DeepestArch = 2 * LargestLineValue / Pi;
+// The deepest arch whose lowest point's abscissa, pi Y1 / 2, its X1 line can still show, to the
+// thousandth that its Y1 line shows: the depth shown is the depth timed.
+constexpr double DeepestArch = 636.619;
+static_assert(Pi * DeepestArch / 2 <= LargestLineValue &&
+              Pi * (DeepestArch + 0.001) / 2 > LargestLineValue);
 
 const char* const Labels[2][3] = {
     {"падение с 2R:", "по таутохроне:", "V0 не учитывается"},
@@ -52,6 +56,7 @@ void ClearBand(const PanelBox& Band) {
 
 void EnterTautochrone() {
     PathsProblem = {X1, Y1, V0, PlotRange};
+    ArchX1 = ArchY1 = std::numeric_limits<double>::quiet_NaN();
     // The free strip and the gap hold none of the paths' times meanwhile.
     ClearBand(PaceStrip);
     ClearBand(SpareTimeBand);
@@ -68,10 +73,14 @@ void LeaveTautochrone() {
     ShowPace();
 }
 
-// B stands at the arch's lowest point L = (pi Y1 / 2, Y1): the moves and the pointer set its depth.
+// B stands at the arch's lowest point L = (pi Y1 / 2, Y1): the moves, the pointer and the typed
+// values set it, by its depth, or by its abscissa where only X1 changed since the last Draw.
 bool DrawTautochrone() {
+    if (X1 != ArchX1 && Y1 == ArchY1) Y1 = 2 * X1 / Pi;
     Y1 = std::clamp(Y1, 0.0, DeepestArch);
     X1 = Pi * Y1 / 2;
+    ArchX1 = X1;
+    ArchY1 = Y1;
     SolveTautochrone();
     DrawFrame();
     if (!(Y1 > 0)) return false;

@@ -134,8 +134,8 @@ const KeyHelp KeyHelps[] = {
       "cycloid reach its lowest point together; T again gives back the paths"},
      Everywhere},
     {{"K", "K"},
-     {"остановить гонку и продолжить её; часы под координатами показывают время гонки",
-      "pause a race and go on; the clock under the coordinates shows the race's time"},
+     {"остановить гонку и продолжить её; часы внизу синей панели показывают время гонки",
+      "pause a race and go on; the clock at the foot of the blue panel shows the race's time"},
      Everywhere},
     {{"L", "L"},
      {"сдвинуть остановленную гонку вперёд на сотую долю времени",
@@ -173,10 +173,11 @@ const KeyHelp KeyHelps[] = {
      Everywhere},
     {{"Нажатие на подпись клавиши в синей панели", "A press on a key legend of the blue panel"},
      {"действует как эта клавиша, а нажатие на полосу под временем спуска — как S; во время гонки "
-      "нажатие на полосу под координатами останавливает её и продолжает, а у остановленной — на "
+      "нажатие на полосу внизу синей панели останавливает её и продолжает, а у остановленной — на "
       "её левую треть шагает назад, на правую вперёд",
       "acts as that key, and one on the strip under the descent times as S; during a race a press "
-      "on the strip under the coordinates pauses it and goes on, and while it stands one on its "
+      "on the strip at the foot of the blue panel pauses it and goes on, and while it stands one "
+      "on its "
       "left third steps back, on its right third forward"},
      Everywhere},
     {{"Нажатие на строку значения", "A press on a value line"},

@@ -193,7 +193,7 @@ std::string PadEntry(std::string Entry, char Typed) {
     if (Typed == '<') {
         if (!Entry.empty()) Entry.pop_back();
     } else if (Typed == '.') {
-        if (Point == std::string::npos) Entry += Entry.empty() ? "0." : ".";
+        if (Point == std::string::npos) Entry += '.';
     } else if (Point != std::string::npos) {
         if (Entry.size() - Point <= 3) Entry += Typed;
     } else if (Entry == "0") {
@@ -202,6 +202,11 @@ std::string PadEntry(std::string Entry, char Typed) {
         Entry += Typed;
     }
     return Entry;
+}
+
+// An entry begun with the point reads and shows the 0 before it, which '<' takes back with it.
+std::string PadReading(const std::string& Entry) {
+    return !Entry.empty() && Entry[0] == '.' ? "0" + Entry : Entry;
 }
 
 } // namespace
@@ -226,7 +231,8 @@ FieldExit EditField(const ValueLine& Line, double& Value, bool& Readable, InputE
     int Pos = 0;
     for (;;) {
         if (Calculator) {
-            Pos = Entry.size() < LastCell ? static_cast<int>(Entry.size()) + 1 : 0;
+            const std::size_t Shown = PadReading(Entry).size();
+            Pos = Shown < LastCell ? static_cast<int>(Shown) + 1 : 0;
         } else {
             Pos = Pos == LastCell ? 1 : Pos + 1;
             if (Pos == PointCell) Pos = PointCell + 1;
@@ -240,8 +246,8 @@ FieldExit EditField(const ValueLine& Line, double& Value, bool& Readable, InputE
         if (PadTypes != 0 || (Calculator && IsDigit(static_cast<char>(Key)))) {
             Calculator = true;
             Entry = PadEntry(Entry, PadTypes != 0 ? PadTypes : static_cast<char>(Key));
-            ShowEntry(Entry);
-            if (Typed != nullptr) Typed(Entry);
+            ShowEntry(PadReading(Entry));
+            if (Typed != nullptr) Typed(PadReading(Entry));
             continue;
         }
         if (IsDigit(static_cast<char>(Key))) {
@@ -258,7 +264,7 @@ FieldExit EditField(const ValueLine& Line, double& Value, bool& Readable, InputE
         if (Pos > 0) PutImage(CellLeft(Pos), Top, CursorSprite, XorPut);
         if (Key == KeyRight) continue;
         const bool Closed = Button != nullptr && Button->Action == PadClose;
-        Readable = !Closed && ParseNumber(Calculator && !Entry.empty() ? Entry : Text, Value);
+        Readable = !Closed && ParseNumber(Calculator && !Entry.empty() ? PadReading(Entry) : Text, Value);
         // A stored entry reads as the read-out will.
         if (Calculator && !Closed) ShowEntry(FormatNumber(Value, Line.Width, Line.Decimals));
         PutImage(PanelLeft, Top, FieldHighlight, XorPut);

@@ -140,7 +140,8 @@ TEST_P(Pad, TheKeyButtonsActAsTheirKeys) {
 
 // The pad types as a calculator: the line starts empty and shows the entry from its first cell,
 // three digits before the point and three after it at most, a lone 0 giving way, '<' taking the
-// last one back; Enter stores it, an empty entry keeps the value. Digits typed on the keyboard
+// last one back (the point alone, or with the 0 it brought to an empty entry); Enter stores it, an
+// empty entry keeps the value. Digits typed on the keyboard
 // after the pad go on with its entry.
 TEST_P(Pad, TypesAsACalculator) {
     const int Height = GetParam();
@@ -154,7 +155,8 @@ TEST_P(Pad, TypesAsACalculator) {
         {&Y1Line, "..1<5", "", "0.5    ", 0.5},     {&Y1Line, "1234", "", "123    ", 123},
         {&V0Line, "00.0567", "", "0.056  ", 0.056}, {&X1Line, "999.9999", "", "999.999", 999.999},
         {&X1Line, "12<<<", "", "       ", 3},       {&X1Line, "7", "2 Right 1", "721    ", 721},
-        {&Y1Line, "4.", "", "4.     ", 4},
+        {&Y1Line, "4.", "", "4.     ", 4},           {&X1Line, ".<", "", "       ", 3},
+        {&X1Line, "0.<", "", "0      ", 0},         {&X1Line, ".5<<", "", "       ", 3},
     };
     for (const auto& C : Cases) {
         const std::string Typed = OnLine(*C.Line) + PadPresses(C.Presses) + C.Keys;

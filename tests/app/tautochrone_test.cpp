@@ -85,6 +85,28 @@ TEST_P(TautochroneScreen, TheDepthSetsTheArchAndItsTimes) {
     EXPECT_NE(Said.find("0,7820618 секунды"), std::string::npos) << Said;
 }
 
+// The arch's depth is the depth its Y1 line shows, also where the deepest arch holds it: at 636.619
+// m the arch takes pi sqrt(R / g) = 17.895348 s. Its lowest point's abscissa, typed or moved, sets
+// the arch that reaches it: "0 0 9" over 4.712 types 9.712.
+TEST_P(TautochroneScreen, ItsDepthAndAbscissaAreTheValuesShown) {
+    ProgramOptions Deepest;
+    Deepest.Tautochrone = true;
+    Deepest.Y1 = 700;
+    SessionPicture("", GetParam(), Deepest);
+    EXPECT_EQ(Y1, 636.619);
+    EXPECT_NEAR(TautochroneTime(), Pi * std::sqrt(636.619 / 2 / 9.81), 1e-9);
+    EXPECT_NEAR(TautochroneTime(), 17.895349, 1e-6);
+    for (const char* Keys : {"t Tab 0 0 9 Enter", "t Right*20 Enter", "t Tab Tab 0 0 5 Enter"}) {
+        SCOPED_TRACE(Keys);
+        Picture(Keys);
+        EXPECT_DOUBLE_EQ(X1, Pi * Y1 / 2);
+    }
+    Picture("t Tab 0 0 9 Enter");
+    EXPECT_NEAR(X1, 9.712, 1e-12);
+    Picture("t Right*20 Enter");
+    EXPECT_NEAR(X1, Pi * 3 / 2 + 20 * PlotRange / 200, PlotRange / 200);
+}
+
 // Every ball's last frame stands within a pixel of the lowest point, at any depth.
 TEST_P(TautochroneScreen, AllFiveArriveAtTheLowestPointTogether) {
     for (const char* Keys : {"t Enter", "t 2*9 Enter", "t 8*5 Up*7 Enter"}) {

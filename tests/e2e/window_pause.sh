@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
-# The window's race stood still by K and let go on by K: the clock shows in the gap under the
-# coordinates while the race stands, however long, and once the race goes on it lasts its descent
+# The window's race stood still by K and let go on by K: the clock shows at the foot of the keys
+# panel while the race stands, however long, and once the race goes on it lasts its descent
 # time from there (1.01 s at the start-up problem), not the time it stood still as well.
 # Usage: window_pause.sh PROGRAM WINDOW_PROBE
 # shellcheck source=tests/e2e/window_opening.sh
 source "$(dirname "$0")/window_opening.sh" "$@"
 
-# Yellow (14) pixels of the clock in the gap, design box 500..639 x 231..259.
-clock_pixels() { "$probe" count "$1" 14 500 231 639 259; }
+# Yellow (14) pixels of the clock in its band at the foot of the keys panel, design box
+# 500..639 x 444..470.
+clock_pixels() { "$probe" count "$1" 14 500 444 639 470; }
 clock_shown() { local n; n=$(clock_pixels "$1") || return 1; XS_REASON="$n clock pixels"; [ "$n" -gt 20 ]; }
 clock_gone() { local n; n=$(clock_pixels "$1") || return 1; XS_REASON="$n clock pixels"; [ "$n" = 0 ]; }
 
