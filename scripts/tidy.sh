@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Checks the house rules the tools can check: the naming style and the bug, performance and
 # analyzer checks of .clang-tidy, the layout of the sources (.clang-format), eslint's rules for the
-# JavaScript (tests/web/eslint.config.mjs), and that no include points up a layer. Prints what breaks them; exit 1 if anything does.
+# JavaScript (tests/web/eslint.config.mjs), and that no include points up a layer. Prints what
+# breaks them; exit 1 if anything does.
 # Usage: scripts/tidy.sh [BUILD]   (a configured build folder; default build)
 # JOBS caps the files clang-tidy checks side by side (default: every core).
 set -euo pipefail
