@@ -32,8 +32,8 @@ int ShownBalls(RaceBall (&Balls)[MaxPaths]);
 // The shown rows in the order their times stand on the screen, from the top.
 int ShownByTimeLine(const PathRow* (&Rows)[MaxPaths]);
 // The shown rows' balls race until the cycloid's reaches B and then leave their marks, when the
-// marks are shown; false when there was nothing to race.
-bool RaceShownPaths();
+// marks are shown, where View puts them (null: on the plot); false when there was nothing to race.
+bool RaceShownPaths(RaceProjection View = nullptr);
 // After the picture: the read-outs of the problem, the marker on B (WithMarker; MarkerX and
 // MarkerY are set either way), and the host told of the problem drawn.
 void ShowDrawnProblem(bool WithMarker);

@@ -93,9 +93,7 @@ bool DrawSpeedGraph() {
                 Traced = &Paths[I];
                 TraceCurve(0, *Paths[I].Time, TracedX, TracedY, Paths[I].Colour);
             }
-        RaceView = OnGraph;
-        Raced = RaceShownPaths();
-        RaceView = nullptr;
+        Raced = RaceShownPaths(OnGraph);
     }
     // No marker on the graph; the plot puts it on B again.
     ShowDrawnProblem(false);

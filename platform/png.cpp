@@ -17,9 +17,17 @@
 
 namespace {
 
-std::string PngMessage;
-// The errno of the last failed system call, 0 while none failed.
-int FailureErrno = 0;
+// Every variable of writing a picture, so that each WritePng renews them all.
+struct PngState {
+    // Why libpng failed.
+    std::string PngMessage;
+    // The errno of the last failed system call, 0 while none failed.
+    int FailureErrno = 0;
+};
+
+PngState State;
+std::string& PngMessage = State.PngMessage;
+int& FailureErrno = State.FailureErrno;
 
 std::string SystemError() {
     FailureErrno = errno;
@@ -167,7 +175,6 @@ bool EncodeAndClose(int Fd, const std::uint8_t* Pixels, int Width, int Height, s
         close(Fd);
         return false;
     }
-    PngMessage.clear();
     bool Ok = Encode(File, Pixels, Width, Height);
     if (!Ok) Error = PngMessage;
     if (std::fclose(File) != 0 && Ok) {
@@ -269,7 +276,7 @@ bool WriteThrough(const std::string& Path, const std::uint8_t* Pixels, int Width
 
 bool WritePng(const std::string& Path, const std::uint8_t* Pixels, int Width, int Height,
               std::string& Error, int* Errno) {
-    FailureErrno = 0;
+    State = PngState{};
     std::string Reason;
     Target T;
     bool Ok = FindTarget(Path, T, Reason);
