@@ -334,24 +334,29 @@ bool DescentRace(const RaceBall* Balls, int Count, double Duration, RaceProjecti
     return true;
 }
 
+namespace {
+
+// A mark centred on At, in Colour ringed in black, leaving the marker's square at B alone.
+void PutMark(const PathState& At, int Colour) {
+    // The marker's square, which it is put on with XOR after the marks.
+    const int MarkerLeft = ToScreen(X1) - 3, MarkerTop = ScaleY(ToScreen(Y1) - 3);
+    const int Cx = ToScreen(At.X), Cy = ScaleY(ToScreen(At.Y));
+    for (int Dy = -2; Dy <= 2; ++Dy)
+        for (int Dx = -2; Dx <= 2; ++Dx) {
+            const int Px = Cx + Dx, Py = Cy + Dy;
+            const bool OnMarker =
+                Px >= MarkerLeft && Px < MarkerLeft + 7 && Py >= MarkerTop && Py < MarkerTop + 7;
+            const bool Ring = Dx == -2 || Dx == 2 || Dy == -2 || Dy == 2;
+            if (!OnMarker) PutPixel(Px, Py, Ring ? Black : Colour);
+        }
+}
+
+} // namespace
+
 void DrawTimeMarks(const RaceBall* Balls, int Count, double Duration, RaceProjection View) {
     // Whatever the frame rate drew: the marks come from the motion alone.
     if (!std::isfinite(Duration) || !(Duration >= 0)) return;
-    // The marker's square at B, which it is put on with XOR after the marks.
-    const int MarkerLeft = ToScreen(X1) - 3, MarkerTop = ScaleY(ToScreen(Y1) - 3);
-    const auto Mark = [&](const PathState& At, int Colour) {
-        const int Cx = ToScreen(At.X), Cy = ScaleY(ToScreen(At.Y));
-        for (int Dy = -2; Dy <= 2; ++Dy)
-            for (int Dx = -2; Dx <= 2; ++Dx) {
-                const int Px = Cx + Dx, Py = Cy + Dy;
-                if (Px >= MarkerLeft && Px < MarkerLeft + 7 && Py >= MarkerTop &&
-                    Py < MarkerTop + 7)
-                    continue;
-                const bool Ring = Dx == -2 || Dx == 2 || Dy == -2 || Dy == 2;
-                PutPixel(Px, Py, Ring ? Black : Colour);
-            }
-    };
     for (int I = Count - 1; I >= 0; --I)
         for (int K = 1; K <= 10; ++K)
-            Mark(BallAt(Balls[I], View, Duration * K / 10), Balls[I].Colour);
+            PutMark(BallAt(Balls[I], View, Duration * K / 10), Balls[I].Colour);
 }
