@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -117,8 +118,10 @@ bool FollowLinks(const std::string& Path, std::string& Final, std::string& Error
             Error = SystemError();
             return false;
         }
-        const std::string Named(Link.data(), static_cast<std::size_t>(Length));
-        Final = !Named.empty() && Named.front() == '/' ? Named : Folder(Final) + "/" + Named;
+        std::string Named(Link.data(), static_cast<std::size_t>(Length));
+        // A relative link is read from the link's own folder.
+        if (Named.empty() || Named.front() != '/') Named.insert(0, Folder(Final) + '/');
+        Final = std::move(Named);
     }
     Error = std::strerror(ELOOP);
     return false;
