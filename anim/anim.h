@@ -52,10 +52,9 @@ constexpr int StepsPerRace = 100;
 // read again), or ended after it had stood still.
 enum RaceMoment { RacePaused, RaceStepped, RaceWentOn, RaceFrame, RacePaceAsked, RaceOver };
 using RaceListener = void (*)(RaceMoment Moment, double T);
-// Where a ball whose state at race time T is At is drawn, in world metres: its place when null, or
-// another view of the race (a graph of speed against time).
+// Where a ball whose state at race time T is At is drawn, in world metres, in another view of the
+// race than the plot (a graph of speed against time).
 using RaceProjection = PathState (*)(const PathState& At, double T);
-extern RaceProjection& RaceView;
 // A race stands still now, its Draw unfinished.
 extern bool& RaceStands;
 extern RaceListener& RaceMoments;
@@ -65,12 +64,13 @@ extern RaceListener& RaceMoments;
 // frame; a race key stands it still (see RaceKeys), where the race waits for its keys, Space or a
 // press on the plot, and a typed input that has none of them next lets it go on, or, run out, ends
 // the program; other input waits, but not a held key's repeats. False when there was nothing to
-// race.
-bool DescentRace(const RaceBall* Balls, int Count, double Duration);
+// race. The balls are drawn where View puts them, on their paths when it is null.
+bool DescentRace(const RaceBall* Balls, int Count, double Duration, RaceProjection View = nullptr);
 // Marks each ball's place at every tenth of Duration, in the ball's colour, ringed in black so
 // that they show on their own path, and never on the marker's square at B. The balls are marked
-// last to first, so that where marks meet the first ball's lie on top.
-void DrawTimeMarks(const RaceBall* Balls, int Count, double Duration);
+// last to first, so that where marks meet the first ball's lie on top. View as for DescentRace.
+void DrawTimeMarks(const RaceBall* Balls, int Count, double Duration,
+                   RaceProjection View = nullptr);
 // Whether a pointer press ended the last race, and that press: its release and moves are still
 // queued.
 extern bool& PressEndedRace;

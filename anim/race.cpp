@@ -22,7 +22,6 @@ struct AnimState {
     ScreenArea RaceClockArea{0, 0, -1, -1};
     RaceListener RaceMoments = nullptr;
     bool RaceStands = false;
-    RaceProjection RaceView = nullptr;
 };
 
 AnimState State;
@@ -42,7 +41,6 @@ std::vector<RaceKey>& RaceKeys = State.RaceKeys;
 ScreenArea& RaceClockArea = State.RaceClockArea;
 RaceListener& RaceMoments = State.RaceMoments;
 bool& RaceStands = State.RaceStands;
-RaceProjection& RaceView = State.RaceView;
 
 namespace {
 
@@ -151,15 +149,6 @@ double RaceTimeAt(const RaceClock& Clock, double Now) {
 
 namespace {
 
-// XORs each ball centred on its place at race time T: once draws them, twice erases them.
-void PutBalls(const RaceBall* Balls, int Count, double T) {
-    for (int I = 0; I < Count; ++I) {
-        PathState At = Balls[I].Motion(Balls[I].Release, T);
-        if (RaceView) At = RaceView(At, T);
-        PutImage(ToScreen(At.X) - 10, ScaleY(ToScreen(At.Y)) - 10, *Balls[I].Image, XorPut);
-    }
-}
-
 struct Ballast {
     double A = -9999.9, B = 2.1111;
 };
@@ -171,6 +160,40 @@ void AddBallast(Ballast& S) {
     S.A = S.A + S.B;
     S.B = std::sin(S.A + 0.991111 * S.B);
     SetColor(Colour);
+}
+
+// Where ball Ball stands at race time T, in world metres, as View shows it.
+PathState BallAt(const RaceBall& Ball, RaceProjection View, double T) {
+    const PathState At = Ball.Motion(Ball.Release, T);
+    return View ? View(At, T) : At;
+}
+
+// One race under way: its balls, its plan and clock, and the race time its balls are shown at.
+struct Race {
+    const RaceBall* Balls;
+    int Count;
+    RaceProjection View;
+    RacePlan Plan;
+    RaceClock Clock;
+    double WallRate; // frames per second of the wall clock
+    double ShownTime;
+    bool StoodStill;
+    Ballast Work;
+};
+
+// XORs each ball centred on its place at race time T: once draws them, twice erases them.
+void PutBalls(const Race& R, double T) {
+    for (int I = 0; I < R.Count; ++I) {
+        const PathState At = BallAt(R.Balls[I], R.View, T);
+        PutImage(ToScreen(At.X) - 10, ScaleY(ToScreen(At.Y)) - 10, *R.Balls[I].Image, XorPut);
+    }
+}
+
+// Moves the balls from the time shown to T.
+void ShowAt(Race& R, double T) {
+    PutBalls(R, T);
+    PutBalls(R, R.ShownTime);
+    R.ShownTime = T;
 }
 
 RaceControl TakeControl(bool Standing) {
@@ -189,136 +212,151 @@ void Tell(RaceMoment Moment, double T) {
     if (RaceMoments) RaceMoments(Moment, T);
 }
 
+// The step a step forward or back goes to from Step, the step shown, or from the time shown when
+// Step is -1 (off the steps' grid); never before the release or past the race's end.
+std::int64_t NextStep(const Race& R, RaceControl Control, std::int64_t Step) {
+    const bool Forward = Control == StepForwardControl;
+    if (Step >= 0) {
+        Step += Forward ? 1 : -1;
+    } else {
+        const double Steps = R.ShownTime / R.Plan.Duration * StepsPerRace;
+        Step = Forward ? static_cast<std::int64_t>(std::floor(Steps)) + 1
+                       : static_cast<std::int64_t>(std::ceil(Steps)) - 1;
+    }
+    return std::clamp<std::int64_t>(Step, 0, StepsPerRace);
+}
+
+// The clock takes the pace RaceSlowdown now holds.
+void TakePace(Race& R) {
+    R.Clock.Slowdown = RaceSlowdown > 1 ? RaceSlowdown : 1;
+    R.WallRate = R.Plan.Rate / R.Clock.Slowdown;
+}
+
+enum StandOutcome { StillStanding, StandGoesOn, StandEndsRace };
+
+// One turn of a standing race's wait: what the input since the last turn makes of it. Step is the
+// step shown, or -1 off the steps' grid.
+StandOutcome WaitStanding(Race& R, std::int64_t& Step) {
+    if (TakeKey(KeySpace)) return StandEndsRace;
+    if (TakePress(PlotArea(), RaceEndingPress)) {
+        PressEndedRace = true;
+        return StandEndsRace;
+    }
+    const RaceControl Control = TakeControl(true);
+    if (Control == PauseControl) return StandGoesOn;
+    if (Control == StepForwardControl || Control == StepBackControl) {
+        Step = NextStep(R, Control, Step);
+        ShowAt(R, R.Plan.Duration * static_cast<double>(Step) / StepsPerRace);
+        Tell(RaceStepped, R.ShownTime);
+        return StillStanding;
+    }
+    if (Control == PaceControl) {
+        Tell(RacePaceAsked, R.ShownTime);
+        TakePace(R);
+        return StillStanding;
+    }
+    if (InputTyped()) {
+        // The script has moved on, or ended: it ends the program then.
+        if (!InputPending()) ReadInput();
+        return StandGoesOn;
+    }
+    PaceFrame(ClockSeconds() + 1.0 / 60);
+    return StillStanding;
+}
+
+// Stands still at the time shown until a key or press lets it go on (false) or ends the race
+// (true).
+bool Stand(Race& R) {
+    StandStill(R.Clock, ClockSeconds());
+    MarkRace(false);
+    R.StoodStill = RaceStands = true;
+    Tell(RacePaused, R.ShownTime);
+    std::int64_t Step = -1;
+    StandOutcome Outcome = StillStanding;
+    while (Outcome == StillStanding) Outcome = WaitStanding(R, Step);
+    RaceStands = false;
+    SetRaceTime(R.Clock, R.ShownTime);
+    GoOn(R.Clock, ClockSeconds());
+    MarkRace(true);
+    if (Outcome == StandGoesOn) Tell(RaceWentOn, R.ShownTime);
+    return Outcome == StandEndsRace;
+}
+
+// What NextFrame gives when the race stood still and goes on: no frame is drawn.
+constexpr std::int64_t WentOn = -1;
+
+// Waits for the frame after Drawn and gives the frame to draw: the latest due by now, so that
+// frames that fell due while the last one was drawn are skipped, but never the last one; the last
+// at once on Space or a press on the plot.
+std::int64_t NextFrame(Race& R, std::int64_t Drawn) {
+    PaceFrame(WallDue(R.Clock, static_cast<double>(Drawn + 1) / R.WallRate));
+    const double Due = std::floor(WallElapsed(R.Clock, ClockSeconds()) * R.WallRate);
+    const std::int64_t Last = R.Plan.LastFrame;
+    if (Due >= static_cast<double>(Last) || TakeKey(KeySpace)) return Last;
+    if (TakePress(PlotArea(), RaceEndingPress)) {
+        PressEndedRace = true;
+        return Last;
+    }
+    if (TakeControl(false) == PauseControl) return Stand(R) ? Last : WentOn;
+    return Due > static_cast<double>(Drawn + 1) ? static_cast<std::int64_t>(Due) : Drawn + 1;
+}
+
 } // namespace
 
 // Frames fall due by the race's clock, so the race keeps true time on any machine. The start-up
 // calibration still sets how many frames there are (SpeedFactor), and the ballast keeps each
 // frame's work close to what it timed, so a machine is given about as many frames as it can draw.
 // Each frame is drawn from the paths' motion at its own time alone.
-bool DescentRace(const RaceBall* Balls, int Count, double Duration) {
+bool DescentRace(const RaceBall* Balls, int Count, double Duration, RaceProjection View) {
     const RacePlan Plan = PlanRace(Duration);
-    Ballast Work;
     PressEndedRace = false;
     if (Plan.LastFrame < 0) return false;
     MarkRace(true);
-    RaceClock Clock = StartRaceClock(ClockSeconds(), RaceSlowdown);
-    // Frames per second of the wall clock.
-    double WallRate = Plan.Rate / Clock.Slowdown;
-    double ShownTime = 0;
-    bool StoodStill = false;
-    PutBalls(Balls, Count, ShownTime);
-    AddBallast(Work);
-    const auto Show = [&](double T) {
-        PutBalls(Balls, Count, T);
-        PutBalls(Balls, Count, ShownTime);
-        ShownTime = T;
-    };
-    // Stands still at ShownTime until a key or press lets it go on (false) or ends the race (true).
-    const auto Stand = [&]() {
-        StandStill(Clock, ClockSeconds());
-        MarkRace(false);
-        StoodStill = RaceStands = true;
-        Tell(RacePaused, ShownTime);
-        bool Ends = false;
-        std::int64_t Step = -1; // the step shown, or -1 off the steps' grid
-        for (;;) {
-            if (TakeKey(KeySpace)) {
-                Ends = true;
-                break;
-            }
-            if (TakePress(PlotArea(), RaceEndingPress)) {
-                PressEndedRace = Ends = true;
-                break;
-            }
-            const RaceControl Control = TakeControl(true);
-            if (Control == PauseControl) break;
-            if (Control == StepForwardControl || Control == StepBackControl) {
-                const double Steps = ShownTime / Duration * StepsPerRace;
-                if (Step < 0)
-                    Step = Control == StepForwardControl
-                               ? static_cast<std::int64_t>(std::floor(Steps)) + 1
-                               : static_cast<std::int64_t>(std::ceil(Steps)) - 1;
-                else
-                    Step += Control == StepForwardControl ? 1 : -1;
-                Step = std::clamp<std::int64_t>(Step, 0, StepsPerRace);
-                Show(Duration * static_cast<double>(Step) / StepsPerRace);
-                Tell(RaceStepped, ShownTime);
-                continue;
-            }
-            if (Control == PaceControl) {
-                Tell(RacePaceAsked, ShownTime);
-                Clock.Slowdown = RaceSlowdown > 1 ? RaceSlowdown : 1;
-                WallRate = Plan.Rate / Clock.Slowdown;
-                continue;
-            }
-            if (InputTyped()) {
-                // The script has moved on, or ended: it ends the program then.
-                if (!InputPending()) ReadInput();
-                break;
-            }
-            PaceFrame(ClockSeconds() + 1.0 / 60);
-        }
-        RaceStands = false;
-        SetRaceTime(Clock, ShownTime);
-        GoOn(Clock, ClockSeconds());
-        MarkRace(true);
-        if (!Ends) Tell(RaceWentOn, ShownTime);
-        return Ends;
-    };
-    const double Last = static_cast<double>(Plan.LastFrame);
+    Race R{Balls, Count, View, Plan, StartRaceClock(ClockSeconds(), RaceSlowdown), 0, 0, false, {}};
+    R.WallRate = Plan.Rate / R.Clock.Slowdown;
+    PutBalls(R, R.ShownTime);
+    AddBallast(R.Work);
     for (std::int64_t Drawn = 0; Drawn < Plan.LastFrame;) {
-        PaceFrame(WallDue(Clock, static_cast<double>(Drawn + 1) / WallRate));
-        // The latest frame due by now; frames that fell due while the last one was drawn are
-        // skipped, but never the last one.
-        const double Due = std::floor(WallElapsed(Clock, ClockSeconds()) * WallRate);
-        std::int64_t Next = Drawn + 1;
-        if (Due >= Last || TakeKey(KeySpace)) {
-            Next = Plan.LastFrame;
-        } else if (TakePress(PlotArea(), RaceEndingPress)) {
-            PressEndedRace = true;
-            Next = Plan.LastFrame;
-        } else if (TakeControl(false) == PauseControl) {
-            if (!Stand()) {
-                // On from the frame at or before the time shown, never past the last one.
-                Drawn = std::min(static_cast<std::int64_t>(std::floor(ShownTime * Plan.Rate)),
-                                 Plan.LastFrame - 1);
-                continue;
-            }
-            Next = Plan.LastFrame;
-        } else if (Due > static_cast<double>(Next)) {
-            Next = static_cast<std::int64_t>(Due);
+        const std::int64_t Next = NextFrame(R, Drawn);
+        if (Next == WentOn) {
+            // On from the frame at or before the time shown, never past the last one.
+            Drawn = std::min(static_cast<std::int64_t>(std::floor(R.ShownTime * Plan.Rate)),
+                             Plan.LastFrame - 1);
+            continue;
         }
-        Show(FrameTime(Plan, Next));
-        if (StoodStill) Tell(Next == Plan.LastFrame ? RaceOver : RaceFrame, ShownTime);
-        AddBallast(Work);
+        ShowAt(R, FrameTime(Plan, Next));
+        if (R.StoodStill) Tell(Next == Plan.LastFrame ? RaceOver : RaceFrame, R.ShownTime);
+        AddBallast(R.Work);
         Drawn = Next;
     }
     MarkRace(false);
-    BallastSink = Work.B;
+    BallastSink = R.Work.B;
     return true;
 }
 
-void DrawTimeMarks(const RaceBall* Balls, int Count, double Duration) {
+namespace {
+
+// A mark centred on At, in Colour ringed in black, leaving the marker's square at B alone.
+void PutMark(const PathState& At, int Colour) {
+    // The marker's square, which it is put on with XOR after the marks.
+    const int MarkerLeft = ToScreen(X1) - 3, MarkerTop = ScaleY(ToScreen(Y1) - 3);
+    const int Cx = ToScreen(At.X), Cy = ScaleY(ToScreen(At.Y));
+    for (int Dy = -2; Dy <= 2; ++Dy)
+        for (int Dx = -2; Dx <= 2; ++Dx) {
+            const int Px = Cx + Dx, Py = Cy + Dy;
+            const bool OnMarker =
+                Px >= MarkerLeft && Px < MarkerLeft + 7 && Py >= MarkerTop && Py < MarkerTop + 7;
+            const bool Ring = Dx == -2 || Dx == 2 || Dy == -2 || Dy == 2;
+            if (!OnMarker) PutPixel(Px, Py, Ring ? Black : Colour);
+        }
+}
+
+} // namespace
+
+void DrawTimeMarks(const RaceBall* Balls, int Count, double Duration, RaceProjection View) {
     // Whatever the frame rate drew: the marks come from the motion alone.
     if (!std::isfinite(Duration) || !(Duration >= 0)) return;
-    // The marker's square at B, which it is put on with XOR after the marks.
-    const int MarkerLeft = ToScreen(X1) - 3, MarkerTop = ScaleY(ToScreen(Y1) - 3);
-    const auto Mark = [&](const PathState& At, int Colour) {
-        const int Cx = ToScreen(At.X), Cy = ScaleY(ToScreen(At.Y));
-        for (int Dy = -2; Dy <= 2; ++Dy)
-            for (int Dx = -2; Dx <= 2; ++Dx) {
-                const int Px = Cx + Dx, Py = Cy + Dy;
-                if (Px >= MarkerLeft && Px < MarkerLeft + 7 && Py >= MarkerTop &&
-                    Py < MarkerTop + 7)
-                    continue;
-                const bool Ring = Dx == -2 || Dx == 2 || Dy == -2 || Dy == 2;
-                PutPixel(Px, Py, Ring ? Black : Colour);
-            }
-    };
     for (int I = Count - 1; I >= 0; --I)
-        for (int K = 1; K <= 10; ++K) {
-            const double T = Duration * K / 10;
-            const PathState At = Balls[I].Motion(Balls[I].Release, T);
-            Mark(RaceView ? RaceView(At, T) : At, Balls[I].Colour);
-        }
+        for (int K = 1; K <= 10; ++K)
+            PutMark(BallAt(Balls[I], View, Duration * K / 10), Balls[I].Colour);
 }

@@ -62,12 +62,12 @@ void ShowPathsReadouts() {
         if (PathShown(Paths[I])) ShowPathTime(Paths[I]);
 }
 
-bool RaceShownPaths() {
+bool RaceShownPaths(RaceProjection View) {
     RaceBall Balls[MaxPaths];
     const int Count = ShownBalls(Balls);
     // The race ends when the cycloid's ball reaches B.
-    const bool Raced = DescentRace(Balls, Count, CycloidArrival());
-    if (MarksShown) DrawTimeMarks(Balls, Count, CycloidArrival());
+    const bool Raced = DescentRace(Balls, Count, CycloidArrival(), View);
+    if (MarksShown) DrawTimeMarks(Balls, Count, CycloidArrival(), View);
     return Raced;
 }
 

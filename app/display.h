@@ -1,6 +1,8 @@
 // What the screen's panels show, and the race of the paths shown, for every mode alike.
 #pragma once
 
+#include "anim/anim.h"
+
 struct PathRow;
 
 // The three side panels with their fixed texts.
@@ -15,8 +17,8 @@ void ShowPathTime(const PathRow& Row);
 // The read-outs of the problem and of each shown path's time.
 void ShowPathsReadouts();
 // The shown rows' balls race until the cycloid's reaches B and then leave their marks, when the
-// marks are shown; false when there was nothing to race.
-bool RaceShownPaths();
+// marks are shown, where View puts them (null: on the plot); false when there was nothing to race.
+bool RaceShownPaths(RaceProjection View = nullptr);
 // After B moved without a Draw: its coordinates shown and, where the device speaks, said; the
 // marker is the mode's to move.
 void ShowMovedCoordinates();

@@ -99,9 +99,7 @@ bool DrawSpeedGraph() {
                 Traced = &Paths[I];
                 TraceCurve(0, *Paths[I].Time, TracedX, TracedY, Paths[I].Colour);
             }
-        RaceView = OnGraph;
-        Raced = RaceShownPaths();
-        RaceView = nullptr;
+        Raced = RaceShownPaths(OnGraph);
     }
     return Raced;
 }

@@ -74,9 +74,14 @@ void LeaveTautochrone() {
 }
 
 // B stands at the arch's lowest point L = (pi Y1 / 2, Y1): the moves, the pointer and the typed
-// values set it, by its depth, or by its abscissa where only X1 changed since the last Draw.
+// values set it, by its depth, or by its abscissa where only X1 reads otherwise than at the last
+// Draw (the Tab input cycle rounds the values it passes to what their lines read).
 bool DrawTautochrone() {
-    if (X1 != ArchX1 && Y1 == ArchY1) Y1 = 2 * X1 / Pi;
+    const auto Reads = [](const ValueLine& Line, double Value) {
+        return FormatNumber(Value, Line.Width, Line.Decimals);
+    };
+    if (Reads(X1Line, X1) != Reads(X1Line, ArchX1) && Reads(Y1Line, Y1) == Reads(Y1Line, ArchY1))
+        Y1 = 2 * X1 / Pi;
     Y1 = std::clamp(Y1, 0.0, DeepestArch);
     X1 = Pi * Y1 / 2;
     ArchX1 = X1;

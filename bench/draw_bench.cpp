@@ -21,7 +21,7 @@ void BM_DrawWithoutRace(benchmark::State& State) {
     V0 = 0;
     PlotRange = 10;
     SpeedFactor = -1e9;
-    for (auto _ : State) {
+    for ([[maybe_unused]] auto _ : State) {
         Draw();
         benchmark::DoNotOptimize(FrameBuffer()[180 * ScreenWidth + 180]);
     }

@@ -13,7 +13,7 @@ const double Rows[][3] = {{3, 3, 0}, {3, 0, 0},  {10, 1, 0}, {1, 10, 0}, {3, 3, 
 // The physics of one Draw on the default plot: the cycloid, the fastest broken line, both times.
 void DrawPhysics(benchmark::State& State) {
     const double* Row = Rows[State.range(0)];
-    for (auto _ : State) {
+    for ([[maybe_unused]] auto _ : State) {
         X1 = Row[0];
         Y1 = Row[1];
         V0 = Row[2];
@@ -33,7 +33,7 @@ const double DegenerateRows[][3] = {{3, 3, 1e-9}, {1e6, 1e-6, 1e-9}, {1e-6, 1e6,
 
 void DegenerateDrawPhysics(benchmark::State& State) {
     const double* Row = DegenerateRows[State.range(0)];
-    for (auto _ : State) {
+    for ([[maybe_unused]] auto _ : State) {
         X1 = Row[0];
         Y1 = Row[1];
         V0 = Row[2];

@@ -28,7 +28,7 @@ void DrawStartUpScreen() {
 void BM_PalettePng(benchmark::State& State) {
     DrawStartUpScreen();
     std::size_t Bytes = 0;
-    for (auto _ : State) {
+    for ([[maybe_unused]] auto _ : State) {
         const std::vector<std::uint8_t> Png = PalettePng(FrameBuffer(), ScreenWidth, 480);
         Bytes = Png.size();
         benchmark::DoNotOptimize(Png.data());
@@ -40,7 +40,7 @@ BENCHMARK(BM_PalettePng)->Unit(benchmark::kMillisecond);
 void BM_LibPng(benchmark::State& State) {
     DrawStartUpScreen();
     std::string Error;
-    for (auto _ : State)
+    for ([[maybe_unused]] auto _ : State)
         if (!WritePng("/dev/null", FrameBuffer(), ScreenWidth, 480, Error))
             State.SkipWithError(Error.c_str());
 }

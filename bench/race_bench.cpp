@@ -91,7 +91,7 @@ void Race() {
 
 void BM_CalibrateSpeed(benchmark::State& State) {
     OpenDevice(RealClock, RealPace);
-    for (auto _ : State) CalibrateSpeed();
+    for ([[maybe_unused]] auto _ : State) CalibrateSpeed();
     State.counters["SpeedFactor"] = SpeedFactor;
 }
 BENCHMARK(BM_CalibrateSpeed)->Unit(benchmark::kMillisecond);
@@ -101,7 +101,7 @@ void BM_RaceFrame(benchmark::State& State) {
     PreparePlot(3);
     SpeedFactor = 2000;
     const std::int64_t Frames = PlanRace(CycloidArrival()).LastFrame + 1;
-    for (auto _ : State) Race();
+    for ([[maybe_unused]] auto _ : State) Race();
     State.counters["frame"] = benchmark::Counter(static_cast<double>(Frames),
                                                  benchmark::Counter::kIsIterationInvariantRate |
                                                      benchmark::Counter::kInvert);
@@ -119,7 +119,7 @@ void BM_RaceWallDuration(benchmark::State& State) {
     double Wall = 0;
     // The display's refreshes fall anywhere relative to the race's start.
     static int Run = 0;
-    for (auto _ : State) {
+    for ([[maybe_unused]] auto _ : State) {
         ClearDevice();
         Paces = 0;
         NextPresent = RealClock() + Refresh * (Run++ % 5) / 5;
@@ -152,7 +152,7 @@ void BM_SlowedRaceWallDuration(benchmark::State& State) {
     const double Slowed = RaceSlowdown * CycloidArrival();
     double Wall = 0;
     static int Run = 0;
-    for (auto _ : State) {
+    for ([[maybe_unused]] auto _ : State) {
         ClearDevice();
         NextPresent = RealClock() + Refresh * (Run++ % 5) / 5;
         const double Begin = RealClock();

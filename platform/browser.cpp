@@ -60,22 +60,42 @@ void ShowProblemInAddress(const char* X1, const char* Y1, const char* V0);
 
 namespace {
 
-// The keys of the address, read before the page's own input.
-std::vector<InputEvent> Replay;
-std::size_t ReplayNext = 0;
+// Every variable of the page's device, so that binding it renews them all.
+struct BrowserState {
+    // The keys of the address, read before the page's own input.
+    std::vector<InputEvent> Replay;
+    std::size_t ReplayNext = 0;
+    double WorkingSince = 0;
+    // The last frame was paced and the page has not been told since that the program is busy.
+    bool Raced = false;
+    int PageRows = MaxScreenHeight;
+    std::string PageTitle, PageLang, PageScreenName, PageKeysHelp;
+    bool Opened = false;
+    // The rows of NamedKeys that the page delivers.
+    std::vector<PageKey> PageKeys;
+    std::uint32_t Colours[16] = {};
+    // The screen in the canvas's pixels, for the rows shown.
+    std::vector<std::uint32_t> Rgba;
+};
+
+BrowserState State;
+std::vector<InputEvent>& Replay = State.Replay;
+std::size_t& ReplayNext = State.ReplayNext;
+double& WorkingSince = State.WorkingSince;
+bool& Raced = State.Raced;
+int& PageRows = State.PageRows;
+std::string& PageTitle = State.PageTitle;
+std::string& PageLang = State.PageLang;
+std::string& PageScreenName = State.PageScreenName;
+std::string& PageKeysHelp = State.PageKeysHelp;
+bool& Opened = State.Opened;
+std::vector<PageKey>& PageKeys = State.PageKeys;
+std::uint32_t (&Colours)[16] = State.Colours;
+std::vector<std::uint32_t>& Rgba = State.Rgba;
+
 // Seconds of work after which a read first gives the browser its turn, so that a long replay
 // leaves the tab responsive.
 constexpr double TurnAfter = 0.025;
-double WorkingSince = 0;
-// The last frame was paced and the page has not been told since that the program is busy.
-bool Raced = false;
-int PageRows = MaxScreenHeight;
-std::string PageTitle, PageLang, PageScreenName, PageKeysHelp;
-bool Opened = false;
-// The rows of NamedKeys that the page delivers.
-std::vector<PageKey> PageKeys;
-std::uint32_t Colours[16];
-std::uint32_t Rgba[ScreenWidth * MaxScreenHeight];
 
 } // namespace
 
@@ -114,20 +134,21 @@ void AppendUtf8(std::string& Text, unsigned Point) {
 // Shows what the graphics layer changed since the last present; a race frame is two small balls.
 void Present() {
     const std::uint8_t* Frame = FrameBuffer();
+    std::uint32_t* Shown = Rgba.data();
     ScreenRect Changed[16];
     const int Count = TakeChangedRegion(Changed, static_cast<int>(std::size(Changed)));
     for (int R = 0; R < Count; ++R) {
         const ScreenRect& C = Changed[R];
         for (int Y = C.Y; Y < C.Y + C.Height; ++Y)
             for (int X = C.X; X < C.X + C.Width; ++X)
-                Rgba[Y * ScreenWidth + X] = Colours[Frame[Y * ScreenWidth + X] & 15];
-        ShowRows(Rgba, C.Y, C.Height, C.X, C.Width);
+                Shown[Y * ScreenWidth + X] = Colours[Frame[Y * ScreenWidth + X] & 15];
+        ShowRows(Shown, C.Y, C.Height, C.X, C.Width);
     }
 }
 
 bool BrowserOpen(std::string&) {
     // Every character of the code page, found by what it is made from.
-    static std::uint32_t Unicode[256];
+    std::uint32_t Unicode[256] = {};
     for (unsigned Point = 0x80; Point < 0x2600; ++Point) {
         std::string Utf8;
         AppendUtf8(Utf8, Point);
@@ -139,6 +160,7 @@ bool BrowserOpen(std::string&) {
         Colours[I] = static_cast<unsigned>(PaletteRgb[I][0] | PaletteRgb[I][1] << 8 |
                                            PaletteRgb[I][2] << 16) |
                      0xFFu << 24;
+    Rgba.assign(static_cast<std::size_t>(ScreenWidth) * MaxScreenHeight, 0);
     OpenPage(PageRows, PageTitle.c_str(), PageLang.c_str(), PageScreenName.c_str(),
              PageKeysHelp.c_str());
     if (PageKeys.empty())
@@ -261,6 +283,7 @@ void BrowserExit(int Code) {
 void BindBrowserDevice(std::vector<InputEvent> Events, int Height, const std::string& Title,
                        const std::string& Lang, const std::string& ScreenName,
                        const std::string& KeysHelp) {
+    State = BrowserState{};
     Replay = std::move(Events);
     PageTitle = Title;
     PageLang = Lang;

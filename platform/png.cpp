@@ -13,13 +13,22 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
 
-std::string PngMessage;
-// The errno of the last failed system call, 0 while none failed.
-int FailureErrno = 0;
+// Every variable of writing a picture, so that each WritePng renews them all.
+struct PngState {
+    // Why libpng failed.
+    std::string PngMessage;
+    // The errno of the last failed system call, 0 while none failed.
+    int FailureErrno = 0;
+};
+
+PngState State;
+std::string& PngMessage = State.PngMessage;
+int& FailureErrno = State.FailureErrno;
 
 std::string SystemError() {
     FailureErrno = errno;
@@ -109,8 +118,10 @@ bool FollowLinks(const std::string& Path, std::string& Final, std::string& Error
             Error = SystemError();
             return false;
         }
-        const std::string Named(Link.data(), static_cast<std::size_t>(Length));
-        Final = !Named.empty() && Named.front() == '/' ? Named : Folder(Final) + "/" + Named;
+        std::string Named(Link.data(), static_cast<std::size_t>(Length));
+        // A relative link is read from the link's own folder.
+        if (Named.empty() || Named.front() != '/') Named.insert(0, Folder(Final) + '/');
+        Final = std::move(Named);
     }
     Error = std::strerror(ELOOP);
     return false;
@@ -167,7 +178,6 @@ bool EncodeAndClose(int Fd, const std::uint8_t* Pixels, int Width, int Height, s
         close(Fd);
         return false;
     }
-    PngMessage.clear();
     bool Ok = Encode(File, Pixels, Width, Height);
     if (!Ok) Error = PngMessage;
     if (std::fclose(File) != 0 && Ok) {
@@ -269,7 +279,7 @@ bool WriteThrough(const std::string& Path, const std::uint8_t* Pixels, int Width
 
 bool WritePng(const std::string& Path, const std::uint8_t* Pixels, int Width, int Height,
               std::string& Error, int* Errno) {
-    FailureErrno = 0;
+    State = PngState{};
     std::string Reason;
     Target T;
     bool Ok = FindTarget(Path, T, Reason);

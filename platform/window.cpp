@@ -17,66 +17,42 @@
 #include <string>
 #include <vector>
 
-SDL_Window* Window = nullptr;
+namespace {
+
+// Every variable of the window's life and pacing, so that binding the window renews them all.
+struct WindowState {
+    SDL_Window* Window = nullptr;
+    std::string Title;
+    // Why the window could not be opened.
+    std::string OpenFailure = "graphics were not opened";
+    // A notice stands in the title until then (0: none does).
+    double NoticeEnds = 0;
+    double PresentInterval = 1.0 / 60;
+    double NextPresent = 0;
+    // Presents made while pacing a race, for scripts/perf.sh (BRACHISTOCHRONE_COUNT_PRESENTS).
+    long PacedPresents = 0;
+    double FirstPacedPresent = 0, LastPacedPresent = 0;
+};
+
+WindowState State;
+
+} // namespace
+
+SDL_Window*& Window = State.Window;
 
 namespace {
 
-std::string Title;
-// Why the window could not be opened.
-std::string OpenFailure = "graphics were not opened";
-// Full screen made by hand, without a window manager: the window as it was before.
-bool OwnFullScreen = false;
-SDL_Rect WindowedGeometry;
-// Shown, but not yet framed by a window manager (there may be none), and not yet typed at.
-bool AwaitingFrame = false;
-// A notice stands in the title until then (0: none does).
-double NoticeEnds = 0;
-constexpr double NoticeSeconds = 6;
-double PresentInterval = 1.0 / 60;
-double NextPresent = 0;
+std::string& Title = State.Title;
+std::string& OpenFailure = State.OpenFailure;
+double& NoticeEnds = State.NoticeEnds;
+double& PresentInterval = State.PresentInterval;
+double& NextPresent = State.NextPresent;
 
-// Counts presents made while pacing a race, for scripts/perf.sh.
-#ifdef BRACHISTOCHRONE_COUNT_PRESENTS
-long PacedPresents = 0;
-double FirstPacedPresent = 0, LastPacedPresent = 0;
-#endif
+constexpr double NoticeSeconds = 6;
 
 double WindowClock() {
     const auto Now = std::chrono::steady_clock::now().time_since_epoch();
     return std::chrono::duration<double>(Now).count();
-}
-
-bool HasWindowManagerFrame() {
-    int Top = 0, Left = 0, Bottom = 0, Right = 0;
-    return SDL_GetWindowBordersSize(Window, &Top, &Left, &Bottom, &Right) == 0 &&
-           (Top != 0 || Left != 0 || Bottom != 0 || Right != 0);
-}
-
-// Where the screen at its largest whole scale fits display Display inside a frame of these borders.
-SDL_Rect FittedGeometry(int Display, int Top, int Left, int Bottom, int Right) {
-    SDL_Rect Usable;
-    if (SDL_GetDisplayUsableBounds(Display, &Usable) != 0 &&
-        SDL_GetDisplayBounds(Display, &Usable) != 0)
-        return {SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, ScreenWidth, MaxScreenHeight};
-    const ScreenRect Fitted =
-        FittedWindow({Usable.x, Usable.y, Usable.w, Usable.h}, Top, Left, Bottom, Right);
-    return {Fitted.X, Fitted.Y, Fitted.Width, Fitted.Height};
-}
-
-// Once the window manager has framed the window, a scale too large for the frame is reduced; true
-// when the frame is known. The frame may arrive after the window is shown.
-bool RefitToFrame() {
-    int Top = 0, Left = 0, Bottom = 0, Right = 0;
-    if (SDL_GetWindowBordersSize(Window, &Top, &Left, &Bottom, &Right) != 0) return false;
-    if (Top == 0 && Left == 0 && Bottom == 0 && Right == 0) return false;
-    const SDL_Rect Fitted =
-        FittedGeometry(std::max(SDL_GetWindowDisplayIndex(Window), 0), Top, Left, Bottom, Right);
-    int Width = 0, Height = 0;
-    SDL_GetWindowSize(Window, &Width, &Height);
-    if (Fitted.w >= Width) return true;
-    SDL_SetWindowSize(Window, Fitted.w, Fitted.h);
-    SDL_SetWindowPosition(Window, Fitted.x, Fitted.y);
-    return true;
 }
 
 // The desktop icon on the window (_NET_WM_ICON on X11), for task bars and window switchers.
@@ -105,7 +81,7 @@ void HandleEvent(const SDL_Event& Event) {
     case SDL_QUIT:
         EndProgram(0);
     case SDL_WINDOWEVENT:
-        if (AwaitingFrame && RefitToFrame()) AwaitingFrame = false;
+        FitToArrivedFrame();
         if (Event.window.event == SDL_WINDOWEVENT_EXPOSED ||
             Event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
             PresentWhole();
@@ -204,7 +180,7 @@ bool WindowOpen(std::string& Reason) {
         SDL_Quit();
         return false;
     }
-    const SDL_Rect Fitted = FittedGeometry(0, 0, 0, 0, 0);
+    const SDL_Rect Fitted = NewWindowGeometry();
     Window = SDL_CreateWindow(Title.c_str(), Fitted.x, Fitted.y, Fitted.w, Fitted.h,
                               SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE);
     if (!Window) return Fail(Reason);
@@ -212,18 +188,15 @@ bool WindowOpen(std::string& Reason) {
     NameWindowSystem(Title);
     ShowIcon();
     SDL_SetWindowMinimumSize(Window, ScreenWidth / 2, MaxScreenHeight / 2);
-    OwnFullScreen = false;
-    NoticeEnds = 0;
     if (!StartPresenting()) return Fail(Reason);
     SDL_DisplayMode Mode;
     const int Refresh = SDL_GetWindowDisplayMode(Window, &Mode) == 0 ? Mode.refresh_rate : 0;
     PresentInterval = 1.0 / (Refresh > 0 ? std::clamp(Refresh, 50, 360) : 60);
-    NextPresent = 0;
     ResetInput();
     Present();
     SDL_ShowWindow(Window);
     SDL_ShowCursor(SDL_ENABLE);
-    AwaitingFrame = !RefitToFrame();
+    FitShownWindow();
     SDL_StartTextInput();
     return true;
 }
@@ -231,10 +204,11 @@ bool WindowOpen(std::string& Reason) {
 // One line for the race just paced, if any.
 void ReportPacedPresents() {
 #ifdef BRACHISTOCHRONE_COUNT_PRESENTS
-    if (PacedPresents == 0) return;
-    std::fprintf(stderr, "race presents: frames=%ld seconds=%.3f refresh_hz=%.3f\n", PacedPresents,
-                 LastPacedPresent - FirstPacedPresent, 1 / PresentInterval);
-    PacedPresents = 0;
+    if (State.PacedPresents == 0) return;
+    std::fprintf(stderr, "race presents: frames=%ld seconds=%.3f refresh_hz=%.3f\n",
+                 State.PacedPresents, State.LastPacedPresent - State.FirstPacedPresent,
+                 1 / PresentInterval);
+    State.PacedPresents = 0;
 #endif
 }
 
@@ -270,7 +244,7 @@ InputEvent WindowReadInput() {
     }
     const InputEvent Event = InputQueue.front();
     InputQueue.pop_front();
-    AwaitingFrame = false;
+    EndAwaitingFrame();
     return Event;
 }
 
@@ -292,8 +266,8 @@ void WindowPace(double Due) {
     Present();
     const double Now = WindowClock();
 #ifdef BRACHISTOCHRONE_COUNT_PRESENTS
-    if (PacedPresents++ == 0) FirstPacedPresent = Now;
-    LastPacedPresent = Now;
+    if (State.PacedPresents++ == 0) State.FirstPacedPresent = Now;
+    State.LastPacedPresent = Now;
 #endif
     NextPresent =
         NextPresent + PresentInterval > Now ? NextPresent + PresentInterval : Now + PresentInterval;
@@ -317,34 +291,8 @@ void WindowNotify(const std::string& Text) {
 
 } // namespace
 
-// Without a window manager to ask, full screen is the window moved and sized over the display
-// by hand; asking SDL would leave it believing in a size the window never got.
-void ToggleFullScreen() {
-    if (OwnFullScreen) {
-        OwnFullScreen = false;
-        SDL_SetWindowBordered(Window, SDL_TRUE);
-        SDL_SetWindowSize(Window, WindowedGeometry.w, WindowedGeometry.h);
-        SDL_SetWindowPosition(Window, WindowedGeometry.x, WindowedGeometry.y);
-    } else if ((SDL_GetWindowFlags(Window) & SDL_WINDOW_FULLSCREEN) != 0) {
-        SDL_SetWindowFullscreen(Window, 0);
-    } else if (HasWindowManagerFrame()) {
-        SDL_SetWindowFullscreen(Window, SDL_WINDOW_FULLSCREEN_DESKTOP);
-    } else {
-        SDL_Rect Display;
-        if (SDL_GetDisplayBounds(std::max(SDL_GetWindowDisplayIndex(Window), 0), &Display) != 0)
-            return;
-        SDL_GetWindowPosition(Window, &WindowedGeometry.x, &WindowedGeometry.y);
-        SDL_GetWindowSize(Window, &WindowedGeometry.w, &WindowedGeometry.h);
-        OwnFullScreen = true;
-        SDL_SetWindowBordered(Window, SDL_FALSE);
-        SDL_SetWindowPosition(Window, Display.x, Display.y);
-        SDL_SetWindowSize(Window, Display.w, Display.h);
-        SDL_RaiseWindow(Window);
-    }
-    PresentWhole();
-}
-
 void BindWindowDevice(const std::string& WindowTitle) {
+    State = WindowState{};
     Title = WindowTitle;
     GraphDevice Device = ScreenDevice(MaxScreenHeight);
     Device.Open = WindowOpen;

@@ -1,5 +1,6 @@
-// The parts of the SDL window, within the platform: its life and pacing (window.cpp), presenting
-// the framebuffer in it (window_present.cpp) and turning its events into input (window_input.cpp).
+// The parts of the SDL window, within the platform: its life and pacing (window.cpp), its place on
+// the display (window_frame.cpp), presenting the framebuffer in it (window_present.cpp) and turning
+// its events into input (window_input.cpp).
 #pragma once
 
 #include "graph/device.h"
@@ -13,15 +14,24 @@
 #include <string>
 
 // The window's life: null until it is open.
-extern SDL_Window* Window;
+extern SDL_Window*& Window;
 // The desktop icon's PNG file, built in (made from packaging/brachistochrone.png).
 extern const std::uint8_t WindowIconPng[];
 extern const std::size_t WindowIconPngSize;
+
+// Its place. A new window: the screen at its largest whole scale on the first display.
+SDL_Rect NewWindowGeometry();
+// Once the window is shown: windowed, and fitted to the window manager's frame, now or, when the
+// frame comes later, at the first window event after it (FitToArrivedFrame) until it is typed at
+// (EndAwaitingFrame).
+void FitShownWindow();
+void FitToArrivedFrame();
+void EndAwaitingFrame();
 // Full screen on or off, by whatever means the display has.
 void ToggleFullScreen();
 
 // Presenting. Where the screen stands in the window, as the last present found its size.
-extern PictureLayout Layout;
+extern PictureLayout& Layout;
 // Before the first present to a new window: a renderer where the window has no surface of 32-bit
 // pixels; false with SDL's error when none can be made.
 bool StartPresenting();

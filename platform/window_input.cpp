@@ -63,7 +63,7 @@ void PushExtended(int Scan) {
 char PlacedLetter(SDL_Scancode Scan) {
     if (Scan < SDL_SCANCODE_A || Scan > SDL_SCANCODE_Z) return 0;
     const char Letter = static_cast<char>('a' + (Scan - SDL_SCANCODE_A));
-    return IsPlacedLetter(Letter) ? Letter : 0;
+    return IsPlacedLetter(Letter) ? Letter : '\0';
 }
 
 int KeypadDigit(SDL_Scancode Code) {

@@ -5,21 +5,39 @@
 #include <SDL.h>
 
 #include <cstdint>
-
-PictureLayout Layout;
+#include <vector>
 
 namespace {
 
-// Only where the window has no surface of its own: a renderer and its texture.
-SDL_Renderer* Renderer = nullptr;
-SDL_Texture* Texture = nullptr;
+// Every variable of presenting, so that starting to present in a new window renews them all.
+struct PresentState {
+    PictureLayout Layout;
+    // Only where the window has no surface of its own: a renderer, its texture and the pixels
+    // staged for it.
+    SDL_Renderer* Renderer = nullptr;
+    SDL_Texture* Texture = nullptr;
+    std::vector<std::uint32_t> Pixels;
+    // Palette numbers in the pixel format of the surface or of the texture.
+    std::uint32_t Colours[16] = {};
+    // The next present redraws the whole window: it was exposed, resized or is new.
+    bool WholeWindowDue = true;
+};
+
+PresentState State;
+
+} // namespace
+
+PictureLayout& Layout = State.Layout;
+
+namespace {
+
+SDL_Renderer*& Renderer = State.Renderer;
+SDL_Texture*& Texture = State.Texture;
+std::vector<std::uint32_t>& Pixels = State.Pixels;
+std::uint32_t (&Colours)[16] = State.Colours;
+bool& WholeWindowDue = State.WholeWindowDue;
 // The texture holds the screen unscaled; the renderer scales it.
 const PictureLayout TextureLayout = LayOut(ScreenWidth, MaxScreenHeight);
-// Palette numbers in the pixel format of the surface or of the texture.
-std::uint32_t Colours[16];
-std::uint32_t Pixels[ScreenWidth * MaxScreenHeight];
-// The next present redraws the whole window: it was exposed, resized or is new.
-bool WholeWindowDue = true;
 
 void MapColours(const SDL_PixelFormat* Format) {
     for (int I = 0; I < 16; ++I)
@@ -86,13 +104,13 @@ void PresentWithRenderer(const ScreenRect* Parts, int Count) {
         Count = 1;
     }
     if (Count == 0) return;
-    auto* Staged = reinterpret_cast<std::uint8_t*>(Pixels);
+    auto* Staged = reinterpret_cast<std::uint8_t*>(Pixels.data());
     const int Pitch = ScreenWidth * static_cast<int>(sizeof(std::uint32_t));
     for (int I = 0; I < Count; ++I) {
         const ScreenRect& P = Parts[I];
         ScaleInto(TextureLayout, P, FrameBuffer(), Colours, Staged, Pitch);
         const SDL_Rect R = ToSdl(P);
-        SDL_UpdateTexture(Texture, &R, &Pixels[P.Y * ScreenWidth + P.X], Pitch);
+        SDL_UpdateTexture(Texture, &R, Pixels.data() + P.Y * ScreenWidth + P.X, Pitch);
     }
     const SDL_Rect Shown = ToSdl(WindowRect(Layout, Whole));
     SDL_SetRenderDrawColor(Renderer, 0, 0, 0, 255);
@@ -105,14 +123,15 @@ void PresentWithRenderer(const ScreenRect* Parts, int Count) {
 } // namespace
 
 bool StartPresenting() {
-    Layout = PictureLayout();
-    WholeWindowDue = true;
+    StopPresenting();
+    State = PresentState{};
     const SDL_Surface* Surface = SDL_GetWindowSurface(Window);
     if (Surface && Surface->format->BytesPerPixel == 4) return true;
     // A display without a window surface of 32-bit pixels (Wayland without X) takes a renderer.
     Renderer = SDL_CreateRenderer(Window, -1, 0);
     if (!Renderer) Renderer = SDL_CreateRenderer(Window, -1, SDL_RENDERER_SOFTWARE);
     if (!Renderer || !CreateTexture()) return false;
+    Pixels.resize(static_cast<std::size_t>(ScreenWidth) * MaxScreenHeight);
     SDL_PixelFormat* Format = SDL_AllocFormat(SDL_PIXELFORMAT_ARGB8888);
     if (!Format) return false;
     MapColours(Format);
@@ -129,7 +148,7 @@ void StopPresenting() {
 
 void Present() {
     if (!Window) return;
-    static ScreenRect Parts[MaxScreenHeight];
+    ScreenRect Parts[MaxScreenHeight];
     const int Count = TakeChangedRegion(Parts, MaxScreenHeight);
     if (Renderer)
         PresentWithRenderer(Parts, Count);

@@ -9,10 +9,19 @@
 
 namespace {
 
-Display* WatchedDisplay = nullptr;
-unsigned long WatchedWindow = 0;
-bool WindowGone = false;
-bool ErrorReported = false;
+// Every variable of the watch, so that watching a new window renews them all.
+struct WatchState {
+    Display* WatchedDisplay = nullptr;
+    unsigned long WatchedWindow = 0;
+    bool WindowGone = false;
+    bool ErrorReported = false;
+};
+
+WatchState State;
+Display*& WatchedDisplay = State.WatchedDisplay;
+unsigned long& WatchedWindow = State.WatchedWindow;
+bool& WindowGone = State.WindowGone;
+bool& ErrorReported = State.ErrorReported;
 
 // Errors about the window after another client destroyed it mean it is gone; other errors are
 // not fatal to the picture, so they are said once and the window goes on.
@@ -38,6 +47,7 @@ int OnXIoError(Display*) {
 } // namespace
 
 void WatchWindowSystem(SDL_Window* Watched) {
+    State = WatchState{};
     SDL_SysWMinfo Info;
     SDL_VERSION(&Info.version);
     if (!SDL_GetWindowWMInfo(Watched, &Info) || Info.subsystem != SDL_SYSWM_X11) return;

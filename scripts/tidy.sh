@@ -1,20 +1,25 @@
 #!/usr/bin/env bash
-# Checks the house rules the tools can check: the naming style (.clang-tidy), the layout of the
-# sources (.clang-format), eslint's rules for the JavaScript (tests/web/eslint.config.mjs), and
-# that no include points up a layer. Prints what breaks them; exit 1 if anything does.
+# Checks the house rules the tools can check: the naming style and the bug, performance and
+# analyzer checks of .clang-tidy, the layout of the sources (.clang-format), eslint's rules for the
+# JavaScript (tests/web/eslint.config.mjs), and that no include points up a layer. Prints what
+# breaks them; exit 1 if anything does.
 # Usage: scripts/tidy.sh [BUILD]   (a configured build folder; default build)
+# JOBS caps the files clang-tidy checks side by side (default: every core).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build}
+jobs=${JOBS:-$(nproc)}
 status=0
 mapfile -t sources < <(git ls-files '*.cpp')
 if ! command -v run-clang-tidy >/dev/null; then
   echo "tidy: run-clang-tidy not found (Debian's clang-tidy)" >&2
   exit 1
 fi
-names=$(run-clang-tidy -p "$build" -quiet "${sources[@]}" 2>/dev/null | grep -a 'warning:' | sort -u || true)
-if [ -n "$names" ]; then
-  echo "$names"
+# A warning in a header is said once, however many files include it.
+warnings=$(run-clang-tidy -j "$jobs" -p "$build" -quiet "${sources[@]}" 2>/dev/null |
+           sed 's/\x1b\[[0-9;]*m//g' | grep -a 'warning:' | sort -u || true)
+if [ -n "$warnings" ]; then
+  echo "$warnings"
   status=1
 fi
 if ! clang-format --dry-run -Werror $(git ls-files '*.cpp' '*.h') 2>/dev/null; then

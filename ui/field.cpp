@@ -209,69 +209,132 @@ std::string PadReading(const std::string& Entry) {
     return !Entry.empty() && Entry[0] == '.' ? "0" + Entry : Entry;
 }
 
+// One editing of a value line: its template Text, or, from the first button of the pad that
+// types, the calculator's Entry, shown from its first cell (keys typed before are dropped); the
+// cell of the cursor (0: none) and the rows of the line's band.
+struct FieldEdit {
+    const ValueLine* Line = nullptr;
+    void (*Typed)(const std::string& Text) = nullptr;
+    std::string Text;
+    bool Calculator = false;
+    std::string Entry;
+    int Pos = 0;
+    int Top = 0, Bottom = 0, Baseline = 0;
+};
+
+// Highlights Line with Value in its template, the cursor not yet in it.
+FieldEdit StartEdit(const ValueLine& Line, double Value, void (*Typed)(const std::string& Text)) {
+    FieldEdit Edit;
+    Edit.Line = &Line;
+    Edit.Typed = Typed;
+    Edit.Text = FormatNumber(Value, Line.Width, Line.Decimals);
+    Edit.Top = LineTop(Line);
+    // The band's last row, ScaleY(Baseline + ValueLineBelow), would lie below the highlight on
+    // some screen heights, and a typed cell would keep a blue line there once the highlight is
+    // removed.
+    Edit.Bottom = Edit.Top + LineRows();
+    Edit.Baseline = ScaleY(Line.Baseline);
+    PutImage(PanelLeft, Edit.Top, FieldHighlight, XorPut);
+    UseFieldInk();
+    return Edit;
+}
+
+// The cursor's next cell: after the calculator's entry, none once it is full; in the template the
+// next cell, from the last back to the first, over the point.
+int NextCell(const FieldEdit& Edit) {
+    if (Edit.Calculator)
+        return PadReading(Edit.Entry).size() < LastCell
+                   ? static_cast<int>(PadReading(Edit.Entry).size()) + 1
+                   : 0;
+    const int Pos = Edit.Pos == LastCell ? 1 : Edit.Pos + 1;
+    return Pos == PointCell ? PointCell + 1 : Pos;
+}
+
+// Puts the cursor in its cell, or takes it away again.
+void ToggleCursor(const FieldEdit& Edit) {
+    if (Edit.Pos > 0) PutImage(CellLeft(Edit.Pos), Edit.Top, CursorSprite, XorPut);
+}
+
+void ShowEntry(const FieldEdit& Edit, const std::string& Shown) {
+    Bar(CellLeft(1), Edit.Top, CellLeft(LastCell + 1), Edit.Bottom);
+    OutTextXY(CellLeft(1), Edit.Baseline, Shown);
+}
+
+void TypeIntoEntry(FieldEdit& Edit, char Typed) {
+    Edit.Calculator = true;
+    Edit.Entry = PadEntry(Edit.Entry, Typed);
+    ShowEntry(Edit, PadReading(Edit.Entry));
+    if (Edit.Typed != nullptr) Edit.Typed(PadReading(Edit.Entry));
+}
+
+void TypeIntoCell(FieldEdit& Edit, char Digit) {
+    Edit.Text[static_cast<std::size_t>(Edit.Pos - 1)] = Digit;
+    // Covers the cell, the cursor in it and the first column of the next cell.
+    Bar(CellLeft(Edit.Pos), Edit.Top, CellLeft(Edit.Pos + 1), Edit.Bottom);
+    OutTextXY(CellLeft(Edit.Pos), Edit.Baseline, std::string(1, Digit));
+    if (Edit.Typed != nullptr) Edit.Typed(Edit.Text.substr(Edit.Text.find_first_not_of(' ')));
+}
+
+// What the next input asks of the field: a key, or the one a pad button acts as (0 for none);
+// what a pad button types (0 for nothing); a press off the line and the pad; the pad's close.
+struct FieldAct {
+    InputEvent Input;
+    int Key;
+    char PadTypes;
+    bool Pressed, Closed;
+};
+
+FieldAct NextAct(const ValueLine& Line) {
+    const PadButton* Button = nullptr;
+    FieldAct Act{FieldInput(Line, Button), 0, 0, false, false};
+    Act.Pressed = Act.Input.Kind == PointerPress && Button == nullptr;
+    if (Button != nullptr) {
+        Act.Key = PadKey(*Button);
+        Act.PadTypes = PadTyped(*Button);
+        Act.Closed = Button->Action == PadClose;
+    } else if (!Act.Pressed) {
+        Act.Key = Act.Input.Code;
+    }
+    return Act;
+}
+
+// Leaves the field by Act, the cursor taken away: Value read from what was typed unless the pad
+// was closed, and the highlight removed.
+FieldExit LeaveField(const FieldEdit& Edit, const FieldAct& Act, double& Value, bool& Readable,
+                     InputEvent& Press) {
+    const bool FromEntry = Edit.Calculator && !Edit.Entry.empty();
+    Readable = !Act.Closed && ParseNumber(FromEntry ? PadReading(Edit.Entry) : Edit.Text, Value);
+    // A stored entry reads as the read-out will.
+    if (Edit.Calculator && !Act.Closed)
+        ShowEntry(Edit, FormatNumber(Value, Edit.Line->Width, Edit.Line->Decimals));
+    PutImage(PanelLeft, Edit.Top, FieldHighlight, XorPut);
+    if (Act.Closed) return FieldClosed;
+    if (Act.Pressed) Press = Act.Input;
+    return Act.Pressed           ? FieldLeftWithPress
+           : Act.Key == KeyEnter ? FieldLeftWithEnter
+                                 : FieldLeftWithTab;
+}
+
 } // namespace
 
 FieldExit EditField(const ValueLine& Line, double& Value, bool& Readable, InputEvent& Press,
                     void (*Typed)(const std::string& Text)) {
-    std::string Text = FormatNumber(Value, Line.Width, Line.Decimals);
-    // The band's last row, ScaleY(Baseline + ValueLineBelow), would lie below the highlight on
-    // some screen heights, and a typed cell would keep a blue line there once the highlight is
-    // removed.
-    const int Top = LineTop(Line), Bottom = Top + LineRows(), Baseline = ScaleY(Line.Baseline);
-    PutImage(PanelLeft, Top, FieldHighlight, XorPut);
-    UseFieldInk();
-    // From the first button of the pad that types, the line is the calculator's Entry, shown from
-    // its first cell; keys typed before are dropped.
-    bool Calculator = false;
-    std::string Entry;
-    const auto ShowEntry = [&](const std::string& Shown) {
-        Bar(CellLeft(1), Top, CellLeft(LastCell + 1), Bottom);
-        OutTextXY(CellLeft(1), Baseline, Shown);
-    };
-    int Pos = 0;
+    FieldEdit Edit = StartEdit(Line, Value, Typed);
     for (;;) {
-        if (Calculator) {
-            const std::size_t Shown = PadReading(Entry).size();
-            Pos = Shown < LastCell ? static_cast<int>(Shown) + 1 : 0;
+        Edit.Pos = NextCell(Edit);
+        ToggleCursor(Edit);
+        const FieldAct Act = NextAct(Line);
+        const char Key = static_cast<char>(Act.Key);
+        if (Act.PadTypes != 0 || (Edit.Calculator && IsDigit(Key))) {
+            TypeIntoEntry(Edit, Act.PadTypes != 0 ? Act.PadTypes : Key);
+        } else if (IsDigit(Key)) {
+            TypeIntoCell(Edit, Key);
+        } else if (Act.Key == KeyEsc) {
+            // The program ends on the screen as it is, the cursor and the highlight in it.
+            return FieldLeftWithEsc;
         } else {
-            Pos = Pos == LastCell ? 1 : Pos + 1;
-            if (Pos == PointCell) Pos = PointCell + 1;
+            ToggleCursor(Edit);
+            if (Act.Key != KeyRight) return LeaveField(Edit, Act, Value, Readable, Press);
         }
-        if (Pos > 0) PutImage(CellLeft(Pos), Top, CursorSprite, XorPut);
-        const PadButton* Button = nullptr;
-        const InputEvent Input = FieldInput(Line, Button);
-        const bool Pressed = Input.Kind == PointerPress && Button == nullptr;
-        const int Key = Button != nullptr ? PadKey(*Button) : Pressed ? 0 : Input.Code;
-        const char PadTypes = Button != nullptr ? PadTyped(*Button) : 0;
-        if (PadTypes != 0 || (Calculator && IsDigit(static_cast<char>(Key)))) {
-            Calculator = true;
-            Entry = PadEntry(Entry, PadTypes != 0 ? PadTypes : static_cast<char>(Key));
-            ShowEntry(PadReading(Entry));
-            if (Typed != nullptr) Typed(PadReading(Entry));
-            continue;
-        }
-        if (IsDigit(static_cast<char>(Key))) {
-            const char Digit = static_cast<char>(Key);
-            Text[static_cast<std::size_t>(Pos - 1)] = Digit;
-            // Covers the cell, the cursor in it and the first column of the next cell.
-            Bar(CellLeft(Pos), Top, CellLeft(Pos + 1), Bottom);
-            OutTextXY(CellLeft(Pos), Baseline, std::string(1, Digit));
-            if (Typed != nullptr) Typed(Text.substr(Text.find_first_not_of(' ')));
-            continue;
-        }
-        // The program ends on the screen as it is, the cursor and the highlight in it.
-        if (Key == KeyEsc) return FieldLeftWithEsc;
-        if (Pos > 0) PutImage(CellLeft(Pos), Top, CursorSprite, XorPut);
-        if (Key == KeyRight) continue;
-        const bool Closed = Button != nullptr && Button->Action == PadClose;
-        Readable = !Closed && ParseNumber(Calculator && !Entry.empty() ? PadReading(Entry) : Text, Value);
-        // A stored entry reads as the read-out will.
-        if (Calculator && !Closed) ShowEntry(FormatNumber(Value, Line.Width, Line.Decimals));
-        PutImage(PanelLeft, Top, FieldHighlight, XorPut);
-        if (Closed) return FieldClosed;
-        if (Pressed) Press = Input;
-        return Pressed           ? FieldLeftWithPress
-               : Key == KeyEnter ? FieldLeftWithEnter
-                                 : FieldLeftWithTab;
     }
 }

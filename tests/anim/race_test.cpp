@@ -404,6 +404,61 @@ TEST(DescentRace, StandsStillStepsAndGoesOn) {
     EXPECT_EQ(ScreenHash(), Frames.back());
 }
 
+// Where the cycloid's ball must stand when the standing race goes on, in pixels, and whether it did
+// (the broken line's ball where its motion puts it then).
+int WentOnX = 0, WentOnY = 0;
+bool WentOnThere = false;
+
+void RecordWentOn(RaceMoment Moment, double T) {
+    RecordMoment(Moment, T);
+    if (Moment != RaceWentOn) return;
+    const PathState Broken = BrokenLineMotion(0, T);
+    PutImage(WentOnX - 10, WentOnY - 10, BallSpriteA, XorPut);
+    PutImage(PixelX(Broken.X) - 10, PixelY(Broken.Y) - 10, BallSpriteB, XorPut);
+    WentOnThere = ScreenSnapshot() == BeforeRace;
+    PutImage(PixelX(Broken.X) - 10, PixelY(Broken.Y) - 10, BallSpriteB, XorPut);
+    PutImage(WentOnX - 10, WentOnY - 10, BallSpriteA, XorPut);
+}
+
+// Steps past the race's end stand at its duration exactly, the cycloid's ball on B; steps back past
+// the release stand at 0, the balls on A.
+TEST(DescentRace, StepsStopAtTheEndsOfTheRace) {
+    struct Case {
+        double PauseAt; // a fraction of the duration
+        int Key;
+        bool ToEnd;
+    };
+    const Case Cases[] = {{0.95, 'l', true}, {0.02, 'j', false}};
+    const RaceKeysNamed Named;
+    RaceMoments = RecordWentOn;
+    for (const Case& C : Cases) {
+        SCOPED_TRACE(C.ToEnd ? "past the end" : "back past the release");
+        SetUpPlot(3, 3, 0, 500);
+        const double Tc = CycloidArrival(), Stands = C.ToEnd ? Tc : 0;
+        WentOnX = PixelX(C.ToEnd ? X1 : 0);
+        WentOnY = PixelY(C.ToEnd ? Y1 : 0);
+        Fake.Step = 1.0 / 60;
+        BeforeRace = ScreenSnapshot();
+        Moments.clear();
+        StepsExact = true;
+        WentOnThere = false;
+        Fake.Keys = {{Start + C.PauseAt * Tc, 'k'}};
+        for (int I = 0; I < 10; ++I) Fake.Keys.push_back({Start + 1.5, C.Key});
+        Fake.Keys.push_back({Start + 2, 'k'});
+        Race();
+        std::vector<double> Stepped;
+        for (const auto& [Moment, T] : Moments)
+            if (Moment == RaceStepped) Stepped.push_back(T);
+        ASSERT_EQ(Stepped.size(), 10u);
+        for (const double T : Stepped) EXPECT_TRUE(T >= 0 && T <= Tc) << T;
+        EXPECT_EQ(Stepped.back(), Stands);
+        EXPECT_EQ(Stepped[Stepped.size() - 2], Stands);
+        EXPECT_TRUE(StepsExact);
+        EXPECT_TRUE(WentOnThere);
+        EXPECT_EQ(Moments.back().first, RaceOver);
+    }
+}
+
 struct TimedPress {
     double At;
     int X, Y;

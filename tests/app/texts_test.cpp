@@ -108,7 +108,8 @@ TEST(ScreenTexts, EachPathsLabelFitsItsLine) {
 // and in --help.
 TEST(ScreenTexts, TheKeysHelpNamesEveryKeyAndThePointer) {
     std::vector<std::string> Keys = {"Enter", "Tab", "Esc", "8, 2, 4, 6"};
-    for (char Letter : PlacedKeyLetters()) Keys.push_back(std::string(1, Letter - 'a' + 'A'));
+    for (char Letter : PlacedKeyLetters())
+        Keys.push_back(std::string(1, static_cast<char>(Letter - 'a' + 'A')));
     for (Language Lang : {Russian, English}) {
         const std::string Help = KeysHelp(Lang);
         for (const std::string& Key : Keys)

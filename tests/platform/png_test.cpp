@@ -41,6 +41,7 @@ namespace {
 // 16 x 3: every colour, the same reversed, and a row of one colour.
 std::vector<std::uint8_t> Pattern() {
     std::vector<std::uint8_t> Frame;
+    Frame.reserve(16 * 3);
     for (int X = 0; X < 16; ++X) Frame.push_back(static_cast<std::uint8_t>(X));
     for (int X = 0; X < 16; ++X) Frame.push_back(static_cast<std::uint8_t>(15 - X));
     for (int X = 0; X < 16; ++X) Frame.push_back(13);
@@ -173,7 +174,7 @@ TEST_F(PngFile, FoldersAndSocketsAreRefusedAndStayAsTheyWere) {
     sockaddr_un Address{};
     Address.sun_family = AF_UNIX;
     ASSERT_LT(Socket.string().size(), sizeof Address.sun_path);
-    std::strcpy(Address.sun_path, Socket.c_str());
+    std::memcpy(Address.sun_path, Socket.c_str(), Socket.string().size() + 1);
     ASSERT_EQ(bind(Fd, reinterpret_cast<sockaddr*>(&Address), sizeof Address), 0);
     const std::vector<std::uint8_t> Frame = Pattern();
     const struct {

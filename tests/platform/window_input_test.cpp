@@ -57,6 +57,7 @@ SDL_Event Finger(Uint32 Type, float X, float Y) {
 
 std::vector<int> QueuedCodes() {
     std::vector<int> Codes;
+    Codes.reserve(InputQueue.size());
     for (const InputEvent& E : InputQueue) Codes.push_back(E.Kind == KeyInput ? E.Code : -1);
     return Codes;
 }
@@ -137,6 +138,7 @@ TEST(WindowInput, KeysThatTypeNoTextActByTheirPlace) {
         std::string Error;
         ASSERT_TRUE(ParseKeyScript(Name, Events, Error)) << Error;
         std::vector<int> Codes;
+        Codes.reserve(Events.size());
         for (const InputEvent& E : Events) Codes.push_back(E.Code);
         ResetInput();
         TranslateInput(Key(SDLK_UNKNOWN, Scan, false));

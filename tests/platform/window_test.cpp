@@ -107,6 +107,7 @@ class Window : public TempFolder {
         }
         Variables.push_back("DISPLAY=" + Display);
         std::vector<char*> Env;
+        Env.reserve(Variables.size() + 1);
         for (std::string& V : Variables) Env.push_back(V.data());
         Env.push_back(nullptr);
         const char* Argv[] = {BRACHISTOCHRONE_BINARY, nullptr};
