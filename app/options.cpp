@@ -290,7 +290,7 @@ OptionsOutcome Collect(const std::vector<std::string>& Arguments, bool Page, Giv
         if (Row == OptionCount) {
             if (Page)
                 Parsed.Ignored.push_back(Name.substr(Name.rfind("--", 0) == 0 ? 2 : 0));
-            else if (Argument.rfind("-", 0) == 0)
+            else if (Argument.rfind('-', 0) == 0)
                 Refuse("unknown option '" + Quoted(Argument) + "'");
             else
                 Refuse("unexpected argument '" + Quoted(Argument) + "'");

@@ -47,6 +47,7 @@ static_assert(std::size(EnglishStrings) == PanelTextCount);
 
 std::vector<ScreenText> Placed(const char* const* Strings) {
     std::vector<ScreenText> Texts;
+    Texts.reserve(PanelTextCount);
     for (int I = 0; I < PanelTextCount; ++I)
         Texts.push_back({PanelTextPlaces[I].X, PanelTextPlaces[I].Y, Strings[I]});
     return Texts;
@@ -315,7 +316,7 @@ std::string CoordinatesAnnouncement() {
 }
 
 std::string PaceAnnouncement() {
-    const std::string Label = PaceLabel(ScreenLanguage, RaceSlowdown);
+    std::string Label = PaceLabel(ScreenLanguage, RaceSlowdown);
     if (!Label.empty()) return Label;
     return ScreenLanguage == English ? "true time" : "настоящее время";
 }
