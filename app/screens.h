@@ -36,8 +36,9 @@ extern const ModeRow SpeedGraphMode;
 // problem comes back when it is left.
 extern const ModeRow TautochroneMode;
 
-// UTF-8 names of the graph's axes, in ScreenLanguage: 0 time, 1 speed.
-const char* GraphAxisName(int Axis);
+// UTF-8 texts of the speed graph, in ScreenLanguage: 0 the time axis's name, 1 the speed axis's,
+// 2 the line shown in place of the curves when B = A.
+const char* GraphText(int Line);
 // UTF-8 texts of the tautochrone's screen, in ScreenLanguage: the two times' labels, the line that
 // says V0 plays no part, and what a screen reader hears after its Draw.
 const char* TautochroneLabel(int Line);

@@ -54,7 +54,7 @@ TEST_P(SpeedGraph, EveryCurveEndsOnTheSpeedAtB) {
         Picture(Keys);
         const double AtB = std::sqrt(V0 * V0 + 2 * 9.81 * Y1);
         const auto Row = [&](double Speed) {
-            return ScaleY(ToScreen((1 - Speed / GraphSpeed) * PlotRange));
+            return ScaleY(ToScreen(GraphWorldY(GraphSpeed, Speed)));
         };
         // The dotted line across the graph.
         EXPECT_GT(CountPixels({LightGray}, 62, Row(AtB), 459, Row(AtB)), 40);
@@ -81,9 +81,9 @@ TEST_P(SpeedGraph, TheSpeedAxisHoldsEveryPathsFastest) {
         for (int K = 0; K <= 2000; ++K)
             Fastest =
                 std::max(Fastest, Path.Ball.Motion(Path.Ball.Release, *Path.Time * K / 2000).Speed);
-        EXPECT_LE(Fastest, GraphSpeed * (1 + 1e-3)) << Path.Label[English];
+        EXPECT_LE(Fastest, GraphSpeed.To) << Path.Label[English];
     }
-    EXPECT_GT(GraphSpeed, 7.6);
+    EXPECT_GT(GraphSpeed.To, 7.6);
 }
 
 INSTANTIATE_TEST_SUITE_P(ScreenHeights, SpeedGraph, ::testing::Values(480, 350));
