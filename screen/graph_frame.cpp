@@ -14,9 +14,9 @@ constexpr int AxisX = 64, DataRight = 420, TimeTip = 468;
 constexpr int Foot = 440, DataTop = 32, SpeedTip = 4;
 // On a broken speed axis its first graduation stands this far above the foot, the break between.
 constexpr int BreakGap = 24;
-// The time labels stand under their graduations, at least 50 pixels apart; the speed labels in the
+// The time labels stand under their graduations, at least 59 pixels apart; the speed labels in the
 // 60 pixels left of the axis.
-constexpr int TimeSteps = 7, TimeChars = 5, SpeedSteps = 8, SpeedChars = 7;
+constexpr int TimeSteps = 6, TimeChars = 6, SpeedSteps = 8, SpeedChars = 7;
 
 int LabelChars(const GraphAxis& Axis, int K) {
     return static_cast<int>(AxisLabel(Axis, K).size());
