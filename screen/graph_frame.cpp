@@ -23,7 +23,7 @@ int LabelChars(const GraphAxis& Axis, int K) {
 }
 
 // The finest round step that takes Low to High (0 to High when FromZero) in at most MostSteps
-// graduations, none labelled wider than MostChars characters.
+// graduations, none labelled wider than MostChars characters where any step's labels fit.
 GraphAxis RoundAxis(double Low, double High, bool FromZero, int MostSteps, int MostChars) {
     const double Base = FromZero ? 0 : Low;
     if (!(High > Base) || !std::isfinite(High)) High = Base + 1;
@@ -37,7 +37,9 @@ GraphAxis RoundAxis(double Low, double High, bool FromZero, int MostSteps, int M
         if (Last - First <= MostSteps) {
             const GraphAxis Axis{First * Step, Last * Step, Step, static_cast<int>(Last - First),
                                  std::max(0, -Exponent)};
-            if (LabelChars(Axis, 0) <= MostChars && LabelChars(Axis, Axis.Steps) <= MostChars)
+            // Without decimals a coarser step only widens the labels.
+            if ((Axis.Steps == 1 && Axis.Decimals == 0) ||
+                (LabelChars(Axis, 0) <= MostChars && LabelChars(Axis, Axis.Steps) <= MostChars))
                 return Axis;
         }
         if (Mantissa == 5) ++Exponent;

@@ -58,6 +58,8 @@ TEST(GraphAxes, RoundStepsWithTheDecimalsTheyNeed) {
     // A range whose fine steps' labels would not fit takes a coarser step rather than crowd them.
     const GraphAxis Instant = TimeAxis(1e-6);
     EXPECT_EQ(AxisLabel(Instant, 1), "0.0001");
+    // Labels too wide for any step: one step, not a search without end.
+    EXPECT_EQ(TimeAxis(5e6).Steps, 1);
 }
 
 // Over ranges from a millisecond to a kilosecond and speeds up to 2 km/s: round steps, labels that
