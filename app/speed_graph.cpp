@@ -60,7 +60,7 @@ const char* GraphText(int Line) {
 namespace {
 
 // Every curve ends at the speed at B, which energy alone sets: a dotted line stands there. With
-// B = A there is no descent: the axes of a second from rest or V0 and a line that says so.
+// B = A there is no descent: empty axes over a second and a line that says so.
 bool DrawSpeedGraph() {
     SolveProblem(PlotRange);
     // The plot's range still holds B, for the plot to come back to; the graph scales to it.
