@@ -30,7 +30,6 @@ const ModeRow* KeyedMode(Command Does) {
 
 // A mode is entered over the one shown, which it gives back when it is left.
 void Enter(const ModeRow& Row) {
-    if (Shown().ClearPicture != nullptr) Shown().ClearPicture();
     EnteredFrom[Row.Mode] = ShownMode;
     ShownMode = Row.Mode;
     if (Row.Enter != nullptr) Row.Enter();
@@ -69,7 +68,6 @@ bool SwitchMode(Command Does) {
     const ModeRow* Row = KeyedMode(Does);
     if (Row == nullptr) return false;
     if (Row->Mode == ShownMode) {
-        if (Row->ClearPicture != nullptr) Row->ClearPicture();
         if (Row->Leave != nullptr) Row->Leave();
         ShownMode = EnteredFrom[Row->Mode];
     } else {

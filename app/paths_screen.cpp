@@ -30,5 +30,5 @@ bool DrawPaths() {
 } // namespace
 
 const ModeRow PathsMode = {
-    PathsScreen, NoCommand, DrawPaths, ShowPathsReadouts, DrawAnnouncement, nullptr, nullptr,
+    PathsScreen, NoCommand, DrawPaths, ShowPathsReadouts, DrawAnnouncement, nullptr,
     nullptr,     true,      {}};

@@ -20,9 +20,6 @@ struct ModeRow {
     // What entering and leaving it do to the problem and the panels; null for nothing.
     void (*Enter)();
     void (*Leave)();
-    // Clears what its picture leaves outside the plot's frame, which the next screen's frame does
-    // not cover: when it is left, and when another mode is entered over it; null for nothing.
-    void (*ClearPicture)();
     // Whether the marker stands on B and follows it when B moves.
     bool MarksB;
     // The commands that do nothing while it is shown, up to the first NoCommand.
@@ -38,8 +35,9 @@ extern const ModeRow SpeedGraphMode;
 // problem comes back when it is left.
 extern const ModeRow TautochroneMode;
 
-// UTF-8 names of the graph's axes, in ScreenLanguage: 0 time, 1 speed.
-const char* GraphAxisName(int Axis);
+// UTF-8 texts of the speed graph, in ScreenLanguage: 0 the time axis's name, 1 the speed axis's,
+// 2 the line shown in place of the curves when B = A.
+const char* GraphText(int Line);
 // UTF-8 texts of the tautochrone's screen, in ScreenLanguage: the two times' labels, the line that
 // says V0 plays no part, and what a screen reader hears after its Draw.
 const char* TautochroneLabel(int Line);

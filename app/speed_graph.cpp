@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 namespace {
 
@@ -22,11 +23,11 @@ const PathRow* Traced = nullptr;
 
 // The graph in world metres of the plot: time across, speed up from the bottom.
 double GraphX(double T) {
-    return T / GraphTime * PlotRange;
+    return GraphWorldX(GraphTime, T);
 }
 
 double GraphY(double Speed) {
-    return (1 - Speed / GraphSpeed) * PlotRange;
+    return GraphWorldY(GraphSpeed, Speed);
 }
 
 double TracedX(double T) {
@@ -51,48 +52,62 @@ constexpr int SpeedSamples = 400;
 
 } // namespace
 
-const char* GraphAxisName(int Axis) {
-    static const char* const Names[2][2] = {{"t, с", "v, м/с"}, {"t, s", "v, m/s"}};
-    return Names[ScreenLanguage == English ? 1 : 0][Axis];
+const char* GraphText(int Line) {
+    static const char* const Texts[2][3] = {{"t, с", "v, м/с", "B = A: спуска нет"},
+                                            {"t, s", "v, m/s", "B = A: no descent"}};
+    return Texts[ScreenLanguage == English ? 1 : 0][Line];
 }
 
 namespace {
 
-// Every curve ends at the speed at B, which energy alone sets: a dotted line stands there.
+// Every curve ends at the speed at B, which energy alone sets: a dotted line stands there. With
+// B = A there is no descent: empty axes over a second and a line that says so.
 bool DrawSpeedGraph() {
     SolveProblem(PlotRange);
     // The plot's range still holds B, for the plot to come back to; the graph scales to it.
     GrowPlotRange();
     const double AtB = std::sqrt(V0 * V0 + TwoGravity * Y1);
-    GraphTime = 0;
-    GraphSpeed = AtB;
+    const bool NoDescent = X1 == 0 && Y1 == 0;
+    double Longest = 0, Fastest = AtB;
     for (int I = 0; I < PathCount; ++I) {
         const PathRow& Row = Paths[I];
         if (X1 == 0 || !Arrives(Row)) continue;
-        GraphTime = std::max(GraphTime, *Row.Time);
+        Longest = std::max(Longest, *Row.Time);
         for (int K = 0; K <= SpeedSamples; ++K)
-            GraphSpeed = std::max(
-                GraphSpeed, Row.Ball.Motion(Row.Ball.Release, *Row.Time * K / SpeedSamples).Speed);
+            Fastest = std::max(
+                Fastest, Row.Ball.Motion(Row.Ball.Release, *Row.Time * K / SpeedSamples).Speed);
     }
-    if (X1 == 0) GraphTime = CycloidTime;
-    if (!(GraphTime > 0)) GraphTime = 1;
-    if (!(GraphSpeed > 0)) GraphSpeed = 1;
-    DrawGraphFrame(GraphTime, GraphSpeed);
-    SetTextStyle(0, HorizDir, 1);
-    SetTextJustify(LeftText, TopText);
-    SetColor(LightBlue);
-    OutTextXY(2, ScaleY(32), Cp866(GraphAxisName(1)));
-    OutTextXY(462 - TextWidth(Cp866(GraphAxisName(0))), ScaleY(446), Cp866(GraphAxisName(0)));
+    if (X1 == 0) Longest = CycloidTime;
+    if (!(Longest > 0)) Longest = 1;
+    GraphTime = TimeAxis(Longest);
+    // Every path starts at V0 and never goes slower.
+    GraphSpeed = NoDescent ? SpeedAxis(0, std::max(V0, 1.0)) : SpeedAxis(V0, Fastest);
+    DrawGraphFrame(GraphTime, GraphSpeed, Cp866(GraphText(0)), Cp866(GraphText(1)));
+    const int Start = ToScreen(GraphX(0)), End = ToScreen(GraphX(GraphTime.To));
+    if (NoDescent) {
+        // On a black strip of its own across the grid.
+        const std::string Text = Cp866(GraphText(2));
+        const int X = (Start + End) / 2, Y = ScaleY(ToScreen(GraphY(GraphSpeed.To / 2)));
+        SetTextStyle(0, HorizDir, 1);
+        SetFillStyle(SolidFill, Black);
+        Bar(X - TextWidth(Text) / 2 - 4, Y - 7, X + TextWidth(Text) / 2 + 4, Y + 6);
+        SetTextJustify(CenterText, CenterText);
+        SetColor(White);
+        OutTextXY(X, Y, Text);
+        return false;
+    }
     SetColor(LightGray);
     SetLineStyle(DottedLn, 1, NormWidth);
     const int Level = ScaleY(ToScreen(GraphY(AtB)));
-    Line(60, Level, 460, Level);
+    Line(Start + 1, Level, End, Level);
     SetLineStyle(SolidLn, 1, NormWidth);
     bool Raced = false;
     if (X1 == 0) {
         // The vertical fall: v = V0 + g t, the same on every path.
         SetColor(LightGreen);
-        Line(ToScreen(0), ScaleY(ToScreen(GraphY(V0))), ToScreen(GraphX(GraphTime)), Level);
+        SetLineStyle(SolidLn, 1, ThickWidth);
+        Line(Start, ScaleY(ToScreen(GraphY(V0))), ToScreen(GraphX(Longest)), Level);
+        SetLineStyle(SolidLn, 1, NormWidth);
     } else {
         for (int I = 0; I < PathCount; ++I)
             if (Arrives(Paths[I])) {
@@ -102,12 +117,6 @@ bool DrawSpeedGraph() {
         Raced = RaceShownPaths(OnGraph);
     }
     return Raced;
-}
-
-// The graph's dots at speed 0 reach below the plot's frame, which the plot does not clear.
-void ClearBelowGraph() {
-    SetFillStyle(SolidFill, Black);
-    Bar(0, ScaleY(470) + 1, 470, GetMaxY());
 }
 
 } // namespace
@@ -120,6 +129,5 @@ const ModeRow SpeedGraphMode = {SpeedGraphScreen,
                                 DrawAnnouncement,
                                 nullptr,
                                 nullptr,
-                                ClearBelowGraph,
                                 false,
                                 {}};

@@ -2,6 +2,8 @@
 // application reads and writes them through these names.
 #pragma once
 
+#include "screen/screen.h"
+
 #include <cstdint>
 #include <vector>
 
@@ -49,10 +51,10 @@ extern double& ArchY1;
 // What the race's clock covers while it is shown; empty when it is not.
 extern std::vector<std::uint8_t>& ClockUnder;
 
-// The speed graph's ranges: time from 0 to GraphTime, the longest shown descent time, speed from 0
-// to GraphSpeed, the largest reached.
-extern double& GraphTime;
-extern double& GraphSpeed;
+// The speed graph's axes: time from 0 past the longest shown descent time, speed past the largest
+// reached.
+extern GraphAxis& GraphTime;
+extern GraphAxis& GraphSpeed;
 
 // A press on the plot that has not been released yet: B follows the pointer.
 extern bool& Dragging;

@@ -125,7 +125,6 @@ const ModeRow TautochroneMode = {TautochroneScreen,
                                  TautochroneAnnouncement,
                                  EnterTautochrone,
                                  LeaveTautochrone,
-                                 nullptr,
                                  true,
                                  {ChordCommand, ArcCommand, GraphCommand}};
 

@@ -1,13 +1,11 @@
 #include "graph/graph.h"
 #include "screen/screen.h"
 
-#include <algorithm>
-
 namespace {
 
 // The plot area's border, axes and grid; the columns labelled by tenths of XRange from the left,
-// the rows by tenths of YRange from the top down or, Upward, from the bottom up.
-void DrawGrid(double XRange, double YRange, bool Upward) {
+// the rows by tenths of YRange from the top down.
+void DrawGrid(double XRange, double YRange) {
     SetFillStyle(SolidFill, Black);
     SetColor(LightGray);
     SetLineStyle(SolidLn, 1, NormWidth);
@@ -46,7 +44,7 @@ void DrawGrid(double XRange, double YRange, bool Upward) {
     int Y = ScaleY(60);
     SetTextStyle(0, HorizDir, 0);
     for (int k = 1; k <= 11; ++k) {
-        OutTextXY(5, Y, FormatNumber(Upward ? std::max(0.0, YRange - Label) : Label, 5, 3));
+        OutTextXY(5, Y, FormatNumber(Label, 5, 3));
         SetColor(LightRed);
         SetLineStyle(DottedLn, 1, NormWidth);
         Line(59, Y, 460, Y);
@@ -64,9 +62,5 @@ void DrawGrid(double XRange, double YRange, bool Upward) {
 
 void DrawFrame() {
     GrowPlotRange();
-    DrawGrid(PlotRange, PlotRange, false);
-}
-
-void DrawGraphFrame(double TimeRange, double SpeedRange) {
-    DrawGrid(TimeRange, SpeedRange, true);
+    DrawGrid(PlotRange, PlotRange);
 }

@@ -33,9 +33,29 @@ std::string FormatNumber(double X, int Width, int Decimals);
 // Clears the plot area and draws its border, axes, grid and labels for the current PlotRange,
 // which it first grows to hold B.
 void DrawFrame();
-// The same frame for a graph against time: the columns by tenths of TimeRange, the rows by tenths
-// of SpeedRange from 0 at the bottom up to SpeedRange at the top. PlotRange stays as it is.
-void DrawGraphFrame(double TimeRange, double SpeedRange);
+
+// One axis of a graph against time: From to To in Steps round steps of Step (1, 2 or 5 times a
+// power of ten), labelled with the Decimals the step needs. A speed axis whose From lies above 0
+// is drawn broken, with 0 at its foot.
+struct GraphAxis {
+    double From, To, Step;
+    int Steps, Decimals;
+};
+// The time axis from 0 to the first graduation at or past Longest.
+GraphAxis TimeAxis(double Longest);
+// The speed axis up to the first graduation at or past Fastest: from 0, or, where the speeds from
+// Slowest up would fill less than a third of that, from the last graduation at or below Slowest.
+GraphAxis SpeedAxis(double Slowest, double Fastest);
+// The label of graduation K, K = 0 standing for From.
+std::string AxisLabel(const GraphAxis& Axis, int K);
+// Where the graph puts time T and speed V, in world metres of the plot as ToScreen maps them.
+double GraphWorldX(const GraphAxis& Time, double T);
+double GraphWorldY(const GraphAxis& Speed, double V);
+// Clears the plot area and draws a graph's frame in it: time to the right along the bottom and
+// speed up the left, each axis with its arrow, graduations, dotted grid lines and labels, and its
+// name (code page 866) at the arrow. PlotRange stays as it is.
+void DrawGraphFrame(const GraphAxis& Time, const GraphAxis& Speed, const std::string& TimeName,
+                    const std::string& SpeedName);
 // Traces the curve (FX(t), FY(t)) in metres, t from TFrom to TTo, as 199 segments 3 pixels thick.
 void TraceCurve(double TFrom, double TTo, double (*FX)(double), double (*FY)(double), int Colour);
 

@@ -13,6 +13,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -54,7 +55,7 @@ TEST_P(SpeedGraph, EveryCurveEndsOnTheSpeedAtB) {
         Picture(Keys);
         const double AtB = std::sqrt(V0 * V0 + 2 * 9.81 * Y1);
         const auto Row = [&](double Speed) {
-            return ScaleY(ToScreen((1 - Speed / GraphSpeed) * PlotRange));
+            return ScaleY(ToScreen(GraphWorldY(GraphSpeed, Speed)));
         };
         // The dotted line across the graph.
         EXPECT_GT(CountPixels({LightGray}, 62, Row(AtB), 459, Row(AtB)), 40);
@@ -81,9 +82,76 @@ TEST_P(SpeedGraph, TheSpeedAxisHoldsEveryPathsFastest) {
         for (int K = 0; K <= 2000; ++K)
             Fastest =
                 std::max(Fastest, Path.Ball.Motion(Path.Ball.Release, *Path.Time * K / 2000).Speed);
-        EXPECT_LE(Fastest, GraphSpeed * (1 + 1e-3)) << Path.Label[English];
+        EXPECT_LE(Fastest, GraphSpeed.To) << Path.Label[English];
     }
-    EXPECT_GT(GraphSpeed, 7.6);
+    EXPECT_GT(GraphSpeed.To, 7.6);
+}
+
+// With a large V0 the speeds differ by hundredths of a metre a second: the speed axis starts just
+// below V0, and every curve rises across most of it inside the graph, nothing below the frame.
+TEST_P(SpeedGraph, CurvesStayInsideTheFrameForALargeV0) {
+    for (const double B : {3.0, 0.0}) {
+        SCOPED_TRACE(B);
+        ProgramOptions Fast;
+        Fast.X1 = 3;
+        Fast.Y1 = B;
+        Fast.V0 = 999.999;
+        Fast.Chord = Fast.Arc = true;
+        SessionPicture("v", GetParam(), Fast, 500);
+        EXPECT_GT(GraphSpeed.From, 990);
+        const int Left = ToScreen(GraphWorldX(GraphTime, 0));
+        const int Right = ToScreen(GraphWorldX(GraphTime, GraphTime.To));
+        const int Foot = ScaleY(ToScreen(GraphWorldY(GraphSpeed, GraphSpeed.From)));
+        const int Top = ScaleY(ToScreen(GraphWorldY(GraphSpeed, GraphSpeed.To)));
+        for (int I = 0; I < PathCount; ++I) {
+            const PathRow& Path = Paths[I];
+            if (!PathShown(Path) || (Path.Never != nullptr && *Path.Never)) continue;
+            SCOPED_TRACE(Path.Label[English]);
+            int Highest = ScreenHeight(), Lowest = -1;
+            for (int K = 0; K <= 100; ++K) {
+                const double Speed =
+                    Path.Ball.Motion(Path.Ball.Release, *Path.Time * K / 100).Speed;
+                const int Y = ScaleY(ToScreen(GraphWorldY(GraphSpeed, Speed)));
+                Highest = std::min(Highest, Y);
+                Lowest = std::max(Lowest, Y);
+            }
+            EXPECT_GE(Highest, Top);
+            EXPECT_LE(Lowest, Foot);
+            // Level with A the speed hardly changes, and the curves run level.
+            if (B > 0) {
+                EXPECT_GT(Lowest - Highest, (Foot - Top) / 2);
+            }
+        }
+        // The curves' own pixels, balls aside, within the graph's columns and rows.
+        EXPECT_EQ(
+            CountPixels({LightCyan, LightGreen, LightMagenta, Brown}, 0, 0, Left - 11, ScaleY(470)),
+            0);
+        EXPECT_EQ(CountPixels({LightCyan, LightGreen, LightMagenta, Brown}, Right + 11, 0, 470,
+                              ScaleY(470)),
+                  0);
+        EXPECT_EQ(CountPixels({LightCyan, LightGreen, LightMagenta, Brown}, 0, 0, 470, Top - 11),
+                  0);
+        EXPECT_EQ(ColoursIn(0, ScaleY(470) + 1, 470, GetMaxY()), std::set<int>{Black});
+    }
+}
+
+// With B = A there is no descent to draw: a second of time, a line that says so, no curve, no
+// race.
+TEST_P(SpeedGraph, BAtAShowsASecondAndSaysThereIsNoDescent) {
+    for (const double Start : {0.0, 5.0}) {
+        ProgramOptions Still;
+        Still.X1 = Still.Y1 = 0;
+        Still.V0 = Start;
+        SessionPicture("v", GetParam(), Still, 500);
+        EXPECT_EQ(GraphTime.To, 1);
+        EXPECT_EQ(GraphSpeed.From, 0);
+        EXPECT_GE(GraphSpeed.To, Start);
+        EXPECT_GT(CountPixels({White}, 70, 0, 420, ScaleY(470)), 50) << Start;
+        EXPECT_EQ(CountPixels({LightCyan, LightGreen, LightMagenta, Brown, LightGray}, 1, 1, 469,
+                              ScaleY(470) - 1),
+                  0)
+            << Start;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(ScreenHeights, SpeedGraph, ::testing::Values(480, 350));

@@ -173,6 +173,8 @@ TEST(ScreenRoutines, SetTheirOwnDrawingState) {
         void (*Draw)();
     } Routines[] = {
         {"DrawFrame", DrawFrame},
+        {"DrawGraphFrame",
+         [] { DrawGraphFrame(TimeAxis(1.5), SpeedAxis(10, 12.6), "t, s", "v, m/s"); }},
         {"TraceCurve", [] { TraceCurve(ThetaStart, ThetaEnd, CycloidX, CycloidY, LightCyan); }},
         {"DrawChord", [] { DrawChord(ChordColour); }},
         {"MakeMarkerSprite", MakeMarkerSprite},
