@@ -16,6 +16,7 @@ bool Draw() {
     if (TautochroneShown) return DrawTautochrone();
     // The corner search spans the plot that DrawFrame grows to hold B: its result moves with its
     // bound, within MinimumTolerance, and so would the broken line's pixels.
+    ClampProblem();
     SolveProblem(PlotRange);
     if (GraphShown) return DrawSpeedGraph();
     DrawFrame();

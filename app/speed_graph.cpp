@@ -14,9 +14,6 @@
 
 namespace {
 
-// The row whose speed TraceCurve is tracing.
-const PathRow* Traced = nullptr;
-
 // The graph in world metres of the plot: time across, speed up from the bottom.
 double GraphX(double T) {
     return T / GraphTime * PlotRange;
@@ -24,14 +21,6 @@ double GraphX(double T) {
 
 double GraphY(double Speed) {
     return (1 - Speed / GraphSpeed) * PlotRange;
-}
-
-double TracedX(double T) {
-    return GraphX(T);
-}
-
-double TracedY(double T) {
-    return GraphY(Traced->Ball.Motion(Traced->Ball.Release, T).Speed);
 }
 
 PathState OnGraph(const PathState& At, double T) {
@@ -57,7 +46,7 @@ const char* GraphAxisName(int Axis) {
 bool DrawSpeedGraph() {
     // The plot's range still holds B, for the plot to come back to; the graph scales to it.
     GrowPlotRange();
-    const double AtB = std::sqrt(V0 * V0 + TwoGravity * Y1);
+    const double AtB = std::sqrt(V0 * V0 + 2 * Gravity * Y1);
     GraphTime = 0;
     GraphSpeed = AtB;
     for (int I = 0; I < PathCount; ++I) {
@@ -89,10 +78,11 @@ bool DrawSpeedGraph() {
         Line(ToScreen(0), ScaleY(ToScreen(GraphY(V0))), ToScreen(GraphX(GraphTime)), Level);
     } else {
         for (int I = 0; I < PathCount; ++I)
-            if (Arrives(Paths[I])) {
-                Traced = &Paths[I];
-                TraceCurve(0, *Paths[I].Time, TracedX, TracedY, Paths[I].Colour);
-            }
+            if (const PathRow& Row = Paths[I]; Arrives(Row))
+                TraceCurve(
+                    0, *Row.Time, GraphX,
+                    [&Row](double T) { return GraphY(Row.Ball.Motion(Row.Ball.Release, T).Speed); },
+                    Row.Colour);
         RaceView = OnGraph;
         Raced = RaceShownPaths();
         RaceView = nullptr;
