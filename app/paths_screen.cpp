@@ -12,6 +12,7 @@ namespace {
 bool DrawPaths() {
     // The corner search spans the plot that DrawFrame grows to hold B: its result moves with its
     // bound, within MinimumTolerance, and so would the broken line's pixels.
+    ClampProblem();
     SolveProblem(PlotRange);
     DrawFrame();
     for (int I = 0; I < PathCount; ++I)

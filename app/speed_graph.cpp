@@ -18,9 +18,6 @@
 
 namespace {
 
-// The row whose speed TraceCurve is tracing.
-const PathRow* Traced = nullptr;
-
 // The graph in world metres of the plot: time across, speed up from the bottom.
 double GraphX(double T) {
     return GraphWorldX(GraphTime, T);
@@ -28,14 +25,6 @@ double GraphX(double T) {
 
 double GraphY(double Speed) {
     return GraphWorldY(GraphSpeed, Speed);
-}
-
-double TracedX(double T) {
-    return GraphX(T);
-}
-
-double TracedY(double T) {
-    return GraphY(Traced->Ball.Motion(Traced->Ball.Release, T).Speed);
 }
 
 PathState OnGraph(const PathState& At, double T) {
@@ -63,10 +52,11 @@ namespace {
 // Every curve ends at the speed at B, which energy alone sets: a dotted line stands there. With
 // B = A there is no descent: empty axes over a second and a line that says so.
 bool DrawSpeedGraph() {
+    ClampProblem();
     SolveProblem(PlotRange);
     // The plot's range still holds B, for the plot to come back to; the graph scales to it.
     GrowPlotRange();
-    const double AtB = std::sqrt(V0 * V0 + TwoGravity * Y1);
+    const double AtB = std::sqrt(V0 * V0 + 2 * Gravity * Y1);
     const bool NoDescent = X1 == 0 && Y1 == 0;
     double Longest = 0, Fastest = AtB;
     for (int I = 0; I < PathCount; ++I) {
@@ -110,10 +100,11 @@ bool DrawSpeedGraph() {
         SetLineStyle(SolidLn, 1, NormWidth);
     } else {
         for (int I = 0; I < PathCount; ++I)
-            if (Arrives(Paths[I])) {
-                Traced = &Paths[I];
-                TraceCurve(0, *Paths[I].Time, TracedX, TracedY, Paths[I].Colour);
-            }
+            if (const PathRow& Row = Paths[I]; Arrives(Row))
+                TraceCurve(
+                    0, *Row.Time, GraphX,
+                    [&Row](double T) { return GraphY(Row.Ball.Motion(Row.Ball.Release, T).Speed); },
+                    Row.Colour);
         Raced = RaceShownPaths(OnGraph);
     }
     return Raced;

@@ -17,6 +17,7 @@ void DrawPhysics(benchmark::State& State) {
         X1 = Row[0];
         Y1 = Row[1];
         V0 = Row[2];
+        ClampProblem();
         SolveProblem(10);
         benchmark::DoNotOptimize(ThetaEnd);
         benchmark::DoNotOptimize(BrokenTime);
@@ -37,6 +38,7 @@ void DegenerateDrawPhysics(benchmark::State& State) {
         X1 = Row[0];
         Y1 = Row[1];
         V0 = Row[2];
+        ClampProblem();
         SolveProblem(10);
         benchmark::DoNotOptimize(ThetaEnd);
         benchmark::DoNotOptimize(BrokenTime);

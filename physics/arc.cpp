@@ -29,7 +29,8 @@ double CarlsonRF(double X, double Y, double Z) {
         Z = (Z + Lambda) / 4;
         const double Mean = (X + Y + Z) / 3;
         const double Dx = 1 - X / Mean, Dy = 1 - Y / Mean, Dz = -(Dx + Dy);
-        if (std::max({std::fabs(Dx), std::fabs(Dy), std::fabs(Dz)}) < 0.0025 || Mean == 0) {
+        // Written so that NaN arguments end the loop too.
+        if (!(std::max({std::fabs(Dx), std::fabs(Dy), std::fabs(Dz)}) >= 0.0025) || Mean == 0) {
             const double E2 = Dx * Dy - Dz * Dz, E3 = Dx * Dy * Dz;
             return (1 - E2 / 10 + E3 / 14 + E2 * E2 / 24 - 3 * E2 * E3 / 44) / std::sqrt(Mean);
         }

@@ -20,14 +20,14 @@ PathState CycloidMotion(double, double T) {
 PathState BrokenLineMotion(double, double T) {
     const double P = BreakDepth;
     const double L1 = std::sqrt(4 * P * P + X1 * X1);
-    const double T1 = L1 * (std::sqrt(V0 * V0 + TwoGravity * P) - V0) / (TwoGravity * P);
+    const double T1 = L1 * (std::sqrt(V0 * V0 + 2 * Gravity * P) - V0) / (2 * Gravity * P);
     double Xb = 0, Speed = 0;
     if (T <= T1) {
         Xb = (X1 / L1) * (V0 * T + Gravity * P * T * T / L1);
         Speed = V0 + 2 * Gravity * P * T / L1;
     } else {
         const double L2 = std::sqrt(4 * (Y1 - P) * (Y1 - P) + X1 * X1);
-        const double V1 = std::sqrt(TwoGravity * P + V0 * V0);
+        const double V1 = std::sqrt(2 * Gravity * P + V0 * V0);
         const double Tau = T - T1;
         Xb = (X1 / L2) * (V1 * Tau + Gravity * Tau * Tau * (Y1 - P) / L2) + X1 / 2;
         Speed = V1 + 2 * Gravity * (Y1 - P) * Tau / L2;
@@ -41,7 +41,7 @@ PathState ChordMotion(double, double T) {
     const double Chord = std::hypot(X1, Y1);
     const double Acceleration = Gravity * Y1 / Chord;
     const double Way = V0 * T + Acceleration * T * T / 2;
-    if (Way >= Chord) return {X1, Y1, std::sqrt(V0 * V0 + TwoGravity * Y1)};
+    if (Way >= Chord) return {X1, Y1, std::sqrt(V0 * V0 + 2 * Gravity * Y1)};
     const double Along = Way / Chord;
     return {X1 * Along, Y1 * Along, V0 + Acceleration * T};
 }

@@ -4,11 +4,12 @@
 
 // Mechanics of the demo: A = (0, 0), B = (X1, Y1) with y downwards, metres, radians, seconds.
 
-using RealFunction = double (*)(double);
+#include "physics/real_function.h"
 
 constexpr double Pi = 3.141592653589793;
-constexpr double Gravity = 9.81;
-constexpr double TwoGravity = 19.62;
+
+// The effective gravity every law and time reads (m/s^2), 9.81 after ResetPhysics.
+extern double& Gravity;
 
 // The problem: B lies X1 right of and Y1 below A; the body leaves A with speed V0.
 extern double& X1;
@@ -26,29 +27,36 @@ extern double& ThetaEnd;
 // Corner depth of the fastest broken line A -> (X1/2, BreakDepth) -> B; written by SolveProblem.
 extern double& BreakDepth;
 
-// Bisection of F = Target on [Low, High] down to a width of RootTolerance: the root, or nothing
-// when F - Target has the same strict sign at both ends.
+// Bisection of F = Target on [Low, High] to full precision, by the rule of tolerances.h: the root,
+// or nothing when F - Target has the same strict sign at both ends.
 std::optional<double> FindRoot(double Target, double Low, double High, RealFunction F);
 
 double CycloidX(double Theta);
 double CycloidY(double Theta);
 double ArcCos(double X);
-double RatioEquation(double Theta);
 
-// Where B lies on the arch through A that has its cusp SpeedHeight above A: before the lowest
-// point (or on it), beyond it, or level with A.
+// What the cycloid's equations are solved for: B = (X, Y) from A, the cusp H above A (metres).
+struct CycloidEnds {
+    double X, Y, H;
+};
+// From rest, B at ThetaEnd = Theta: (t - sin t) - (X / Y)(1 - cos t).
+double RatioEquation(const CycloidEnds& Ends, double Theta);
+
+// Where B lies on the arch through A that has its cusp H above A: before the lowest point (or on
+// it), beyond it, or level with A.
 enum ArchBranch { FallingBranch, RisingBranch, LevelBranch };
-// ThetaEnd of the arch with A at Theta and B at depth Y1 on Branch.
-double EndParameter(double Theta, ArchBranch Branch);
-// (1 - cos Theta) times the span from A at Theta to B on Branch, less X1.
-double SpanEquation(double Theta, ArchBranch Branch);
+// ThetaEnd of the arch with A at Theta and B at depth Y on Branch.
+double EndParameter(const CycloidEnds& Ends, double Theta, ArchBranch Branch);
+// (1 - cos Theta) times the span from A at Theta to B on Branch, less X.
+double SpanEquation(const CycloidEnds& Ends, double Theta, ArchBranch Branch);
 
-// Raises a negative X1 or Y1 to 0 in place, so that everything after sees the problem solved;
-// then sets SpeedHeight and, when X1 > 0, the cycloid through A and B.
+// Sets SpeedHeight and, when X1 > 0, the cycloid through A and B, for X1 and Y1 raised to 0 when
+// negative (it does not write them: ClampProblem does).
 void SolveCycloid();
 
-double CycloidTimeIntegrand(double Theta);
-double CycloidDescentTime(double ThetaFrom, double ThetaTo);
+// B neither left of A nor above it: raises a negative X1 or Y1 to 0. The problem SolveProblem
+// solves and the picture shows; Draw calls it first.
+void ClampProblem();
 
 // Needs X1 > 0 and p >= BreakDepthFloor.
 double BrokenLineTime(double p);
@@ -78,8 +86,8 @@ using MotionLaw = PathState (*)(double Release, double T);
 PathState CycloidMotion(double Release, double T);
 PathState BrokenLineMotion(double Release, double T);
 PathState ChordMotion(double Release, double T);
-// When CycloidMotion's body reaches B; CycloidTime, the quadrature of the same constant
-// integrand, agrees to rounding.
+// When CycloidMotion's body reaches B, sqrt(R / g) (ThetaEnd - ThetaStart): the cycloid's time,
+// which SolveProblem puts in CycloidTime for X1 > 0.
 double CycloidArrival();
 
 // Galileo's arc of a circle from A to B: for X1 >= Y1 the circle whose lowest point is B, else the
@@ -115,10 +123,10 @@ PathState TautochroneMotion(double Release, double T);
 // The free fall from rest through the arch's depth 2 R, to compare.
 double TautochroneFallTime();
 
-// Solves X1, Y1, V0 into what the picture, the read-outs and the race show: SolveCycloid, then for
-// X1 > 0 BreakDepth over [BreakDepthFloor, max(Reach, X1, Y1)], then the three times. The corner
-// found moves within MinimumTolerance with the search's bound, so the caller names the depth it
-// plots.
+// Solves X1, Y1, V0 (clamped: see ClampProblem) into what the picture, the read-outs and the race
+// show: SolveCycloid, then for X1 > 0 BreakDepth over [BreakDepthFloor, max(Reach, X1, Y1)], then
+// the three times. The corner found moves within MinimumTolerance with the search's bound, so the
+// caller names the depth it plots.
 void SolveProblem(double Reach);
 
 // The state of a fresh start: no problem, no solution. The variables above are one record, which

@@ -8,6 +8,7 @@ namespace {
 
 // Every variable of the problem and its solution, so that a reset renews them all.
 struct PhysicsState {
+    double Gravity = 9.81;
     double X1 = 0, Y1 = 0, V0 = 0;
     double SpeedHeight = 0, CycloidRadius = 0, CycloidShiftX = 0, ThetaStart = 0, ThetaEnd = 0;
     double BreakDepth = 0;
@@ -21,6 +22,8 @@ struct PhysicsState {
 PhysicsState State;
 
 } // namespace
+
+double& Gravity = State.Gravity;
 
 double& X1 = State.X1;
 double& Y1 = State.Y1;
@@ -51,16 +54,21 @@ void ResetPhysics() {
     State = PhysicsState{};
 }
 
+void ClampProblem() {
+    X1 = std::max(X1, 0.0);
+    Y1 = std::max(Y1, 0.0);
+}
+
 namespace {
 
 // Straight down from A to B at depth Y1, leaving A with speed V0 (upwards when V0 < 0).
 double FallTime() {
-    return (std::sqrt(TwoGravity * Y1 + V0 * V0) - V0) / Gravity;
+    return (std::sqrt(2 * Gravity * Y1 + V0 * V0) - V0) / Gravity;
 }
 
 // Length over the mean of the end speeds; a body that neither starts nor gains speed stays at A.
 void SolveChord() {
-    const double SpeedAtB = std::sqrt(V0 * V0 + TwoGravity * Y1);
+    const double SpeedAtB = std::sqrt(V0 * V0 + 2 * Gravity * Y1);
     ChordStill = !(V0 + SpeedAtB > 0);
     ChordTime = ChordStill ? 0 : 2 * std::hypot(X1, Y1) / (V0 + SpeedAtB);
 }
@@ -79,6 +87,6 @@ void SolveProblem(double Reach) {
     SolveChord();
     SolveArc();
     BreakDepth = FindMinimum(BreakDepthFloor, std::max({Reach, X1, Y1}), BrokenLineTime);
-    CycloidTime = CycloidDescentTime(ThetaStart, ThetaEnd);
+    CycloidTime = CycloidArrival();
     BrokenTime = BrokenLineTime(BreakDepth);
 }

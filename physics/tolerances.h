@@ -1,19 +1,36 @@
 #pragma once
 
-// Every tolerance and stopping rule of the physics library.
+#include <cfloat>
 
-// FindRoot stops when the bracket is no wider than this, in the units of its argument: radians for
-// the cycloid's equations, the logarithm of an angle for the solver's smallest arcs, and [0, 1]
-// for a refinement window. The solver gives up a bracket sequence once it comes this close to the
-// sequence's limit.
-constexpr double RootTolerance = 1e-6;
+// Every tolerance and stopping rule of the physics library, each finder's beside its bracket.
 
-// FindMinimum stops when the bracket is narrower than this (metres).
+// FindRoot, on the bracket its caller gives (radians for the cycloid's angles, the logarithm of
+// the angle next to the cusp, radians for the tautochrone's edge): bisection in passes. The first
+// halves the bracket down to a width of RootPassWidth in the argument's unit; each later one
+// halves the window the last one left about the root, magnified to [0, 1], down to RootPassWidth
+// of it. It stops when the window is within RootPrecision of the root (relative), or when F no
+// longer changes sign inside it: the root is then as close as F can tell.
+constexpr double RootPassWidth = 1e-6;
+constexpr double RootPrecision = DBL_EPSILON;
+
+// FindMinimum, on [BreakDepthFloor, max(Reach, X1, Y1)] for the broken line's corner (metres): by
+// thirds, until the bracket is narrower than MinimumTolerance.
 constexpr double MinimumTolerance = 1e-6;
 
 // Shallowest corner depth the broken-line search tries (metres): from rest BrokenLineTime divides
 // by the square root of the depth.
 constexpr double BreakDepthFloor = 1e-7;
+
+// The cycloid solver's sequences of brackets, and where each gives up (radians): a halving
+// sequence [L/2, L] once its lower end is down to HalvingFloor, a rising one [H, (H + Limit)/2]
+// once its upper end is within RisingMargin of its limit.
+constexpr double HalvingFloor = 1e-6;
+constexpr double RisingMargin = 1e-6;
+
+// Next to the cusp the solver finds the angle on a log scale, then once more on the angle itself
+// within this fraction of it either side (a bracket sure to hold the root, narrow enough to halve
+// few times).
+constexpr double CuspWindow = 2e-6;
 
 // Below this, theta - sin theta is summed as a series; above it the direct difference is exact to
 // a few ulps.

@@ -2,7 +2,7 @@
 #include "physics/physics.h"
 #include "screen/screen.h"
 
-void TraceCurve(double TFrom, double TTo, double (*FX)(double), double (*FY)(double), int Colour) {
+void TraceCurve(double TFrom, double TTo, RealFunction FX, RealFunction FY, int Colour) {
     SetColor(Colour);
     SetLineStyle(SolidLn, 255, ThickWidth);
     const double Step = (TTo - TFrom) / 199;

@@ -4,6 +4,7 @@
 
 #include "graph/device.h"
 #include "graph/graph.h"
+#include "physics/real_function.h"
 
 #include <cstdint>
 #include <string>
@@ -56,8 +57,9 @@ double GraphWorldY(const GraphAxis& Speed, double V);
 // name (code page 866) at the arrow. PlotRange stays as it is.
 void DrawGraphFrame(const GraphAxis& Time, const GraphAxis& Speed, const std::string& TimeName,
                     const std::string& SpeedName);
-// Traces the curve (FX(t), FY(t)) in metres, t from TFrom to TTo, as 199 segments 3 pixels thick.
-void TraceCurve(double TFrom, double TTo, double (*FX)(double), double (*FY)(double), int Colour);
+// Traces the curve (FX(t), FY(t)) in metres, t from TFrom to TTo, as 199 segments 3 pixels thick;
+// FX and FY are functions or lambdas with their context.
+void TraceCurve(double TFrom, double TTo, RealFunction FX, RealFunction FY, int Colour);
 
 // The straight chord from A to B, its time and its ball: a colour no other path, ball, axis or
 // label of the plot uses.

@@ -42,58 +42,50 @@ TEST_F(Geometry, PointsNextToTheCuspKeepTheirDigits) {
 }
 
 TEST(RatioEquation, VanishesAtTheLowestPointForRatioHalfPi) {
-    X1 = 3;
-    Y1 = 3;
-    EXPECT_NEAR(RatioEquation(Pi), Pi - 2, 1e-15);
-    X1 = Pi / 2;
-    Y1 = 1;
-    EXPECT_NEAR(RatioEquation(Pi), 0, 1e-15);
-    EXPECT_LT(RatioEquation(3), 0);
-    EXPECT_GT(RatioEquation(3.2), 0);
+    EXPECT_NEAR(RatioEquation({3, 3, 0}, Pi), Pi - 2, 1e-15);
+    const CycloidEnds HalfPi{Pi / 2, 1, 0};
+    EXPECT_NEAR(RatioEquation(HalfPi, Pi), 0, 1e-15);
+    EXPECT_LT(RatioEquation(HalfPi, 3), 0);
+    EXPECT_GT(RatioEquation(HalfPi, 3.2), 0);
 }
 
 TEST(EndParameter, MirrorsInLevelMode) {
-    X1 = 7;
-    Y1 = 0;
-    EXPECT_DOUBLE_EQ(EndParameter(1, LevelBranch), 2 * Pi - 1);
-    SpeedHeight = 2;
-    EXPECT_DOUBLE_EQ(SpanEquation(Pi, LevelBranch), -2 * X1);
+    const CycloidEnds Level{7, 0, 2};
+    EXPECT_DOUBLE_EQ(EndParameter(Level, 1, LevelBranch), 2 * Pi - 1);
+    EXPECT_DOUBLE_EQ(SpanEquation(Level, Pi, LevelBranch), -2 * Level.X);
 }
 
 TEST(EndParameter, BothBranchesMeetAtTheLowestPoint) {
-    Y1 = 3;
-    SpeedHeight = 25.0 / 2 / 9.81;
-    double ThetaMax = ArcCos((Y1 - SpeedHeight) / (Y1 + SpeedHeight));
+    const CycloidEnds Ends{0, 3, 25.0 / 2 / 9.81};
+    double ThetaMax = ArcCos((Ends.Y - Ends.H) / (Ends.Y + Ends.H));
     for (ArchBranch Branch : {FallingBranch, RisingBranch}) {
         SCOPED_TRACE(Branch);
         // At ThetaMax itself the depth is stationary, so rounding moves the angle by ~sqrt(eps).
-        EXPECT_NEAR(EndParameter(ThetaMax, Branch), Pi, 1e-7);
+        EXPECT_NEAR(EndParameter(Ends, ThetaMax, Branch), Pi, 1e-7);
         for (double Theta : {ThetaMax + 1e-6, (ThetaMax + Pi) / 2, Pi})
-            EXPECT_EQ(EndParameter(Theta, Branch), Pi);
+            EXPECT_EQ(EndParameter(Ends, Theta, Branch), Pi);
     }
 }
 
 TEST(EndParameter, PutsBOnTheArchThroughA) {
-    Y1 = 3;
-    SpeedHeight = 1.25;
+    const CycloidEnds Ends{0, 3, 1.25};
     double Theta = 0.9;
-    double ThetaB = EndParameter(Theta, FallingBranch);
-    double R = SpeedHeight / (1 - std::cos(Theta));
+    double ThetaB = EndParameter(Ends, Theta, FallingBranch);
+    double R = Ends.H / (1 - std::cos(Theta));
     EXPECT_LT(ThetaB, Pi);
-    EXPECT_NEAR(R * (1 - std::cos(ThetaB)), SpeedHeight + Y1, 1e-13);
-    EXPECT_NEAR(EndParameter(Theta, RisingBranch), 2 * Pi - ThetaB, 1e-15);
+    EXPECT_NEAR(R * (1 - std::cos(ThetaB)), Ends.H + Ends.Y, 1e-13);
+    EXPECT_NEAR(EndParameter(Ends, Theta, RisingBranch), 2 * Pi - ThetaB, 1e-15);
 }
 
 TEST(SpanEquation, ChangesSignWhereTheSpanReachesX1) {
-    X1 = 3;
-    Y1 = 3;
-    SpeedHeight = 25.0 / 2 / 9.81;
-    EXPECT_LT(SpanEquation(0.9, FallingBranch), 0);
-    EXPECT_GT(SpanEquation(1.05, FallingBranch), 0);
-    double ThetaB = EndParameter(1, FallingBranch);
-    double Literal = X1 * std::cos(1.0) + SpeedHeight * std::sin(1.0) -
-                     SpeedHeight * std::sin(ThetaB) - SpeedHeight + ThetaB * SpeedHeight - X1;
-    EXPECT_NEAR(SpanEquation(1, FallingBranch), Literal, 1e-14);
+    const CycloidEnds Ends{3, 3, 25.0 / 2 / 9.81};
+    EXPECT_LT(SpanEquation(Ends, 0.9, FallingBranch), 0);
+    EXPECT_GT(SpanEquation(Ends, 1.05, FallingBranch), 0);
+    double ThetaB = EndParameter(Ends, 1, FallingBranch);
+    const double H = Ends.H;
+    double Literal =
+        Ends.X * std::cos(1.0) + H * std::sin(1.0) - H * std::sin(ThetaB) - H + ThetaB * H - Ends.X;
+    EXPECT_NEAR(SpanEquation(Ends, 1, FallingBranch), Literal, 1e-14);
 }
 
 } // namespace

@@ -39,15 +39,16 @@ struct RootCase {
 };
 
 const RootCase RootCases[] = {
-    {"sqrt 2 from above", SquareLessTwo, 1, 2, false, std::sqrt(2.0), std::sqrt(2.0) + 1e-6},
+    {"sqrt 2", SquareLessTwo, 1, 2, false, std::nextafter(std::sqrt(2.0), 0.0),
+     std::nextafter(std::sqrt(2.0), 2.0)},
     {"first midpoint on the root", LessOne, 0, 2, false, 1, 1},
     {"upper end on the root", LessOne, 0, 1, false, 1, 1},
     {"lower end on the root", Identity, 0, 1, false, 0, 0},
     {"no sign change", LessOne, 2, 3, true, 0, 0},
-    {"root at an inexact lower end", Cosine, Pi / 2, Pi, false, Pi / 2, Pi / 2 + 1e-6},
+    {"root at an inexact lower end", Cosine, Pi / 2, Pi, false, Pi / 2, Pi / 2 + 1e-15},
     {"narrow straddling bracket", NearPointThree, 0.2999997, 0.3000003, false, 0.3, 0.3},
     {"residuals below the square root of the smallest double", TinyCrossing, 1, 2, false,
-     1.3 - 1e-6, 1.3 + 1e-6},
+     1.3 - 1e-15, 1.3 + 1e-15},
     {"tiny residuals of one sign", TinyPositive, 1, 2, true, 0, 0},
 };
 
@@ -65,13 +66,23 @@ TEST(FindRoot, BracketsFromTheTable) {
 TEST(FindRoot, SolvesForANonZeroTarget) {
     const std::optional<double> Root = FindRoot(7, 0, 4, SquareLessTwo);
     ASSERT_TRUE(Root);
-    EXPECT_NEAR(*Root, 3, 1e-6);
+    EXPECT_NEAR(*Root, 3, 1e-15);
 }
 
-TEST(FindRoot, ReversedNarrowBracketGetsItsMidpoint) {
+// The bracket may come either way round, and the function with its context.
+TEST(FindRoot, ReversedBracketAndACapturingFunction) {
     const std::optional<double> Root = FindRoot(0, 0.3000004, 0.2999998, NearPointThree);
     ASSERT_TRUE(Root);
-    EXPECT_DOUBLE_EQ(*Root, 0.3000001);
+    EXPECT_NEAR(*Root, 0.3, 1e-16);
+    const double Shift = 0.7;
+    int Calls = 0;
+    const std::optional<double> Shifted = FindRoot(0, 2, 0, [&](double t) {
+        ++Calls;
+        return t - Shift;
+    });
+    ASSERT_TRUE(Shifted);
+    EXPECT_NEAR(*Shifted, Shift, 1e-15);
+    EXPECT_LT(Calls, 200);
 }
 
 } // namespace

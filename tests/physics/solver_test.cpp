@@ -52,12 +52,13 @@ TEST(SolveCycloid, CasesFromTheTable) {
     }
 }
 
+// B above A is solved as level with it; the problem itself is ClampProblem's to change.
 TEST(SolveCycloid, LevelEndFromRestIsOneFullArch) {
     X1 = 3;
     Y1 = -1;
     V0 = 0;
     SolveCycloid();
-    EXPECT_EQ(Y1, 0);
+    EXPECT_EQ(Y1, -1);
     EXPECT_EQ(ThetaStart, 0);
     EXPECT_EQ(ThetaEnd, 2 * Pi);
     EXPECT_EQ(CycloidRadius, 3 / (2 * Pi));
@@ -74,10 +75,13 @@ TEST(SolveCycloid, VerticalDropUpdatesOnlyTheSpeedHeight) {
     Y1 = 2;
     V0 = 7;
     SolveCycloid();
-    EXPECT_EQ(X1, 0);
+    EXPECT_EQ(X1, -2);
     EXPECT_EQ(SpeedHeight, 49.0 / 2 / 9.81);
     double Now[] = {CycloidRadius, CycloidShiftX, ThetaStart, ThetaEnd};
     for (int i = 0; i < 4; ++i) EXPECT_EQ(Now[i], Kept[i]) << i;
+    ClampProblem();
+    EXPECT_EQ(X1, 0);
+    EXPECT_EQ(Y1, 2);
 }
 
 TEST(SolveCycloid, NegativeSpeedGivesTheSameCycloid) {

@@ -17,28 +17,25 @@ void Solve(double X, double Y, double V) {
     SolveCycloid();
 }
 
-TEST(CycloidDescentTime, StartFromRestToThreeThree) {
-    Solve(3, 3, 0);
-    EXPECT_NEAR(CycloidDescentTime(ThetaStart, ThetaEnd), 1.0096, 5e-5);
+TEST(CycloidTime, StartFromRestToThreeThree) {
+    SolveProblemAt(3, 3, 0);
+    EXPECT_NEAR(CycloidTime, 1.0096, 5e-5);
 }
 
-// The integrand is constant, so the four-point rule must give the closed form to rounding.
-TEST(CycloidDescentTime, AgreesWithTheClosedFormOnSolvedCycloids) {
+// The time is when the cycloid's body, moving by the law of energy, stands at B.
+TEST(CycloidTime, IsWhenTheBodyReachesB) {
     const double Ends[][3] = {{3, 3, 0},  {3, 0, 0}, {10, 1, 0}, {1, 10, 0},     {3, 3, 5},
                               {10, 1, 5}, {3, 0, 5}, {10, 0, 1}, {1e-6, 1e6, 0}, {1e6, 1e-6, 0}};
     for (const auto& End : Ends) {
-        Solve(End[0], End[1], End[2]);
-        double Closed = (ThetaEnd - ThetaStart) * std::sqrt(CycloidRadius / 9.81);
-        EXPECT_NEAR(CycloidDescentTime(ThetaStart, ThetaEnd), Closed, 8 * DBL_EPSILON * Closed)
-            << End[0] << ", " << End[1] << ", " << End[2];
+        SCOPED_TRACE(testing::Message() << End[0] << ", " << End[1] << ", " << End[2]);
+        SolveProblemAt(End[0], End[1], End[2]);
+        EXPECT_EQ(CycloidTime, CycloidArrival());
+        const PathState AtB = CycloidMotion(0, CycloidTime);
+        EXPECT_NEAR(AtB.X, End[0], 1e-9 * (1 + End[0]));
+        EXPECT_NEAR(AtB.Y, End[1], 1e-9 * (1 + End[0] + End[1]));
+        EXPECT_NEAR(AtB.Speed, std::sqrt(End[2] * End[2] + 2 * 9.81 * End[1]),
+                    1e-9 * (1 + AtB.Speed));
     }
-}
-
-TEST(CycloidDescentTime, IsAnOrientedIntegral) {
-    Solve(3, 3, 5);
-    EXPECT_EQ(CycloidDescentTime(1.2, 1.2), 0);
-    EXPECT_DOUBLE_EQ(CycloidDescentTime(ThetaEnd, ThetaStart),
-                     -CycloidDescentTime(ThetaStart, ThetaEnd));
 }
 
 class BrokenLine : public testing::Test {
@@ -120,6 +117,7 @@ TEST(SolveProblem, VerticalFallGivesBothPathsTheFallTime) {
         X1 = Fall[0];
         Y1 = Fall[1];
         V0 = Fall[2];
+        ClampProblem();
         SolveProblem(10);
         EXPECT_EQ(X1, 0);
         EXPECT_EQ(BrokenTime, CycloidTime);
@@ -210,6 +208,62 @@ TEST(FindMinimum, MonotoneAndConstantObjectives) {
 
 TEST(FindMinimum, NarrowBracketReturnsItsLowerEnd) {
     EXPECT_EQ(FindMinimum(2, 2 + 5e-7, Falling), 2);
+}
+
+} // namespace
+
+namespace {
+
+// Problems for the properties below: B below, level with and above A (raised to level), from rest
+// and with a speed.
+const double PropertyProblems[][3] = {{3, 3, 0},  {10, 1, 0},  {1, 10, 0}, {3, 0, 2}, {3, 3, 5},
+                                      {10, 1, 5}, {6, 0.5, 8}, {2, -1, 3}, {4, 2, 20}};
+
+// No corner depth, above B's depth or far below it, beats the one the search found.
+TEST(BrokenTime, NoSampledCornerIsFaster) {
+    for (const auto& P : PropertyProblems) {
+        SCOPED_TRACE(testing::Message() << P[0] << ", " << P[1] << ", " << P[2]);
+        SolveProblemAt(P[0], P[1], P[2]);
+        const double Deepest = 20 * std::max({X1, Y1, 1.0});
+        for (int K = 0; K <= 400; ++K) {
+            const double Depth = BreakDepthFloor + Deepest * K / 400;
+            EXPECT_LE(BrokenTime, BrokenLineTime(Depth) * (1 + 1e-12)) << Depth;
+        }
+    }
+}
+
+// Under a gravity g' the same curves come from the speed V0 sqrt(g'/g), and every time is
+// sqrt(g/g') times as long; from a speed V0 the cusp stands V0^2 / (2 g') above A.
+TEST(Gravity, ScalesEveryTimeBySquareRootOfItsRatio) {
+    const double Earth = Gravity, Rolling = 5 * Gravity / 7;
+    for (const auto& P : PropertyProblems) {
+        SCOPED_TRACE(testing::Message() << P[0] << ", " << P[1] << ", " << P[2]);
+        Gravity = Earth;
+        SolveProblemAt(P[0], P[1], P[2]);
+        SolveTautochrone();
+        const double Shape[] = {ThetaStart, ThetaEnd, CycloidRadius, BreakDepth, ArcRadius};
+        const double Times[] = {CycloidTime, BrokenTime, ChordTime, ArcTime, TautochroneTime()};
+        Gravity = Rolling;
+        SolveProblemAt(P[0], P[1], P[2] * std::sqrt(Rolling / Earth));
+        SolveTautochrone();
+        const double NewShape[] = {ThetaStart, ThetaEnd, CycloidRadius, BreakDepth, ArcRadius};
+        const double NewTimes[] = {CycloidTime, BrokenTime, ChordTime, ArcTime, TautochroneTime()};
+        for (int I = 0; I < 5; ++I) {
+            EXPECT_NEAR(NewShape[I], Shape[I], 1e-9 * (1 + Shape[I])) << I;
+            EXPECT_NEAR(NewTimes[I], Times[I] * std::sqrt(Earth / Rolling), 1e-9 * (1 + Times[I]))
+                << I;
+        }
+        // The original speed under g': its cusp, and the energy at B.
+        SolveProblemAt(P[0], P[1], P[2]);
+        EXPECT_NEAR(SpeedHeight, P[2] * P[2] / (2 * Rolling), 1e-12 * (1 + SpeedHeight));
+        if (X1 > 0 && P[2] > 0) {
+            EXPECT_NEAR(CycloidY(0), -P[2] * P[2] / (2 * Rolling), 1e-9 * (1 + SpeedHeight));
+            EXPECT_NEAR(CycloidMotion(0, CycloidTime).Speed,
+                        std::sqrt(P[2] * P[2] + 2 * Rolling * Y1), 1e-9 * (1 + P[2]));
+        }
+    }
+    ResetPhysics();
+    EXPECT_EQ(Gravity, 9.81);
 }
 
 } // namespace
