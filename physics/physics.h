@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 // Mechanics of the demo: A = (0, 0), B = (X1, Y1) with y downwards, metres, radians, seconds.
 
@@ -123,10 +124,45 @@ PathState TautochroneMotion(double Release, double T);
 // The free fall from rest through the arch's depth 2 R, to compare.
 double TautochroneFallTime();
 
+// A path drawn from A to B: straight segments through its corners, the body keeping its energy,
+// so that its speed at depth y is sqrt(V0^2 + 2 g y) and each segment, of constant acceleration,
+// takes 2 L / (v1 + v2). A point above the level V0^2 + 2 g y = 0 cannot be reached: the body
+// stops where its segment crosses that level and turns back. A point on the level is reached at
+// rest and passed when the segment after it falls (one that stays level or rises from rest never
+// moves: the body turns back there). A body that never arrives slides back to A and, the path
+// being frictionless, swings between A and its turning point for ever; A turns it back as if off
+// an elastic stop, the path having nothing behind A (so a negative V0 is its size).
+// SetDrawnPath stores the corners between A and B (A and B implied; metres, y downwards, any
+// number, repeats allowed: a segment of no length takes no time); it refuses a corner that is not
+// finite, returning false and keeping the path it had. SolveProblem solves the path set for the
+// problem (no corners: the chord), by SolveDrawnPath, which alone writes the results below.
+struct PathPoint {
+    double X, Y;
+};
+extern std::vector<PathPoint>& DrawnCorners;
+bool SetDrawnPath(const std::vector<PathPoint>& Corners);
+void SolveDrawnPath();
+// The path solved, to trace: A, the corners, B.
+extern std::vector<PathPoint>& DrawnPoints;
+// When the body reaches each point of DrawnPoints it reaches, from A at 0: all of them when it
+// arrives, else those before DrawnStopCorner.
+extern std::vector<double>& DrawnReached;
+// Its descent time; DrawnNever when it never arrives, DrawnTime then 0 and DrawnStopCorner the
+// index in DrawnPoints of the first point it never reaches (-1 when it arrives).
+extern double& DrawnTime;
+extern bool& DrawnNever;
+extern int& DrawnStopCorner;
+// Where its way forward ends and when: the turning point, or B at DrawnTime when it arrives.
+extern PathPoint& DrawnTurn;
+extern double& DrawnTurnTime;
+// Its motion, found by bisection over DrawnReached: forward to DrawnTurnTime, then held at B or
+// swinging back and forth with the period 2 DrawnTurnTime. Release is not read (the body leaves A).
+PathState DrawnPathMotion(double Release, double T);
+
 // Solves X1, Y1, V0 (clamped: see ClampProblem) into what the picture, the read-outs and the race
 // show: SolveCycloid, then for X1 > 0 BreakDepth over [BreakDepthFloor, max(Reach, X1, Y1)], then
-// the three times. The corner found moves within MinimumTolerance with the search's bound, so the
-// caller names the depth it plots.
+// the three times, and the drawn path. The corner found moves within MinimumTolerance with the
+// search's bound, so the caller names the depth it plots.
 void SolveProblem(double Reach);
 
 // The state of a fresh start: no problem, no solution. The variables above are one record, which

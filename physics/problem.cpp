@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "physics/physics.h"
 #include "physics/tolerances.h"
@@ -17,6 +18,13 @@ struct PhysicsState {
     double ArcRadius = 0, ArcFrom = 0, ArcTo = 0, ArcTime = 0;
     bool ArcStill = false;
     double TautochroneRadius = 0;
+    std::vector<PathPoint> DrawnCorners, DrawnPoints;
+    std::vector<double> DrawnReached;
+    double DrawnTime = 0;
+    bool DrawnNever = false;
+    int DrawnStopCorner = -1;
+    PathPoint DrawnTurn{0, 0};
+    double DrawnTurnTime = 0;
 };
 
 PhysicsState State;
@@ -50,6 +58,15 @@ bool& ArcStill = State.ArcStill;
 
 double& TautochroneRadius = State.TautochroneRadius;
 
+std::vector<PathPoint>& DrawnCorners = State.DrawnCorners;
+std::vector<PathPoint>& DrawnPoints = State.DrawnPoints;
+std::vector<double>& DrawnReached = State.DrawnReached;
+double& DrawnTime = State.DrawnTime;
+bool& DrawnNever = State.DrawnNever;
+int& DrawnStopCorner = State.DrawnStopCorner;
+PathPoint& DrawnTurn = State.DrawnTurn;
+double& DrawnTurnTime = State.DrawnTurnTime;
+
 void ResetPhysics() {
     State = PhysicsState{};
 }
@@ -76,6 +93,7 @@ void SolveChord() {
 } // namespace
 
 void SolveProblem(double Reach) {
+    SolveDrawnPath();
     SolveCycloid();
     if (X1 == 0) {
         CycloidTime = FallTime();

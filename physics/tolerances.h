@@ -42,3 +42,8 @@ constexpr double AngleFloor = 1e-100;
 
 // Smallest half-arc about the lowest point: a few ulps of pi, so that ThetaStart < ThetaEnd.
 constexpr double ArcResolution = 1e-15;
+
+// A point of a drawn path whose speed squared, V0^2 + 2 g y, is within this fraction of its two
+// terms' sizes is on the level the start speed reaches: the body is there at rest, as rounding in
+// V0^2 and 2 g y must not tell a point on the level from one just above it or below it.
+constexpr double DrawnLevelTolerance = 4 * DBL_EPSILON;
