@@ -20,6 +20,7 @@ extern std::vector<std::uint8_t>& BallSpriteB;
 extern std::vector<std::uint8_t>& BallSpriteC;
 extern std::vector<std::uint8_t>& BallSpriteD;
 extern std::vector<std::uint8_t>& BallSpriteE;
+extern std::vector<std::uint8_t>& BallSpriteF; // the class's own path's
 // Draws the balls on the plot, each on a place of its own, and captures them.
 void MakeBallSprites();
 

@@ -15,7 +15,8 @@ namespace {
 struct AnimState {
     double SpeedFactor = 0;
     int RaceSlowdown = 1;
-    std::vector<std::uint8_t> BallSpriteA, BallSpriteB, BallSpriteC, BallSpriteD, BallSpriteE;
+    std::vector<std::uint8_t> BallSpriteA, BallSpriteB, BallSpriteC, BallSpriteD, BallSpriteE,
+        BallSpriteF;
     bool PressEndedRace = false;
     InputEvent RaceEndingPress;
     std::vector<RaceKey> RaceKeys;
@@ -35,6 +36,7 @@ std::vector<std::uint8_t>& BallSpriteB = State.BallSpriteB;
 std::vector<std::uint8_t>& BallSpriteC = State.BallSpriteC;
 std::vector<std::uint8_t>& BallSpriteD = State.BallSpriteD;
 std::vector<std::uint8_t>& BallSpriteE = State.BallSpriteE;
+std::vector<std::uint8_t>& BallSpriteF = State.BallSpriteF;
 bool& PressEndedRace = State.PressEndedRace;
 InputEvent& RaceEndingPress = State.RaceEndingPress;
 std::vector<RaceKey>& RaceKeys = State.RaceKeys;
@@ -69,6 +71,7 @@ const BallLook BallLooks[] = {
     {&BallSpriteC, ChordColour, ChordColour, 300, 300},
     {&BallSpriteD, ArcColour, ArcColour, 400, 100},
     {&BallSpriteE, LightRed, LightRed, 400, 200},
+    {&BallSpriteF, White, DrawnPathColour, 300, 100},
 };
 
 } // namespace

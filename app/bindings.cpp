@@ -19,13 +19,30 @@ struct KeyBinding {
 // KeyExtended, where the codes are scan codes ('S' is Del's, 'C' F9's). Its capital counts unless
 // another row has that code: capitals H, K, M and P are the arrows' scan codes typed on their own.
 const KeyBinding KeyBindings[] = {
-    {'s', 0, PaceCommand},        {'c', 0, ChordCommand},      {'r', 0, ArcCommand},
-    {'t', 0, TautochroneCommand}, {'v', 0, GraphCommand},      {'k', 0, PauseCommand},
-    {'l', 0, StepForwardCommand}, {'j', 0, StepBackCommand},   {'m', 0, MarksCommand},
-    {'p', 0, SaveCommand},        {0, KeyUp, UpCommand},       {0, '8', UpFarCommand},
-    {0, KeyDown, DownCommand},    {0, '2', DownFarCommand},    {0, KeyLeft, LeftCommand},
-    {0, '4', LeftFarCommand},     {0, KeyRight, RightCommand}, {0, '6', RightFarCommand},
-    {0, KeyEsc, EndCommand},      {0, KeyEnter, DrawCommand},  {0, KeyTab, EditCommand},
+    {'s', 0, PaceCommand},
+    {'c', 0, ChordCommand},
+    {'r', 0, ArcCommand},
+    {'t', 0, TautochroneCommand},
+    {'v', 0, GraphCommand},
+    {'k', 0, PauseCommand},
+    {'l', 0, StepForwardCommand},
+    {'j', 0, StepBackCommand},
+    {'m', 0, MarksCommand},
+    {'d', 0, OwnPathCommand},
+    {'p', 0, SaveCommand},
+    {0, KeyUp, UpCommand},
+    {0, '8', UpFarCommand},
+    {0, KeyDown, DownCommand},
+    {0, '2', DownFarCommand},
+    {0, KeyLeft, LeftCommand},
+    {0, '4', LeftFarCommand},
+    {0, KeyRight, RightCommand},
+    {0, '6', RightFarCommand},
+    {0, KeyEsc, EndCommand},
+    {0, KeyEnter, DrawCommand},
+    {0, KeyTab, EditCommand},
+    {0, KeyBackspace, TakeBackCommand},
+    {0, KeySpace, FinishPathCommand},
 };
 
 struct PointerBinding {

@@ -11,6 +11,9 @@ enum Command : int {
     ArcCommand,         // shows or hides the arc, then draws
     TautochroneCommand, // the tautochrone's screen, or back to the paths
     GraphCommand,       // the speed graph in place of the plot, or back
+    OwnPathCommand,     // the screen for the class's own path, or back to the paths
+    TakeBackCommand,    // the own path's last corner taken back (Backspace)
+    FinishPathCommand,  // the own path drawn by the keys ended at B and raced (Space)
     PauseCommand,       // these three act on a race, which takes their keys itself
     StepForwardCommand,
     StepBackCommand,

@@ -15,6 +15,7 @@
 void MakeSprites() {
     MakeBallSprites();
     MakeMarkerSprite();
+    MakeCornerCursorSprite();
     MakeFieldSprites();
 }
 

@@ -110,6 +110,15 @@ void EndIfAsked() {
 
 } // namespace
 
+void RunKeyCommand(Command Does) {
+    Command Then = NoCommand;
+    if (ModeTakesKey(Does, Then)) {
+        RunCommand(Then);
+        return;
+    }
+    RunCommand(Does);
+}
+
 void RunCommand(Command Does) {
     for (const BMove& Move : BMoves)
         if (Move.Does == Does) {

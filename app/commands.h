@@ -4,3 +4,5 @@
 #include "app/bindings.h"
 
 void RunCommand(Command Does);
+// The command of a key: the screen shown may do it in its own way.
+void RunKeyCommand(Command Does);

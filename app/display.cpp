@@ -24,6 +24,19 @@ void DrawPanels() {
     for (const ScreenText& T : PanelTexts()) OutTextXY(T.X, ScaleY(T.Y), Cp866(T.Utf8));
 }
 
+void ReplacePanelText(int Place, const char* Text) {
+    const TextPlace& At = PanelTextPlaces[Place];
+    SetFillStyle(SolidFill, TimesPanel.Colour);
+    Bar(At.X, ScaleY(At.Y), PanelRight, ScaleY(At.Y) + 7);
+    SetPanelText(Black, TopText);
+    OutTextXY(At.X, ScaleY(At.Y), Cp866(Text));
+}
+
+void ClearBand(const PanelBox& Band) {
+    SetFillStyle(SolidFill, Band.Colour);
+    Bar(PanelLeft, ScaleY(Band.Top), PanelRight, ScaleY(Band.Bottom));
+}
+
 void ShowPace() {
     const bool Shared = PaceStripShared();
     const PanelBox& Band = Shared ? ChordPaceBand : PaceStrip;
@@ -46,11 +59,22 @@ void NextPace() {
 }
 
 void ShowPathTime(const PathRow& Row) {
+    const bool Never = Row.Never != nullptr && *Row.Never;
+    if (Row.LabelBand == nullptr && Never) {
+        // The word for never in place of the digits, as far right as they reach.
+        const ValueLine& Line = *Row.TimeLine;
+        SetFillStyle(SolidFill, Line.Colour);
+        Bar(ValueLeft, ScaleY(Line.Baseline - ValueLineAbove), PanelRight,
+            ScaleY(Line.Baseline + ValueLineBelow));
+        SetPanelText(Black, BottomText);
+        const std::string Word = Cp866(NeverText(ScreenLanguage));
+        OutTextXY(PanelRight + 1 - TextWidth(Word), ScaleY(Line.Baseline), Word);
+        return;
+    }
     if (Row.LabelBand == nullptr) {
         ShowTime(*Row.TimeLine, *Row.Time);
         return;
     }
-    const bool Never = Row.Never != nullptr && *Row.Never;
     ShowLabelledTime(*Row.LabelBand, *Row.TimeLine, Row.Colour, Cp866(Row.Label[ScreenLanguage]),
                      *Row.Time, Never ? Cp866(NeverText(ScreenLanguage)) : std::string());
 }

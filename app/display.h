@@ -2,11 +2,16 @@
 #pragma once
 
 #include "anim/anim.h"
+#include "ui/layout.h"
 
 struct PathRow;
 
 // The three side panels with their fixed texts.
 void DrawPanels();
+// A fixed text of the times panel replaced by Text (UTF-8), on the place of Place.
+void ReplacePanelText(int Place, const char* Text);
+// A band of the panels cleared to its colour.
+void ClearBand(const PanelBox& Band);
 // The pace label in the free strip under the descent times, under the chord's time while that is
 // shown, or its place cleared at true time.
 void ShowPace();

@@ -15,7 +15,7 @@
 namespace {
 
 // By ScreenMode.
-const ModeRow* const Modes[] = {&PathsMode, &SpeedGraphMode, &TautochroneMode};
+const ModeRow* const Modes[] = {&PathsMode, &SpeedGraphMode, &TautochroneMode, &OwnPathMode};
 static_assert(std::size(Modes) == ScreenModeCount);
 
 const ModeRow& Shown() {
@@ -80,6 +80,14 @@ void EnterStartMode() {
     const ScreenMode Start = ShownMode;
     ShownMode = PathsScreen;
     if (Start != PathsScreen) Enter(*Modes[Start]);
+}
+
+bool ModeTakesKey(Command Does, Command& Then) {
+    return Shown().TakeKey != nullptr && Shown().TakeKey(Does, Then);
+}
+
+bool ModeTakesPointer(const InputEvent& Event, Command& Then) {
+    return Shown().TakePointer != nullptr && Shown().TakePointer(Event, Then);
 }
 
 void ShowMovedB() {

@@ -28,6 +28,16 @@ void TraceArc(int Colour) {
         TraceCurve(ArcFrom, ArcTo, ArcX, ArcY, Colour);
 }
 
+// The class's own path from A through its corners to B, as the other paths 3 pixels thick.
+void TraceDrawnPath(int Colour) {
+    SetColor(Colour);
+    SetLineStyle(SolidLn, 1, ThickWidth);
+    for (std::size_t I = 1; I < DrawnPoints.size(); ++I)
+        Line(ToScreen(DrawnPoints[I - 1].X), ScaleY(ToScreen(DrawnPoints[I - 1].Y)),
+             ToScreen(DrawnPoints[I].X), ScaleY(ToScreen(DrawnPoints[I].Y)));
+    SetLineStyle(SolidLn, 1, NormWidth);
+}
+
 } // namespace
 
 // Balls and marks are drawn in this order, and the paths under the others too.
@@ -36,7 +46,7 @@ const PathRow Paths[] = {
      LightCyan,
      TraceCycloid,
      false,
-     nullptr,
+     &CycloidShown,
      NoCommand,
      {CycloidMotion, 0, &BallSpriteA, White},
      &CycloidTime,
@@ -47,7 +57,7 @@ const PathRow Paths[] = {
      LightGreen,
      TraceBrokenLine,
      false,
-     nullptr,
+     &BrokenLineShown,
      NoCommand,
      {BrokenLineMotion, 0, &BallSpriteB, Yellow},
      &BrokenTime,
@@ -76,6 +86,17 @@ const PathRow Paths[] = {
      &ChordStill,
      &ChordTimeLine,
      &ChordBand},
+    {{"твой путь", "your path"},
+     DrawnPathColour,
+     TraceDrawnPath,
+     false,
+     &DrawnPathShown,
+     NoCommand,
+     {DrawnPathMotion, 0, &BallSpriteF, DrawnPathColour},
+     &DrawnTime,
+     &DrawnNever,
+     &BrokenTimeLine,
+     nullptr},
 };
 const int PathCount = static_cast<int>(std::size(Paths));
 static_assert(std::size(Paths) <= MaxPaths);
@@ -102,10 +123,14 @@ int ShownByTimeLine(const PathRow* (&Rows)[MaxPaths]) {
 }
 
 bool PaceStripShared() {
-    for (const PathRow& Row : Paths)
-        if (PathShown(Row) && Row.LabelBand != nullptr && Row.LabelBand->Top >= PaceStrip.Top &&
+    for (const PathRow& Row : Paths) {
+        if (!PathShown(Row)) continue;
+        // The drawn path's comparison with the cycloid stands there as the chord's time does.
+        if (Row.Shown == &DrawnPathShown) return true;
+        if (Row.LabelBand != nullptr && Row.LabelBand->Top >= PaceStrip.Top &&
             Row.LabelBand->Bottom <= PaceStrip.Bottom)
             return true;
+    }
     return false;
 }
 

@@ -32,8 +32,8 @@ bool PathShown(const PathRow& Row);
 int ShownBalls(RaceBall (&Balls)[MaxPaths]);
 // The shown rows in the order their times stand on the screen, from the top.
 int ShownByTimeLine(const PathRow* (&Rows)[MaxPaths]);
-// Whether a shown row's time stands in the free strip under the times panel, which the pace label
-// then shares, in ChordPaceBand under it.
+// Whether a shown row's time, or the drawn path's comparison with the cycloid, stands in the free
+// strip under the times panel, which the pace label then shares, in ChordPaceBand under it.
 bool PaceStripShared();
 // The row that Does shows and hides, or null.
 const PathRow* ToggledPath(Command Does);

@@ -32,4 +32,4 @@ bool DrawPaths() {
 
 const ModeRow PathsMode = {
     PathsScreen, NoCommand, DrawPaths, ShowPathsReadouts, DrawAnnouncement, nullptr,
-    nullptr,     true,      {}};
+    nullptr,     true,      {},        nullptr,           nullptr};

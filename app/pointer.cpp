@@ -35,6 +35,11 @@ void FollowPointer(const InputEvent& Event) {
 } // namespace
 
 void HandlePointer(const InputEvent& Event) {
+    Command Then = NoCommand;
+    if (ModeTakesPointer(Event, Then)) {
+        RunCommand(Then);
+        return;
+    }
     if (Event.Kind == PointerCancel) {
         PressEndedRace = false;
         if (!Dragging) return;

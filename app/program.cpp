@@ -46,6 +46,6 @@ void InputLoop() {
         }
         const bool Extended = AfterExtended;
         AfterExtended = Input.Code == KeyExtended;
-        RunCommand(KeyCommand(Input.Code, Extended));
+        RunKeyCommand(KeyCommand(Input.Code, Extended));
     }
 }

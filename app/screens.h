@@ -4,6 +4,7 @@
 
 #include "app/bindings.h"
 #include "app/state.h"
+#include "graph/device.h"
 
 #include <string>
 
@@ -24,6 +25,10 @@ struct ModeRow {
     bool MarksB;
     // The commands that do nothing while it is shown, up to the first NoCommand.
     Command Refuses[4];
+    // A key's command or a pointer event the mode does in its own way, null for none: true when
+    // it took it, Then the command to run after it.
+    bool (*TakeKey)(Command Does, Command& Then);
+    bool (*TakePointer)(const InputEvent& Event, Command& Then);
 };
 
 // The plot with the paths from A to B.
@@ -34,6 +39,9 @@ extern const ModeRow SpeedGraphMode;
 // balls released on it at rest together (T); B stands at the arch's lowest point, and the paths'
 // problem comes back when it is left.
 extern const ModeRow TautochroneMode;
+// The class's own path drawn by the pointer or the keys and raced against the cycloid (D); the
+// paths' screen's paths come back when it is left.
+extern const ModeRow OwnPathMode;
 
 // UTF-8 texts of the speed graph, in ScreenLanguage: 0 the time axis's name, 1 the speed axis's,
 // 2 the line shown in place of the curves when B = A.

@@ -121,4 +121,6 @@ const ModeRow SpeedGraphMode = {SpeedGraphScreen,
                                 nullptr,
                                 nullptr,
                                 false,
-                                {}};
+                                {},
+                                nullptr,
+                                nullptr};

@@ -20,6 +20,11 @@ enum Language : int { Russian, English };
 // The language of the screen's texts and of the window's title.
 extern Language& ScreenLanguage;
 
+// The cycloid and the broken line, shown but on the own path's screen until a path is drawn.
+extern bool& CycloidShown;
+extern bool& BrokenLineShown;
+// The class's own path drawn, timed and raced against the cycloid (D, --own-path).
+extern bool& DrawnPathShown;
 // The straight chord from A to B drawn, timed and raced as a third path (C, --chord).
 extern bool& ChordShown;
 // Galileo's arc of a circle from A to B drawn, timed and raced as a fourth path (R, --arc).
@@ -32,6 +37,7 @@ enum ScreenMode : int {
     PathsScreen,       // the plot with the paths from A to B
     SpeedGraphScreen,  // each shown path's speed against time (V)
     TautochroneScreen, // Huygens' tautochrone (T)
+    OwnPathScreen,     // the class's own path against the cycloid (D)
     ScreenModeCount
 };
 extern ScreenMode& ShownMode;
@@ -47,6 +53,34 @@ extern Problem& PathsProblem;
 // The tautochrone's B as its last Draw left it, at the arch's lowest point; NaN before its first.
 extern double& ArchX1;
 extern double& ArchY1;
+
+// Which paths the paths' screen shows, kept while the own path's screen shows its own.
+struct ShownPaths {
+    bool Cycloid, BrokenLine, Chord, Arc;
+};
+extern ShownPaths& PathsShown;
+
+// A point of a path drawn by the class (metres, y downwards).
+struct DrawnPoint {
+    double X, Y;
+};
+// A path drawn by the class and its time, kept on the own path's screen.
+struct KeptPath {
+    std::vector<DrawnPoint> Corners;
+    double Time;
+    bool Never;
+};
+// The own path's screen: the corners of the path being drawn (between A and B), whether the
+// pointer is drawing it, whether the keys have begun one and where their cursor stands, the
+// problem the drawn paths were timed for, and the class's paths drawn before, the last first.
+extern std::vector<DrawnPoint>& Corners;
+extern bool& DrawingByPointer;
+extern bool& DrawingByKeys;
+extern DrawnPoint& CornerCursor;
+extern Problem& DrawnFor;
+extern std::vector<KeptPath>& KeptPaths;
+// The path the start-up asks for (--path), drawn when the own path's screen opens.
+extern std::vector<DrawnPoint>& StartPath;
 
 // What the race's clock covers while it is shown; empty when it is not.
 extern std::vector<std::uint8_t>& ClockUnder;

@@ -83,7 +83,11 @@ bool TakeEscPress() {
     return TakePress({PanelLeft, Top, PanelRight, Top + GlyphHeight - 1}, Press);
 }
 
+void WorldOf(int X, int Y, double& WorldX, double& WorldY) {
+    WorldX = WorldAt(HoldX(X));
+    WorldY = WorldAt(DesignRow(HoldY(Y)));
+}
+
 void PlaceB(int X, int Y) {
-    X1 = WorldAt(HoldX(X));
-    Y1 = WorldAt(DesignRow(HoldY(Y)));
+    WorldOf(X, Y, X1, Y1);
 }

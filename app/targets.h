@@ -10,3 +10,5 @@ bool TakeEscPress();
 // Moves B to the world point under framebuffer pixel (X, Y), held to the plot's edges; within the
 // plot the marker then stands on that pixel.
 void PlaceB(int X, int Y);
+// The world point under framebuffer pixel (X, Y), held to the plot's edges, as PlaceB puts B.
+void WorldOf(int X, int Y, double& WorldX, double& WorldY);

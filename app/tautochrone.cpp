@@ -40,20 +40,6 @@ const char* const Labels[2][3] = {
     {"free fall 2R:", "tautochrone:", "V0 is not used"},
 };
 
-// A fixed text of the times panel replaced by Text, on the place of Place.
-void ReplacePanelText(PanelText Place, const char* Text) {
-    const TextPlace& At = PanelTextPlaces[Place];
-    SetFillStyle(SolidFill, TimesPanel.Colour);
-    Bar(At.X, ScaleY(At.Y), PanelRight, ScaleY(At.Y) + 7);
-    SetPanelText(Black, TopText);
-    OutTextXY(At.X, ScaleY(At.Y), Cp866(Text));
-}
-
-void ClearBand(const PanelBox& Band) {
-    SetFillStyle(SolidFill, Band.Colour);
-    Bar(PanelLeft, ScaleY(Band.Top), PanelRight, ScaleY(Band.Bottom));
-}
-
 void EnterTautochrone() {
     PathsProblem = {X1, Y1, V0, PlotRange};
     ArchX1 = ArchY1 = std::numeric_limits<double>::quiet_NaN();
@@ -126,7 +112,9 @@ const ModeRow TautochroneMode = {TautochroneScreen,
                                  EnterTautochrone,
                                  LeaveTautochrone,
                                  true,
-                                 {ChordCommand, ArcCommand, GraphCommand}};
+                                 {ChordCommand, ArcCommand, GraphCommand},
+                                 nullptr,
+                                 nullptr};
 
 const char* TautochroneLabel(int Line) {
     return Labels[ScreenLanguage == English ? 1 : 0][Line];

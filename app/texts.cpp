@@ -134,6 +134,19 @@ const KeyHelp KeyHelps[] = {
       "Huygens' tautochrone: five balls released at rest from different points of one arch of a "
       "cycloid reach its lowest point together; T again gives back the paths"},
      Everywhere},
+    {{"D", "D"},
+     {"свой путь: нарисовать путь из A в B указателем (нажать на график, вести, отпустить) или "
+      "клавишами и пустить его наперегонки с брахистохроной; снова D возвращает пути",
+      "your own path: draw a path from A to B with the pointer (press on the plot, move, let go) "
+      "or with the keys, and race it against the brachistochrone; D again gives back the paths"},
+     Everywhere},
+    {{"На экране своего пути", "On the own path's screen"},
+     {"стрелки и 8, 2, 4, 6 двигают крестик угла от A, Enter ставит угол, Backspace убирает "
+      "последний, пробел доводит путь до B и пускает гонку; B вводится через Tab",
+      "the arrows and 8, 2, 4, 6 move a corner cross from A, Enter puts a corner there, "
+      "Backspace takes the last one back, and Space ends the path at B and races it; B is typed "
+      "with Tab"},
+     Everywhere},
     {{"K", "K"},
      {"остановить гонку и продолжить её; часы внизу синей панели показывают время гонки",
       "pause a race and go on; the clock at the foot of the blue panel shows the race's time"},

@@ -36,6 +36,10 @@ void MarkRace(bool Running) {
     if (Bound.Racing) Bound.Racing(Running);
 }
 
+void KeepEveryMove(bool Keep) {
+    if (Bound.KeepMoves) Bound.KeepMoves(Keep);
+}
+
 bool TakePress(const ScreenArea& Area, InputEvent& Press) {
     return Bound.TakePress && Bound.TakePress(Area, Press);
 }

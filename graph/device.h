@@ -71,6 +71,9 @@ struct GraphDevice {
     // A race begins (true) or is over (false). Meanwhile the auto-repeats of a held key are not
     // queued; a real press still is.
     void (*Racing)(bool Running) = nullptr;
+    // A path is drawn by the pointer (true) or is done (false): meanwhile every pointer move is
+    // queued, none merged into the next.
+    void (*KeepMoves)(bool Keep) = nullptr;
     // The input is a script typed as it is read: nothing arrives while the program waits, and
     // Waiting says whether any of it is left.
     bool Typed = false;
@@ -95,7 +98,8 @@ bool TakePress(const ScreenArea& Area, InputEvent& Press);
 // See GraphDevice::Typed and Waiting (InputPending); false without a device.
 bool InputTyped();
 bool InputPending();
-// See GraphDevice::Racing.
+// See GraphDevice::Racing and KeepMoves.
 void MarkRace(bool Running);
+void KeepEveryMove(bool Keep);
 double ClockSeconds();
 void PaceFrame(double Due);

@@ -16,6 +16,19 @@ void MakeMarkerSprite() {
     GetImage(0, 0, 6, 6, MarkerSprite.data());
 }
 
+void MakeCornerCursorSprite() {
+    SetFillStyle(SolidFill, Black);
+    Bar(0, 0, 10, 10);
+    SetColor(White);
+    SetLineStyle(SolidLn, 1, NormWidth);
+    Line(0, 5, 3, 5);
+    Line(7, 5, 10, 5);
+    Line(5, 0, 5, 3);
+    Line(5, 7, 5, 10);
+    CornerCursorSprite.assign(static_cast<std::size_t>(ImageSize(0, 0, 10, 10)), 0);
+    GetImage(0, 0, 10, 10, CornerCursorSprite.data());
+}
+
 // The 3 comes off the design y before scaling, so the image is centred on B on a 480-line screen.
 void PutMarker(double X, double Y) {
     PutImage(ToScreen(X) - 3, ScaleY(ToScreen(Y) - 3), MarkerSprite, XorPut);

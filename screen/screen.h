@@ -66,6 +66,8 @@ void TraceCurve(double TFrom, double TTo, RealFunction FX, RealFunction FY, int 
 constexpr int ChordColour = LightMagenta;
 // Galileo's arc of a circle, its time and its ball: a colour nothing else on the screen uses.
 constexpr int ArcColour = Brown;
+// The class's own path, its ball and its marks: a colour no other path, ball or mark uses.
+constexpr int DrawnPathColour = Green;
 // The chord from A to B in Colour, 3 pixels thick like the other paths.
 void DrawChord(int Colour);
 
@@ -75,6 +77,10 @@ extern double& MarkerY;
 extern std::vector<std::uint8_t>& MarkerSprite;
 // Draws the marker in the screen's top-left corner and captures it.
 void MakeMarkerSprite();
+
+// The own path's corner cursor, 11 x 11, put with XOR: a white cross with an open centre.
+extern std::vector<std::uint8_t>& CornerCursorSprite;
+void MakeCornerCursorSprite();
 
 // XORs the marker image at the world point (X, Y).
 void PutMarker(double X, double Y);

@@ -12,7 +12,7 @@ struct ScreenState {
     int GraphDriver = 0, GraphMode = 0;
     double PlotRange = 10;
     double MarkerX = 0, MarkerY = 0;
-    std::vector<std::uint8_t> MarkerSprite;
+    std::vector<std::uint8_t> MarkerSprite, CornerCursorSprite;
 };
 
 ScreenState State;
@@ -25,6 +25,7 @@ double& PlotRange = State.PlotRange;
 double& MarkerX = State.MarkerX;
 double& MarkerY = State.MarkerY;
 std::vector<std::uint8_t>& MarkerSprite = State.MarkerSprite;
+std::vector<std::uint8_t>& CornerCursorSprite = State.CornerCursorSprite;
 
 void ResetScreen() {
     State = ScreenState{};

@@ -72,7 +72,7 @@ app_floors=(
   "app"
   "main web_main"
 )
-app_modes="paths_screen speed_graph tautochrone"
+app_modes="paths_screen speed_graph tautochrone own_path"
 if ! git ls-files 'app/*.cpp' 'app/*.h' | xargs awk -v floors="$(printf '%s\n' "${app_floors[@]}")" \
        -v modes="$app_modes" '
        BEGIN {

@@ -27,6 +27,9 @@ constexpr int ChordPaceBaseline = 125;
 // from both panels on 350 lines too.
 constexpr PanelBox SpareTimeBand{CoordinatesPanel.Bottom + 1, KeysPanel.Top - 1, Black};
 constexpr int SpareTimeBaseline = 249;
+// The times of the class's paths kept on the own path's screen stand in the gap under the
+// coordinates, on this line and on one 12 rows under it.
+constexpr int KeptTimesBaseline = 245;
 // The clock of a race that has stood still takes a black band at the foot of the keys panel, under
 // its last legend, while the race lasts, in two lines: its time, and under it whether it stands.
 constexpr PanelBox RaceClockBand{444, KeysPanel.Bottom, Black};

@@ -55,7 +55,8 @@ TEST(Paths, FromRestToALevelBOnlyTheChordAndTheArcNeverArrive) {
         EXPECT_EQ(At.X, 0) << Row.Label[English];
         EXPECT_EQ(At.Speed, 0) << Row.Label[English];
     }
-    EXPECT_EQ(Never, 2);
+    // The chord, the arc, and a drawn path with no corners yet, which is the chord.
+    EXPECT_EQ(Never, 3);
 }
 
 } // namespace

@@ -129,7 +129,7 @@ TEST(InputLoop, PlacedLettersActInEitherCaseAndLayoutButNotAsScanCodes) {
     };
     for (const Case& C : Cases)
         EXPECT_EQ(KeyCommand(C.Key, C.AfterExtended), C.Does) << C.Key << " " << C.AfterExtended;
-    EXPECT_EQ(PlacedKeyLetters(), "scrtvkljmp");
+    EXPECT_EQ(PlacedKeyLetters(), "scrtvkljmdp");
 }
 
 TEST(InputLoop, FineStepsMayOvershootABoundByOneStep) {

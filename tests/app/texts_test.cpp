@@ -90,6 +90,13 @@ TEST(ScreenTexts, EachPathsLabelFitsItsLine) {
         for (int I = 0; I < PathCount; ++I) {
             const PathRow& Row = Paths[I];
             const std::string Label = Row.Label[Lang];
+            if (Row.Shown == &DrawnPathShown) {
+                // Its screen names it in place of the broken line's title.
+                EXPECT_LE(PanelTextPlaces[BrokenLineTitle].X + TextWidth(Cp866(Label + ":")),
+                          PanelRight + 1)
+                    << Label;
+                continue;
+            }
             if (Row.LabelBand == nullptr) {
                 bool Named = false;
                 for (const ScreenText& T : PanelTexts(Lang)) Named = Named || T.Utf8 == Label + ":";
