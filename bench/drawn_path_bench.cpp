@@ -30,7 +30,7 @@ void SetProblem(int Count) {
 void DrawnPathSolve(benchmark::State& State) {
     const std::vector<PathPoint> Path = WavyPath(static_cast<int>(State.range(0)));
     SetProblem(0);
-    for (auto _ : State) {
+    for ([[maybe_unused]] auto _ : State) {
         SetDrawnPath(Path);
         SolveDrawnPath();
         benchmark::DoNotOptimize(DrawnTime);
@@ -45,7 +45,7 @@ void DrawnPathPlace(benchmark::State& State) {
     SolveDrawnPath();
     const double Step = DrawnTime / 997;
     double T = 0;
-    for (auto _ : State) {
+    for ([[maybe_unused]] auto _ : State) {
         T = T + Step > DrawnTime ? 0 : T + Step;
         benchmark::DoNotOptimize(DrawnPathMotion(0, T));
     }
