@@ -65,7 +65,8 @@ TEST(GraphAxes, RoundStepsWithTheDecimalsTheyNeed) {
 // Over ranges from a millisecond to a kilosecond and speeds up to 2 km/s: round steps, labels that
 // read their graduations and never repeat, and curves that fill most of the axis.
 TEST(GraphAxes, LabelsReadTheirGraduationsAndCurvesFillTheAxis) {
-    for (double High = 1e-3; High < 2e3; High *= 1.0717) {
+    for (int Step = 0; Step < 210; ++Step) {
+        const double High = 1e-3 * std::pow(1.0717, Step);
         for (const double Share : {0.0, 0.3, 0.7, 0.95, 0.9999}) {
             const double Low = Share * High;
             const bool IsTime = Share == 0.0;
