@@ -10,6 +10,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <vector>
+
 namespace {
 
 void BM_DrawWithoutRace(benchmark::State& State) {
@@ -28,5 +30,39 @@ void BM_DrawWithoutRace(benchmark::State& State) {
 }
 // Argument 1: the chord and the marks shown; 2: the arc too, four paths.
 BENCHMARK(BM_DrawWithoutRace)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+namespace {
+
+// The own path's screen with a drawn path of 200 corners, close under the chord, and the class's
+// five paths before it, each of 200 corners too.
+void BM_DrawOwnPath(benchmark::State& State) {
+    OpenBenchScreen();
+    X1 = 3;
+    Y1 = 3;
+    V0 = 0;
+    PlotRange = 10;
+    SpeedFactor = -1e9;
+    std::vector<PathPoint> Corners;
+    std::vector<DrawnPoint> Kept;
+    for (int K = 1; K <= 200; ++K) {
+        const double S = K / 201.0;
+        Corners.push_back({3 * S, 3 * S + 0.5 * S * (1 - S)});
+        Kept.push_back({3 * S, 3 * S + 0.8 * S * (1 - S)});
+    }
+    SetDrawnPath(Corners);
+    ShownMode = OwnPathScreen;
+    DrawnFor = {X1, Y1, V0, 0};
+    CycloidShown = DrawnPathShown = true;
+    BrokenLineShown = ChordShown = ArcShown = false;
+    KeptPaths.assign(5, KeptPath{Kept, 1.2, false});
+    for ([[maybe_unused]] auto _ : State) {
+        Draw();
+        benchmark::DoNotOptimize(FrameBuffer()[180 * ScreenWidth + 180]);
+    }
+    ResetApp();
+}
+BENCHMARK(BM_DrawOwnPath)->Unit(benchmark::kMicrosecond);
 
 } // namespace
