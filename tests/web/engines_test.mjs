@@ -10,8 +10,8 @@ import { cpSync, mkdtempSync, readFileSync, writeFileSync } from "node:fs";
 import { join, resolve } from "node:path";
 import { fileURLToPath, pathToFileURL } from "node:url";
 import { Engines } from "./engines.mjs";
-import { Binary, CanvasMismatch, NativePicture, Pictures, Races, RecordStates, Scratch, Serve, Site,
-  SpeedFactor, WaitForState } from "./harness.mjs";
+import { AssertSavedPicture, Binary, CanvasMismatch, NativePicture, Pictures, Races, RecordStates,
+  Scratch, Serve, Site, SpeedFactor, WaitForState } from "./harness.mjs";
 
 before(() => assert.ok(Site && Binary,
   "BRACHISTOCHRONE_SITE and BRACHISTOCHRONE_BINARY must be set"));
@@ -100,6 +100,26 @@ describe("the engines besides Chromium", { concurrency: Engines.length }, () => 
           await WaitForState(Tab, State ?? "waiting");
           assert.equal(await CanvasMismatch(Tab, NativePicture(Script, Height)), "", Script);
         }
+        assert.deepEqual(Tab.Errors, []);
+      });
+
+      test("P saves the screen as the headless picture, an 8-bit palette PNG", async () => {
+        await Open(Address(Server.Base, { keys: "8*3 Enter", "speed-factor": SpeedFactor }));
+        // The picture's bytes, where the browser would download them.
+        await Tab.evaluate(() => {
+          HTMLAnchorElement.prototype.click = function () {
+            fetch(this.href).then((Reply) => Reply.arrayBuffer()).then((Bytes) => {
+              window.Saved = [this.download, btoa(String.fromCharCode(...new Uint8Array(Bytes)))];
+            });
+          };
+        });
+        await Tab.Press("KeyP");
+        await Tab.waitForFunction(() => window.Saved);
+        const [Name, Bytes] = await Tab.evaluate(() => window.Saved);
+        assert.match(Name, /^brachistochrone-x3\.000-y1\.500-v0\.000-.*\.png$/);
+        const Saved = join(Scratch, `saved-${Name}`);
+        writeFileSync(Saved, Buffer.from(Bytes, "base64"));
+        AssertSavedPicture(Saved, NativePicture("8*3 Enter", 480));
         assert.deepEqual(Tab.Errors, []);
       });
 

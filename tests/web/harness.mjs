@@ -100,6 +100,19 @@ export async function LaunchChromium() {
   return Browser;
 }
 
+// A picture the page saved, read as strictly as a decoder must by png_read.py (the CRCs, zlib's
+// stream, the rows): an 8-bit palette PNG of one chunk each, rows unfiltered, with the palette and
+// the palette numbers of the native program's picture Native.
+export function AssertSavedPicture(Saved, Native) {
+  const Read = (Path) => JSON.parse(execFileSync("python3",
+    [new URL("png_read.py", import.meta.url).pathname, Path], { encoding: "utf8" }));
+  const Page = Read(Saved), Want = Read(Native);
+  assert.deepEqual([Page.Chunks, Page.Header.slice(2), Page.Filters],
+    [["IHDR", "PLTE", "IDAT", "IEND"], [8, 3, 0, 0, 0], [0]], "chunks, header, filters");
+  assert.deepEqual([Page.Header, Page.Palette, Page.Pixels],
+    [Want.Header, Want.Palette, Want.Pixels], "size, palette, palette numbers");
+}
+
 // The site served and Chromium launched for the tests of one file, as Web.Server and Web.Browser;
 // Web.Open opens the site's page as OpenPage does.
 export function ServeAndLaunch() {

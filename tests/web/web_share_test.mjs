@@ -5,8 +5,8 @@ import { test } from "node:test";
 import assert from "node:assert/strict";
 import { mkdtempSync, readFileSync } from "node:fs";
 import { join } from "node:path";
-import { CanvasMismatch, Close, Downloads, NativePicture, Scratch, ServeAndLaunch, SpeedFactor,
-  WaitForState } from "./harness.mjs";
+import { AssertSavedPicture, CanvasMismatch, Close, Downloads, NativePicture, Scratch, ServeAndLaunch,
+  SpeedFactor, WaitForState } from "./harness.mjs";
 
 const Web = ServeAndLaunch();
 
@@ -56,9 +56,8 @@ test("P downloads the screen as it stands, by the key's place, not from inside a
     assert.match(First, /^brachistochrone-x6\.000-y3\.000-v0\.000-\d{4}-\d\d-\d\d-\d{6}\.png$/);
     const Native = NativePicture("6*6 Enter", 350);
     assert.equal(await CanvasMismatch(Page, Native, join(Folder, First)), "", "the picture");
-    // IHDR's bit depth and colour type: 8-bit palette numbers, as the native picture has them.
+    AssertSavedPicture(join(Folder, First), Native);
     const Picture = readFileSync(join(Folder, First));
-    assert.deepEqual([Picture[24], Picture[25]], [8, 3], "bit depth, colour type");
     const NativeSize = readFileSync(Native).length;
     assert.ok(Picture.length <= 1.5 * NativeSize, `${Picture.length} bytes, native ${NativeSize}`);
     assert.equal(await CanvasMismatch(Page, Native), "", "the screen after the key");
@@ -75,7 +74,8 @@ test("P downloads the screen as it stands, by the key's place, not from inside a
     assert.equal(Saved.length, 2, Saved.join(" "));
     const Second = Saved.find((Name) => Name !== First);
     assert.match(Second, /^brachistochrone-x6\.000-y3\.000-v0\.000-.*\.png$/);
-    assert.equal(await CanvasMismatch(Page, NativePicture("6*6 Enter Tab Enter", 350),
-      join(Folder, Second)), "");
+    const Again = NativePicture("6*6 Enter Tab Enter", 350);
+    assert.equal(await CanvasMismatch(Page, Again, join(Folder, Second)), "");
+    AssertSavedPicture(join(Folder, Second), Again);
     await Close(Opened);
   });
