@@ -1,5 +1,5 @@
-// Encoding the start-up screen as a palette PNG: the page's own encoder against libpng's, which the
-// window and --screenshot use (written into /dev/null, so the disk takes no part).
+// Encoding the start-up screen as a palette PNG by libpng, as the window and --screenshot do
+// (written into /dev/null, so the disk takes no part).
 #include "app/app.h"
 #include "bench/bench_screen.h"
 #include "graph/device.h"
@@ -24,18 +24,6 @@ void DrawStartUpScreen() {
     SpeedFactor = -1e9;
     Draw();
 }
-
-void BM_PalettePng(benchmark::State& State) {
-    DrawStartUpScreen();
-    std::size_t Bytes = 0;
-    for ([[maybe_unused]] auto _ : State) {
-        const std::vector<std::uint8_t> Png = PalettePng(FrameBuffer(), ScreenWidth, 480);
-        Bytes = Png.size();
-        benchmark::DoNotOptimize(Png.data());
-    }
-    State.counters["bytes"] = static_cast<double>(Bytes);
-}
-BENCHMARK(BM_PalettePng)->Unit(benchmark::kMillisecond);
 
 void BM_LibPng(benchmark::State& State) {
     DrawStartUpScreen();

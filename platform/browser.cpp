@@ -54,7 +54,8 @@ void AwaitTurn();
 // speech.js
 void Say(const char* Text, int Often);
 // share.js
-void DownloadScreen(const std::uint8_t* Png, int Size, const char* Name);
+void DownloadScreen(const std::uint8_t* Pixels, int Width, int Height, const std::uint8_t* Palette,
+                    const char* Name);
 void ShowProblemInAddress(const char* X1, const char* Y1, const char* V0);
 }
 
@@ -263,8 +264,7 @@ bool BrowserSavePicture(const std::string& Stem, std::string& Where, SaveFault&)
     std::tm Local{};
     localtime_r(&Now, &Local);
     Where = PictureFileName(Stem, Local, 1);
-    const std::vector<std::uint8_t> Png = PalettePng(FrameBuffer(), ScreenWidth, PageRows);
-    DownloadScreen(Png.data(), static_cast<int>(Png.size()), Where.c_str());
+    DownloadScreen(FrameBuffer(), ScreenWidth, PageRows, &PaletteRgb[0][0], Where.c_str());
     return true;
 }
 

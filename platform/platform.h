@@ -57,8 +57,6 @@ int CyrillicOnKey(char Letter, bool Upper);
 // if given, the errno of the system call that failed (0 when none did: libpng, a refused kind).
 bool WritePng(const std::string& Path, const std::uint8_t* Pixels, int Width, int Height,
               std::string& Error, int* Errno = nullptr);
-// The same picture as WritePng's, as the bytes of a PNG file, made without libpng or zlib.
-std::vector<std::uint8_t> PalettePng(const std::uint8_t* Pixels, int Width, int Height);
 
 // Binds the SDL window: 640 x 480, VGA, with Title (UTF-8) on its frame.
 void BindWindowDevice(const std::string& Title);

@@ -14,7 +14,7 @@ case "$mode" in
   package)
     need=(build-essential cmake pkg-config libsdl2-dev libpng-dev dpkg-dev imagemagick lintian) ;;
   test)
-    need=(build-essential cmake pkg-config libsdl2-dev libpng-dev zlib1g-dev
+    need=(build-essential cmake pkg-config libsdl2-dev libpng-dev
           libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-dev
           xvfb xdotool x11-apps imagemagick xauth libx11-dev desktop-file-utils x11-xkb-utils
           openbox x11-utils time

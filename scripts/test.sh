@@ -18,11 +18,10 @@ ctest --test-dir build --output-on-failure -j"$jobs"
 scripts/tidy.sh build
 
 BRACHISTOCHRONE_WERROR=ON scripts/web.sh >/dev/null
-node --test tests/web/queue_test.mjs
+# The page's input queue, the page in Chromium and its core in the other engines: node runs the
+# files side by side, each in a process of its own with its own browser.
 BRACHISTOCHRONE_SITE=build-web/site BRACHISTOCHRONE_BINARY=build/app/brachistochrone \
-  node --test tests/web/web_test.mjs
-BRACHISTOCHRONE_SITE=build-web/site BRACHISTOCHRONE_BINARY=build/app/brachistochrone \
-  node --test tests/web/engines_test.mjs
+  node --test tests/web/*_test.mjs
 
 cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DBRACHISTOCHRONE_SANITIZE=ON \
   -DBRACHISTOCHRONE_TESTS=ON -DBRACHISTOCHRONE_BENCH=OFF -DBRACHISTOCHRONE_WERROR=ON >/dev/null

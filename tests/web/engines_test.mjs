@@ -1,35 +1,20 @@
-// The core of the web tests in Firefox ESR and WebKitGTK, one browser at a time, against the native
+// The core of the web tests in Firefox ESR and WebKitGTK, side by side, against the native
 // program's headless pictures: keys and pointer scripts, keys by their place, a race's wall time,
 // the one file from the disk, the reload without a network and the reload of a new build.
 // Usage: node --test tests/web/engines_test.mjs  with BRACHISTOCHRONE_SITE and
-// BRACHISTOCHRONE_BINARY in the environment, as for web_test.mjs.
+// BRACHISTOCHRONE_BINARY in the environment (see harness.mjs).
 import { after, before, describe, test } from "node:test";
 import assert from "node:assert/strict";
 import { execFileSync } from "node:child_process";
-import { cpSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
-import { tmpdir } from "node:os";
+import { cpSync, mkdtempSync, readFileSync, writeFileSync } from "node:fs";
 import { join, resolve } from "node:path";
 import { fileURLToPath, pathToFileURL } from "node:url";
 import { Engines } from "./engines.mjs";
-import { CanvasMismatch, Pictures, Races, RecordStates, Serve, WaitForState } from "./harness.mjs";
+import { AssertSavedPicture, Binary, CanvasMismatch, NativePicture, Pictures, Races, RecordStates,
+  Scratch, Serve, Site, SpeedFactor, WaitForState } from "./harness.mjs";
 
-const Site = process.env.BRACHISTOCHRONE_SITE;
-const Binary = process.env.BRACHISTOCHRONE_BINARY;
-const SpeedFactor = "500";
-
-let Scratch;
-before(() => {
-  assert.ok(Site && Binary, "BRACHISTOCHRONE_SITE and BRACHISTOCHRONE_BINARY must be set");
-  Scratch = mkdtempSync(join(tmpdir(), "engines-test-"));
-});
-after(() => rmSync(Scratch, { recursive: true, force: true }));
-
-function NativePicture(Keys, Height, Extra = []) {
-  const Path = join(Scratch, `native-${Math.random().toString(36).slice(2)}.png`);
-  execFileSync(Binary, ["--screenshot", Path, "--keys", Keys, "--screen-height", String(Height),
-    "--speed-factor", SpeedFactor, ...Extra]);
-  return Path;
-}
+before(() => assert.ok(Site && Binary,
+  "BRACHISTOCHRONE_SITE and BRACHISTOCHRONE_BINARY must be set"));
 
 const Address = (Base, Query) => Base + "?" + new URLSearchParams(Query);
 
@@ -47,136 +32,161 @@ const PointerScripts = [
 // B = (9, 1): the brachistochrone's descent takes Tc seconds.
 const Tc = 1.976547;
 
-for (const { Name, Launch } of Engines)
-  describe(Name, () => {
-    let Tab, Server;
-    before(async () => {
-      Server = await Serve(Site);
-      Tab = await Launch();
-    });
-    after(async () => {
-      await Tab?.Close();
-      Server?.Close();
-    });
-    const Open = async (Url, State = "waiting") => {
-      await Tab.Goto(Url);
-      await WaitForState(Tab, State);
-    };
+// The engines side by side, each in a browser of its own; the tests of one engine one by one.
+describe("the engines besides Chromium", { concurrency: Engines.length }, () => {
+  for (const { Name, Launch } of Engines)
+    describe(Name, { concurrency: 1 }, () => {
+      let Tab, Server;
+      before(async () => {
+        Server = await Serve(Site);
+        Tab = await Launch();
+      });
+      after(async () => {
+        await Tab?.Close();
+        Server?.Close();
+      });
+      const Open = async (Url, State = "waiting") => {
+        await Tab.Goto(Url);
+        await WaitForState(Tab, State);
+      };
 
-    test("the canvas is the headless picture of the same keys", async () => {
-      for (const { Keys, Height } of Pictures) {
-        await Open(Address(Server.Base,
-          { keys: Keys, "screen-height": Height, "speed-factor": SpeedFactor }));
-        assert.equal(await CanvasMismatch(Tab, NativePicture(Keys, Height)), "",
-          `${Height} lines, keys "${Keys}"`);
-      }
-      assert.deepEqual(Tab.Errors, []);
-    });
-
-    test("keys typed act by their place as in the window", async () => {
-      await Open(Address(Server.Base, { "speed-factor": SpeedFactor }));
-      for (const Code of ["ArrowUp", "ArrowUp", "ArrowLeft", "Numpad8", "Digit6", "Numpad4",
-        "Backspace", "KeyQ", "Tab", "Digit0", "ArrowRight", "Digit5", "Tab", "Numpad1", "Enter",
-        "ArrowDown"])
-        await Tab.Press(Code);
-      // The keypad with NumLock off, and the S key in Russian, with Shift, and in Dvorak.
-      await Tab.evaluate(() => [{ key: "ArrowRight", code: "Numpad6" }, { key: "ы", code: "KeyS" },
-        { key: "Ы", code: "KeyS", shiftKey: true }, { key: "o", code: "KeyS" }]
-        .forEach((Press) => document.getElementById("screen")
-          .dispatchEvent(new KeyboardEvent("keydown", { ...Press, bubbles: true }))));
-      await WaitForState(Tab, "waiting");
-      assert.equal(await CanvasMismatch(Tab, NativePicture(
-        "Up Up Left 8 6 4 Backspace q Tab 0 Right 5 Tab 1 Enter Down 6 s s s", 480)), "");
-      assert.deepEqual(Tab.Errors, []);
-    });
-
-    test("the mouse on the scaled canvas acts as the headless pointer scripts", async () => {
-      for (const { Script, Height, State } of PointerScripts) {
-        await Open(Address(Server.Base, { "screen-height": Height, "speed-factor": SpeedFactor }));
-        const Box = await Tab.evaluate(() => {
-          const R = document.getElementById("screen").getBoundingClientRect();
-          return [R.x, R.y, R.width, R.height];
-        });
-        for (const Token of Script.split(" ")) {
-          const Point = /^(\w+)@(\d+),(\d+)$/.exec(Token);
-          if (!Point) {
-            await Tab.Press(/^\d$/.test(Token) ? "Digit" + Token : "Arrow" + Token);
-            continue;
-          }
-          const [, Step, X, Y] = Point;
-          const At = [Box[0] + (+X + 0.5) * Box[2] / 640, Box[1] + (+Y + 0.5) * Box[3] / Height];
-          await Tab.Point((Step === "Click" ? ["Press", "Release"] : [Step])
-            .map((Each) => [Each, ...At]));
+      test("the canvas is the headless picture of the same keys", async () => {
+        for (const { Keys, Height } of Pictures) {
+          await Open(Address(Server.Base,
+            { keys: Keys, "screen-height": Height, "speed-factor": SpeedFactor }));
+          assert.equal(await CanvasMismatch(Tab, NativePicture(Keys, Height)), "",
+            `${Height} lines, keys "${Keys}"`);
         }
-        await WaitForState(Tab, State ?? "waiting");
-        assert.equal(await CanvasMismatch(Tab, NativePicture(Script, Height)), "", Script);
-      }
-      assert.deepEqual(Tab.Errors, []);
-    });
-
-    test("a race lasts its descent time", async (Context) => {
-      await Open(Server.Base);
-      await Tab.evaluate(RecordStates);
-      for (const Code of ["Tab", "Digit0", "Digit0", "Digit9", "Tab", "Digit0", "Digit0", "Digit1",
-        "Enter"])
-        await Tab.Press(Code);
-      await Tab.waitForFunction(() => window.States.length >= 2 &&
-        window.States[window.States.length - 1][0] === "waiting");
-      const Found = await Races(Tab);
-      assert.equal(Found.length, 1, JSON.stringify(await Tab.evaluate(() => window.States)));
-      const Seconds = (Found[0][1] - Found[0][0]) / 1000;
-      Context.diagnostic(`${Name}: race to B = (9, 1) in ${Seconds.toFixed(3)} s, Tc = ${Tc} s`);
-      assert.ok(Seconds / Tc > 0.98 && Seconds / Tc < 1.02, `race ${Seconds} s, Tc ${Tc} s`);
-    });
-
-    test("the one file opens from the disk and runs with no network", async () => {
-      const File = pathToFileURL(resolve(Site, "brachistochrone.html")).href;
-      await Open(Address(File, { keys: "8*2 Enter", x1: "5", lang: "en",
-        "speed-factor": SpeedFactor }));
-      assert.equal(await CanvasMismatch(Tab,
-        NativePicture("8*2 Enter", 480, ["--x1", "5", "--lang", "en"])), "");
-      const Fetched = await Tab.evaluate(() =>
-        performance.getEntriesByType("resource").map((Entry) => Entry.name));
-      assert.deepEqual(Fetched.filter((Url) => !/^(file|data|blob):/.test(Url)), []);
-      assert.deepEqual(Tab.Errors, []);
-    });
-
-    test("the site is kept on the first visit and reloads with the host gone", async () => {
-      const Host = await Serve(Site);
-      await Open(Address(Host.Base, { x1: "6", "speed-factor": SpeedFactor }));
-      // Ready once the whole build is kept and the worker is active.
-      await Tab.evaluate(async () => {
-        await navigator.serviceWorker.ready;
+        assert.deepEqual(Tab.Errors, []);
       });
-      Host.Close();
-      await Tab.Reload();
-      await WaitForState(Tab, "waiting");
-      assert.equal(await CanvasMismatch(Tab, NativePicture("", 480, ["--x1", "6"])), "");
-      assert.equal(await Tab.evaluate(() => Boolean(navigator.serviceWorker.controller)), true);
-    });
 
-    test("a reload gives the new build once it is on the host", async () => {
-      const Copy = mkdtempSync(join(Scratch, "site-"));
-      cpSync(Site, Copy, { recursive: true });
-      const Host = await Serve(Copy);
-      await Open(Address(Host.Base, { "speed-factor": SpeedFactor }));
-      await Tab.evaluate(async () => {
-        await navigator.serviceWorker.ready;
+      test("keys typed act by their place as in the window", async () => {
+        await Open(Address(Server.Base, { "speed-factor": SpeedFactor }));
+        for (const Code of ["ArrowUp", "ArrowUp", "ArrowLeft", "Numpad8", "Digit6", "Numpad4",
+          "Backspace", "KeyQ", "Tab", "Digit0", "ArrowRight", "Digit5", "Tab", "Numpad1", "Enter",
+          "ArrowDown"])
+          await Tab.Press(Code);
+        // The keypad with NumLock off, and the S key in Russian, with Shift, and in Dvorak.
+        await Tab.evaluate(() => [{ key: "ArrowRight", code: "Numpad6" },
+          { key: "ы", code: "KeyS" }, { key: "Ы", code: "KeyS", shiftKey: true },
+          { key: "o", code: "KeyS" }]
+          .forEach((Press) => document.getElementById("screen")
+            .dispatchEvent(new KeyboardEvent("keydown", { ...Press, bubbles: true }))));
+        await WaitForState(Tab, "waiting");
+        assert.equal(await CanvasMismatch(Tab, NativePicture(
+          "Up Up Left 8 6 4 Backspace q Tab 0 Right 5 Tab 1 Enter Down 6 s s s", 480)), "");
+        assert.deepEqual(Tab.Errors, []);
       });
-      const Style = join(Copy, "page.css");
-      writeFileSync(Style, readFileSync(Style, "utf8") + "\n#new-build { order: 1; }\n");
-      execFileSync("python3", [fileURLToPath(new URL("../../scripts/service_worker.py",
-        import.meta.url)), fileURLToPath(new URL("../../platform/web/sw.js", import.meta.url)),
-      Copy]);
-      const Build = /page\.js\?build=([0-9a-f]{16})/.exec(readFileSync(join(Copy, "index.html"),
-        "utf8"))[1];
-      await Tab.Reload();
-      await WaitForState(Tab, "waiting");
-      assert.deepEqual(await Tab.evaluate(() => [
-        new URL(document.querySelector("script[src*='page.js']").src).searchParams.get("build"),
-        [...document.styleSheets[0].cssRules].some((Rule) => Rule.selectorText === "#new-build"),
-      ]), [Build, true]);
-      assert.equal(await CanvasMismatch(Tab, NativePicture("", 480)), "");
-      Host.Close();
+
+      test("the mouse on the scaled canvas acts as the headless pointer scripts", async () => {
+        for (const { Script, Height, State } of PointerScripts) {
+          await Open(Address(Server.Base,
+            { "screen-height": Height, "speed-factor": SpeedFactor }));
+          const Box = await Tab.evaluate(() => {
+            const R = document.getElementById("screen").getBoundingClientRect();
+            return [R.x, R.y, R.width, R.height];
+          });
+          for (const Token of Script.split(" ")) {
+            const Point = /^(\w+)@(\d+),(\d+)$/.exec(Token);
+            if (!Point) {
+              await Tab.Press(/^\d$/.test(Token) ? "Digit" + Token : "Arrow" + Token);
+              continue;
+            }
+            const [, Step, X, Y] = Point;
+            const At = [Box[0] + (+X + 0.5) * Box[2] / 640, Box[1] + (+Y + 0.5) * Box[3] / Height];
+            await Tab.Point((Step === "Click" ? ["Press", "Release"] : [Step])
+              .map((Each) => [Each, ...At]));
+          }
+          await WaitForState(Tab, State ?? "waiting");
+          assert.equal(await CanvasMismatch(Tab, NativePicture(Script, Height)), "", Script);
+        }
+        assert.deepEqual(Tab.Errors, []);
+      });
+
+      test("P saves the screen as the headless picture, an 8-bit palette PNG", async () => {
+        await Open(Address(Server.Base, { keys: "8*3 Enter", "speed-factor": SpeedFactor }));
+        // The picture's bytes, where the browser would download them.
+        await Tab.evaluate(() => {
+          HTMLAnchorElement.prototype.click = function () {
+            fetch(this.href).then((Reply) => Reply.arrayBuffer()).then((Bytes) => {
+              window.Saved = [this.download, btoa(String.fromCharCode(...new Uint8Array(Bytes)))];
+            });
+          };
+        });
+        await Tab.Press("KeyP");
+        await Tab.waitForFunction(() => window.Saved);
+        const [Name, Bytes] = await Tab.evaluate(() => window.Saved);
+        assert.match(Name, /^brachistochrone-x3\.000-y1\.500-v0\.000-.*\.png$/);
+        const Saved = join(Scratch, `saved-${Name}`);
+        writeFileSync(Saved, Buffer.from(Bytes, "base64"));
+        AssertSavedPicture(Saved, NativePicture("8*3 Enter", 480));
+        assert.deepEqual(Tab.Errors, []);
+      });
+
+      test("a race lasts its descent time", async (Context) => {
+        await Open(Server.Base);
+        await Tab.evaluate(RecordStates);
+        for (const Code of ["Tab", "Digit0", "Digit0", "Digit9", "Tab", "Digit0", "Digit0",
+          "Digit1", "Enter"])
+          await Tab.Press(Code);
+        await Tab.waitForFunction(() => window.States.length >= 2 &&
+          window.States[window.States.length - 1][0] === "waiting");
+        const Found = await Races(Tab);
+        assert.equal(Found.length, 1, JSON.stringify(await Tab.evaluate(() => window.States)));
+        const Seconds = (Found[0][1] - Found[0][0]) / 1000;
+        Context.diagnostic(`${Name}: race to B = (9, 1) in ${Seconds.toFixed(3)} s, Tc = ${Tc} s`);
+        assert.ok(Seconds / Tc > 0.98 && Seconds / Tc < 1.02, `race ${Seconds} s, Tc ${Tc} s`);
+      });
+
+      test("the one file opens from the disk and runs with no network", async () => {
+        const File = pathToFileURL(resolve(Site, "brachistochrone.html")).href;
+        await Open(Address(File, { keys: "8*2 Enter", x1: "5", lang: "en",
+          "speed-factor": SpeedFactor }));
+        assert.equal(await CanvasMismatch(Tab,
+          NativePicture("8*2 Enter", 480, ["--x1", "5", "--lang", "en"])), "");
+        const Fetched = await Tab.evaluate(() =>
+          performance.getEntriesByType("resource").map((Entry) => Entry.name));
+        assert.deepEqual(Fetched.filter((Url) => !/^(file|data|blob):/.test(Url)), []);
+        assert.deepEqual(Tab.Errors, []);
+      });
+
+      test("the site is kept on the first visit and reloads with the host gone", async () => {
+        const Host = await Serve(Site);
+        await Open(Address(Host.Base, { x1: "6", "speed-factor": SpeedFactor }));
+        // Ready once the whole build is kept and the worker is active.
+        await Tab.evaluate(async () => {
+          await navigator.serviceWorker.ready;
+        });
+        Host.Close();
+        await Tab.Reload();
+        await WaitForState(Tab, "waiting");
+        assert.equal(await CanvasMismatch(Tab, NativePicture("", 480, ["--x1", "6"])), "");
+        assert.equal(await Tab.evaluate(() => Boolean(navigator.serviceWorker.controller)), true);
+      });
+
+      test("a reload gives the new build once it is on the host", async () => {
+        const Copy = mkdtempSync(join(Scratch, "site-"));
+        cpSync(Site, Copy, { recursive: true });
+        const Host = await Serve(Copy);
+        await Open(Address(Host.Base, { "speed-factor": SpeedFactor }));
+        await Tab.evaluate(async () => {
+          await navigator.serviceWorker.ready;
+        });
+        const Style = join(Copy, "page.css");
+        writeFileSync(Style, readFileSync(Style, "utf8") + "\n#new-build { order: 1; }\n");
+        execFileSync("python3", [fileURLToPath(new URL("../../scripts/service_worker.py",
+          import.meta.url)), fileURLToPath(new URL("../../platform/web/sw.js", import.meta.url)),
+        Copy]);
+        const Build = /page\.js\?build=([0-9a-f]{16})/.exec(readFileSync(join(Copy, "index.html"),
+          "utf8"))[1];
+        await Tab.Reload();
+        await WaitForState(Tab, "waiting");
+        assert.deepEqual(await Tab.evaluate(() => [
+          new URL(document.querySelector("script[src*='page.js']").src).searchParams.get("build"),
+          [...document.styleSheets[0].cssRules].some((Rule) => Rule.selectorText === "#new-build"),
+        ]), [Build, true]);
+        assert.equal(await CanvasMismatch(Tab, NativePicture("", 480)), "");
+        Host.Close();
+      });
     });
-  });
+});

@@ -1,10 +1,32 @@
-// The site served on 127.0.0.1 and opened in the system's headless Chromium.
+// The site served on 127.0.0.1 and opened in the system's headless Chromium, and what the web tests
+// share: the native program's pictures to compare with, the page's notices, pointer scripts,
+// downloads. The test files read BRACHISTOCHRONE_SITE (the built site folder) and
+// BRACHISTOCHRONE_BINARY (the native program) from the environment.
+import { after, before } from "node:test";
+import assert from "node:assert/strict";
+import { execFileSync } from "node:child_process";
 import { createHash } from "node:crypto";
 import { createServer } from "node:http";
-import { mkdtempSync, readFileSync, rmSync } from "node:fs";
+import { mkdtempSync, readdirSync, readFileSync, rmSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { extname, join, normalize } from "node:path";
 import puppeteer from "puppeteer-core";
+
+export const Site = process.env.BRACHISTOCHRONE_SITE;
+export const Binary = process.env.BRACHISTOCHRONE_BINARY;
+// Race frames per second of every picture compared, so that the last frame is the same.
+export const SpeedFactor = "500";
+// Each test file runs in a process of its own, with a scratch folder of its own.
+export const Scratch = mkdtempSync(join(tmpdir(), "web-test-"));
+process.once("exit", () => rmSync(Scratch, { recursive: true, force: true }));
+
+// The native program's picture after Keys, with the options Extra.
+export function NativePicture(Keys, Height, Extra = []) {
+  const Path = join(Scratch, `native-${Math.random().toString(36).slice(2)}.png`);
+  execFileSync(Binary, ["--screenshot", Path, "--keys", Keys, "--screen-height", String(Height),
+    "--speed-factor", SpeedFactor, ...Extra]);
+  return Path;
+}
 
 const Types = {
   ".html": "text/html; charset=utf-8",
@@ -78,6 +100,35 @@ export async function LaunchChromium() {
   return Browser;
 }
 
+// A picture the page saved, read as strictly as a decoder must by png_read.py (the CRCs, zlib's
+// stream, the rows): an 8-bit palette PNG of one chunk each, rows unfiltered, with the palette and
+// the palette numbers of the native program's picture Native.
+export function AssertSavedPicture(Saved, Native) {
+  const Read = (Path) => JSON.parse(execFileSync("python3",
+    [new URL("png_read.py", import.meta.url).pathname, Path], { encoding: "utf8" }));
+  const Page = Read(Saved), Want = Read(Native);
+  assert.deepEqual([Page.Chunks, Page.Header.slice(2), Page.Filters],
+    [["IHDR", "PLTE", "IDAT", "IEND"], [8, 3, 0, 0, 0], [0]], "chunks, header, filters");
+  assert.deepEqual([Page.Header, Page.Palette, Page.Pixels],
+    [Want.Header, Want.Palette, Want.Pixels], "size, palette, palette numbers");
+}
+
+// The site served and Chromium launched for the tests of one file, as Web.Server and Web.Browser;
+// Web.Open opens the site's page as OpenPage does.
+export function ServeAndLaunch() {
+  const Web = { Open: (...Rest) => OpenPage(Web.Browser, Web.Server.Base, ...Rest) };
+  before(async () => {
+    assert.ok(Site && Binary, "BRACHISTOCHRONE_SITE and BRACHISTOCHRONE_BINARY must be set");
+    Web.Server = await Serve(Site);
+    Web.Browser = await LaunchChromium();
+  });
+  after(async () => {
+    await Web.Browser?.close();
+    Web.Server?.Close();
+  });
+  return Web;
+}
+
 // Every data-state the canvas takes, with its performance.now(), in window.States; states that
 // follow one another within one task are told apart by the values they replaced.
 export const RecordStates = () => {
@@ -93,12 +144,25 @@ export const RecordStates = () => {
   }).observe(document, { subtree: true, attributeOldValue: true, attributeFilter: ["data-state"] });
 };
 
+let Windows = 0;
+// A page in a window of its own, shown while the other pages are too: a tab behind another one is
+// hidden, which holds its race, so that pages opened side by side in one window would run one by
+// one.
+export async function WindowPage(Browser) {
+  const Blank = `about:blank#window-${++Windows}`;
+  const Made = Browser.waitForTarget((Target) => Target.url() === Blank);
+  const Session = await Browser.target().createCDPSession();
+  await Session.send("Target.createTarget", { url: Blank, newWindow: true });
+  await Session.detach();
+  return (await Made).page();
+}
+
 // Opens the page with Query, in Viewport when given, after Prepare(Page) when given, past the site's
 // service worker; Errors
 // collects whatever the page logs as an error or a warning or fails to load, Notes the rest it
 // logs.
 export async function OpenPage(Browser, Base, Query, Before, Viewport, Prepare) {
-  const Page = await Browser.newPage();
+  const Page = await WindowPage(Browser);
   if (Viewport) await Page.setViewport(Viewport);
   const Errors = [], Notes = [];
   Page.on("console", (Message) => {
@@ -124,6 +188,12 @@ export async function OpenPage(Browser, Base, Query, Before, Viewport, Prepare) 
 export async function WaitForState(Page, State, Timeout = 30000) {
   await Page.waitForFunction((S) => document.getElementById("screen").dataset.state === S,
     { timeout: Timeout, polling: 20 }, State);
+}
+
+// Closes a page that logged no error.
+export async function Close(Opened) {
+  assert.deepEqual(Opened.Errors, [], "the page logged errors");
+  await Opened.Page.close();
 }
 
 // The first pixel where the canvas, or the PNG file Shown, differs from the PNG file, or "" when
@@ -186,3 +256,103 @@ export const Pictures = [
   { Keys: "Tab 0 1 2 Tab Tab 0 0 2 Enter Down*4", Height: 350 },
   { Keys: "Down*12 2 Enter Tab 7 Right 5 Tab 0 4 Enter", Height: 480 },
 ];
+
+// The page's notice once it shows one, with whether the canvas and the loading notice are shown
+// and whether the notice fits the viewport's width.
+export async function Notice(Page, Id = "message") {
+  await Page.waitForFunction((I) => !document.getElementById(I).hidden, { polling: 20 }, Id);
+  return Page.evaluate((I) => {
+    const Box = document.getElementById(I).getBoundingClientRect();
+    return {
+      Text: document.getElementById(I).textContent,
+      Screen: getComputedStyle(document.getElementById("screen")).display !== "none",
+      Loading: getComputedStyle(document.getElementById("loading")).display !== "none",
+      Fits: Box.left >= 0 && Box.right <= innerWidth && Box.top >= 0 && Box.bottom <= innerHeight &&
+        document.documentElement.scrollWidth <= innerWidth,
+    };
+  }, Id);
+}
+
+export const Phone = { width: 390, height: 844 };
+
+// [step, x, y] for each pointer token, [key] for a key.
+function Steps(Script) {
+  return Script.split(" ").flatMap((Token) => {
+    const Point = /^(\w+)@(-?\d+),(-?\d+)$/.exec(Token);
+    if (!Point) return [[Token]];
+    const [, Name, X, Y] = Point;
+    return (Name === "Click" ? ["Press", "Release"] : [Name]).map((Step) => [Step, +X, +Y]);
+  });
+}
+
+export function HeldToScreen(Script, Height) {
+  const Hold = (V, Size) => Math.min(Math.max(V, 0), Size - 1);
+  return Steps(Script).map(([Step, X, Y]) =>
+    X === undefined ? Step : `${Step}@${Hold(X, 640)},${Hold(Y, Height)}`).join(" ");
+}
+
+// Pointer steps through the browser: the mouse, or a finger on a touch screen.
+export async function PointAt(Page, Touch, Script, Height) {
+  const Box = await Page.$eval("#screen", (Canvas) => {
+    const R = Canvas.getBoundingClientRect();
+    return [R.x, R.y, R.width, R.height];
+  });
+  for (const [Step, X, Y] of Steps(Script)) {
+    if (X === undefined) {
+      await Page.keyboard.press(/^\d$/.test(Step) ? "Digit" + Step : "Arrow" + Step);
+      continue;
+    }
+    const At = [Box[0] + (X + 0.5) * Box[2] / 640, Box[1] + (Y + 0.5) * Box[3] / Height];
+    if (Touch) {
+      if (Step === "Press") await Page.touchscreen.touchStart(...At);
+      else if (Step === "Move") await Page.touchscreen.touchMove(...At);
+      else await Page.touchscreen.touchEnd();
+    } else {
+      await Page.mouse.move(...At);
+      if (Step === "Press") await Page.mouse.down();
+      if (Step === "Release") await Page.mouse.up();
+    }
+  }
+}
+
+// The page's accessibility tree as Chromium gives it to a screen reader: [role, name] of every
+// node, depth first.
+export async function ReaderNodes(Page) {
+  const Nodes = [];
+  const Walk = (Node) => {
+    Nodes.push([Node.role, Node.name ?? ""]);
+    (Node.children ?? []).forEach(Walk);
+  };
+  Walk(await Page.accessibility.snapshot({ interestingOnly: false }));
+  return Nodes;
+}
+
+export const Wait = (Ms) => new Promise((Resolve) => setTimeout(Resolve, Ms));
+
+// Answers the page's requests for Site files as Respond(file name) says: undefined serves it,
+// a number is that HTTP status, "abort" a network failure, an object the headers to add.
+export function Intercept(Respond) {
+  return async (Page) => {
+    await Page.setRequestInterception(true);
+    Page.on("request", (Request) => {
+      const Name = new URL(Request.url()).pathname.slice(1) || "index.html";
+      const Answer = Respond(Name);
+      if (Answer === undefined) Request.continue();
+      else if (Answer === "abort") Request.abort("failed");
+      else if (typeof Answer === "number") Request.respond({ status: Answer, body: "" });
+      else Request.respond({ status: 200, contentType: "text/html", headers: Answer,
+        body: readFileSync(join(Site, Name)) });
+    });
+  };
+}
+
+// The files the browser has downloaded into Folder so far, once each is complete.
+export async function Downloads(Folder, Count) {
+  for (let Waited = 0; Waited < 10000; Waited += 50) {
+    const Names = readdirSync(Folder).sort();
+    if (Names.length >= Count && !Names.some((Name) => Name.endsWith(".crdownload")))
+      return Names;
+    await new Promise((Resolve) => setTimeout(Resolve, 50));
+  }
+  return readdirSync(Folder).sort();
+}
