@@ -9,6 +9,7 @@
 #include "ui/layout.h"
 #include "ui/ui.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdlib>
@@ -205,6 +206,39 @@ bool SwitchOn(const char* Name, const std::string& Text, bool& On, OptionError& 
     return true;
 }
 
+// The most corners --path takes; a path drawn on the screen is thinned to as many.
+constexpr std::size_t MostPathCorners = 200;
+
+// "X,Y X,Y ...": the corners between A and B in metres, y downwards, parted by blanks or, as the
+// page's address gives them, by '+'.
+bool ReadPath(const char* Name, const std::string& Text, ProgramOptions& Options,
+              OptionError& Error) {
+    const std::string Want = "corners X,Y in metres parted by blanks, at most 200";
+    const std::string WantRu = "углы X,Y в метрах через пробел, не больше 200";
+    Options.Path.clear();
+    std::size_t At = 0;
+    for (;;) {
+        At = Text.find_first_not_of(" +", At);
+        if (At == std::string::npos) break;
+        const std::size_t End = std::min(Text.find_first_of(" +", At), Text.size());
+        const std::string Point = Text.substr(At, End - At);
+        At = End;
+        const std::size_t Comma = Point.find(',');
+        const char* Start = Point.c_str();
+        char* Stop = nullptr;
+        const double X = Comma == std::string::npos ? NAN : std::strtod(Start, &Stop);
+        const bool XRead = Comma != std::string::npos && Comma > 0 && Stop == Start + Comma;
+        const double Y = XRead ? std::strtod(Start + Comma + 1, &Stop) : NAN;
+        if (!XRead || Comma + 1 == Point.size() || Stop != Start + Point.size() ||
+            !std::isfinite(X) || !std::isfinite(Y))
+            return RefuseValue(Error, Name, Point, Want, WantRu);
+        if (Options.Path.size() == MostPathCorners)
+            return RefuseValue(Error, Name, Text, "at most 200 corners", "не больше 200 углов");
+        Options.Path.push_back({X, Y});
+    }
+    return true;
+}
+
 constexpr const char* ScreenshotOption = "--screenshot";
 
 // In the order their values are checked, which decides the message when several are bad; the
@@ -270,6 +304,19 @@ const OptionRow OptionRows[] = {
      [](const char* Name, const std::string& Text, ProgramOptions& Options, OptionError& Error) {
          return SwitchOn(Name, Text, Options.Tautochrone, Error);
      }},
+    {"--own-path", "--own", nullptr,
+     "start on the screen for the class's own path, drawn by the pointer or\n"
+     "the keys and raced against the brachistochrone (as the key D); the\n"
+     "page: own=1",
+     Switch, true, false, false,
+     [](const char* Name, const std::string& Text, ProgramOptions& Options, OptionError& Error) {
+         return SwitchOn(Name, Text, Options.OwnPath, Error);
+     }},
+    {"--path", nullptr, "\"X,Y X,Y ...\"",
+     "start on that screen with this path drawn and raced: its corners\n"
+     "between A and B in metres, y downwards, at most 200, held to the\n"
+     "plot; the page: path=X,Y+X,Y",
+     Valued, true, false, false, ReadPath},
     {"--marks", nullptr, nullptr, "start with the equal-time marks shown (as the key M)", Switch,
      true, false, false,
      [](const char* Name, const std::string& Text, ProgramOptions& Options, OptionError& Error) {
@@ -457,5 +504,7 @@ void ApplyOptions(const ProgramOptions& Options) {
     ChordShown = Options.Chord;
     ArcShown = Options.Arc;
     ShownMode = Options.Tautochrone ? TautochroneScreen : PathsScreen;
+    if (Options.OwnPath || !Options.Path.empty()) ShownMode = OwnPathScreen;
+    StartPath = Options.Path;
     MarksShown = Options.Marks;
 }

@@ -18,6 +18,8 @@ struct ProgramOptions {
     Language Lang = Russian;
     int Slowdown = 1; // one of RaceSlowdowns
     bool Chord = false, Arc = false, Marks = false, Tautochrone = false;
+    bool OwnPath = false;             // the own path's screen at start-up
+    std::vector<DrawnPoint> Path;     // --path: its corners, drawn and raced at start-up
     double X1 = 3, Y1 = 3, V0 = 0;    // the problem drawn at start-up
     std::vector<std::string> Ignored; // the page's parameters that are no options, by name
     bool FromPage = false;            // read from the page's address

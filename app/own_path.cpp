@@ -225,9 +225,10 @@ void CommitPath() {
     const std::size_t Count = Corners.size();
     const std::size_t Kept = std::min(Count, MostCorners);
     for (std::size_t K = 0; K < Kept; ++K) {
-        const DrawnPoint& P = Corners[Count <= MostCorners ? K : K * (Count - 1) / (Kept - 1)];
-        if (Points.empty() || Points.back().X != P.X || Points.back().Y != P.Y)
-            Points.push_back({P.X, P.Y});
+        const DrawnPoint& Given = Corners[Count <= MostCorners ? K : K * (Count - 1) / (Kept - 1)];
+        // A corner given off the plot is held to it.
+        const PathPoint P{std::clamp(Given.X, 0.0, PlotRange), std::clamp(Given.Y, 0.0, PlotRange)};
+        if (Points.empty() || Points.back().X != P.X || Points.back().Y != P.Y) Points.push_back(P);
     }
     SetDrawnPath(Points);
     Corners.clear();

@@ -311,3 +311,35 @@ TEST(Options, ThePageReadsADecimalCommaAndRefusesInItsLanguage) {
 }
 
 } // namespace
+
+namespace {
+
+// The own path's screen by its switch or by a path, whose corners the page parts with '+'; a bad
+// point, a missing comma or more than 200 corners is refused in one line naming the option.
+TEST(Options, TheOwnPathByItsSwitchOrItsCorners) {
+    for (const bool Page : {false, true}) {
+        ProgramOptions Options;
+        std::string Message;
+        ASSERT_EQ(ParseOptions({"--own-path"}, Page, Options, Message), OptionsRun) << Message;
+        EXPECT_TRUE(Options.OwnPath);
+        ASSERT_EQ(ParseOptions({"--path", Page ? "1,2+2.5,-0.2" : "1,2 2.5,-0.2"}, Page, Options,
+                               Message),
+                  OptionsRun)
+            << Message;
+        ASSERT_EQ(Options.Path.size(), 2U);
+        EXPECT_EQ(Options.Path[1].X, 2.5);
+        EXPECT_EQ(Options.Path[1].Y, -0.2);
+    }
+    std::string Many;
+    for (int K = 1; K <= 201; ++K) Many += std::to_string(K * 0.01) + ",0.5 ";
+    for (const std::string& Bad : {std::string("1,x"), std::string("1"), std::string(",2"),
+                                   std::string("1,2,3"), std::string("1,inf"), Many}) {
+        ProgramOptions Options;
+        std::string Message;
+        EXPECT_EQ(ParseOptions({"--path", Bad}, false, Options, Message), OptionsError) << Bad;
+        EXPECT_NE(Message.find("--path"), std::string::npos) << Message;
+        EXPECT_EQ(Message.find('\n'), std::string::npos) << Message;
+    }
+}
+
+} // namespace
