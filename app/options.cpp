@@ -5,6 +5,7 @@
 #include "ui/layout.h"
 #include "ui/ui.h"
 
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <iterator>
@@ -21,18 +22,22 @@ struct OptionError {
     std::string Message;
     // For the page: the option refused, as given, with its value and what it wants, in Russian and
     // in English; no Option where the message names none, no Want where it was given twice.
-    std::string Option, Text, Want[2];
+    std::string Option, Text;
+    std::array<std::string, 2> Want;
 };
 
-[[noreturn]] void Refuse(const std::string& Message) {
-    throw OptionError{Message, "", "", {}};
+// A refusal is the first OptionError filled; each reader stops at it and returns false.
+bool Refuse(OptionError& Error, const std::string& Message) {
+    Error = OptionError{Message, "", "", {}};
+    return false;
 }
 
 // The value Text of option Name is bad: it wants what Want says in English and WantRu in Russian.
-[[noreturn]] void RefuseValue(const std::string& Name, const std::string& Text,
-                              const std::string& Want, const std::string& WantRu) {
-    throw OptionError{
+bool RefuseValue(OptionError& Error, const std::string& Name, const std::string& Text,
+                 const std::string& Want, const std::string& WantRu) {
+    Error = OptionError{
         "bad " + Name + " '" + Quoted(Text) + "' (want " + Want + ")", Name, Text, {WantRu, Want}};
+    return false;
 }
 
 // What the page says of a refused option, in the language Lang, naming it as in the address.
@@ -50,18 +55,23 @@ std::string PageRefusalText(const OptionError& Error, Language Lang) {
 }
 
 // The value of option Name, from "--name=value" or from the next argument.
-std::string OptionValue(const std::vector<std::string>& Arguments, std::size_t& I,
-                        const std::string& Name, const std::string& Inline, bool HasInline) {
-    if (HasInline) return Inline;
-    if (I + 1 >= Arguments.size()) Refuse("option " + Name + " needs a value");
-    return Arguments[++I];
+bool OptionValue(const std::vector<std::string>& Arguments, std::size_t& I, const std::string& Name,
+                 const std::string& Inline, bool HasInline, std::string& Value,
+                 OptionError& Error) {
+    if (HasInline) {
+        Value = Inline;
+        return true;
+    }
+    if (I + 1 >= Arguments.size()) return Refuse(Error, "option " + Name + " needs a value");
+    Value = Arguments[++I];
+    return true;
 }
 
 // Text as the value line's field stores it when typed there from the start-up screen: a number from
 // 0 that fits the field's places, rounded to its decimals as its template shows it.
 // The page reads a decimal comma too.
-double FieldValue(const std::string& Name, const std::string& Given, const ValueLine& Line,
-                  const ProgramOptions& Options) {
+bool FieldValue(const std::string& Name, const std::string& Given, const ValueLine& Line,
+                const ProgramOptions& Options, double& Stored, OptionError& Error) {
     std::string Text = Given;
     if (Options.FromPage && Text.find('.') == std::string::npos) {
         const std::size_t Comma = Text.find(',');
@@ -75,10 +85,11 @@ double FieldValue(const std::string& Name, const std::string& Given, const Value
         std::string LargestRu = Largest;
         for (char& C : LargestRu)
             if (C == '.') C = ',';
-        RefuseValue(Name, Given, "a number from 0 to " + Largest, "число от 0 до " + LargestRu);
+        return RefuseValue(Error, Name, Given, "a number from 0 to " + Largest,
+                           "число от 0 до " + LargestRu);
     }
-    ParseNumber(FormatNumber(Value, Line.Width, Line.Decimals), Value);
-    return Value;
+    ParseNumber(FormatNumber(Value, Line.Width, Line.Decimals), Stored);
+    return true;
 }
 
 // A language tag by its primary subtag, in any case: "EN", "ru-RU" and "en_GB" are read.
@@ -118,63 +129,76 @@ struct OptionRow {
     bool Page;            // the web page takes it
     bool NeedsScreenshot; // on the command line only with --screenshot
     bool Last;            // read after the others, which it depends on
-    // Reads the value Text of the option, refusing a bad one naming the option by Name.
-    void (*Read)(const char* Name, const std::string& Text, ProgramOptions& Options);
+    // Reads the value Text of the option; false for a bad one, with Error naming the option by
+    // Name.
+    bool (*Read)(const char* Name, const std::string& Text, ProgramOptions& Options,
+                 OptionError& Error);
 };
 
-void ReadScreenshot(const char* Name, const std::string& Text, ProgramOptions& Options) {
-    if (Text.empty()) Refuse(std::string("option ") + Name + " needs a file name");
+bool ReadScreenshot(const char* Name, const std::string& Text, ProgramOptions& Options,
+                    OptionError& Error) {
+    if (Text.empty()) return Refuse(Error, std::string("option ") + Name + " needs a file name");
     Options.Headless = true;
     Options.ScreenshotPath = Text;
+    return true;
 }
 
-void ReadKeys(const char*, const std::string& Text, ProgramOptions& Options) {
-    std::string Error;
+bool ReadKeys(const char*, const std::string& Text, ProgramOptions& Options, OptionError& Error) {
+    std::string Message;
     // Pointer points are checked against the screen height read before.
-    if (!ParseKeyScript(Text, Options.Script, Error, Options.ScreenHeight))
-        throw OptionError{Error + " in --keys",
-                          "--keys",
-                          Text,
-                          {"названия клавиш через пробел, как их перечисляет руководство",
-                           "key names separated by blanks, as the guide lists them"}};
+    if (ParseKeyScript(Text, Options.Script, Message, Options.ScreenHeight)) return true;
+    Error = OptionError{Message + " in --keys",
+                        "--keys",
+                        Text,
+                        {"названия клавиш через пробел, как их перечисляет руководство",
+                         "key names separated by blanks, as the guide lists them"}};
+    return false;
 }
 
-void ReadScreenHeight(const char* Name, const std::string& Text, ProgramOptions& Options) {
+bool ReadScreenHeight(const char* Name, const std::string& Text, ProgramOptions& Options,
+                      OptionError& Error) {
     if (Text == "480")
         Options.ScreenHeight = 480;
     else if (Text == "350")
         Options.ScreenHeight = 350;
     else
-        RefuseValue(Name, Text, "350 or 480", "350 или 480");
+        return RefuseValue(Error, Name, Text, "350 or 480", "350 или 480");
+    return true;
 }
 
-void ReadSpeedFactor(const char* Name, const std::string& Text, ProgramOptions& Options) {
+bool ReadSpeedFactor(const char* Name, const std::string& Text, ProgramOptions& Options,
+                     OptionError& Error) {
     char* End = nullptr;
     const double Factor = Text.empty() ? 0 : std::strtod(Text.c_str(), &End);
     if (Text.empty() || End != Text.c_str() + Text.size() || !std::isfinite(Factor) ||
         !(Factor >= MinSpeedFactor))
-        RefuseValue(Name, Text, "a number from 0.1 up", "число не меньше 0,1");
+        return RefuseValue(Error, Name, Text, "a number from 0.1 up", "число не меньше 0,1");
     Options.SpeedFactor = Factor;
+    return true;
 }
 
-void ReadLang(const char* Name, const std::string& Text, ProgramOptions& Options) {
-    if (!ReadLanguage(Text, Options.Lang)) RefuseValue(Name, Text, "ru or en", "ru или en");
+bool ReadLang(const char* Name, const std::string& Text, ProgramOptions& Options,
+              OptionError& Error) {
+    return ReadLanguage(Text, Options.Lang) ||
+           RefuseValue(Error, Name, Text, "ru or en", "ru или en");
 }
 
-void ReadSlow(const char* Name, const std::string& Text, ProgramOptions& Options) {
+bool ReadSlow(const char* Name, const std::string& Text, ProgramOptions& Options,
+              OptionError& Error) {
     for (int Slowdown : RaceSlowdowns)
         if (Text == std::to_string(Slowdown)) {
             Options.Slowdown = Slowdown;
-            return;
+            return true;
         }
-    RefuseValue(Name, Text, "1, 2, 5 or 10", "1, 2, 5 или 10");
+    return RefuseValue(Error, Name, Text, "1, 2, 5 or 10", "1, 2, 5 или 10");
 }
 
 // A bare page parameter ("?chord") comes as an empty value.
-bool SwitchOn(const char* Name, const std::string& Text) {
+bool SwitchOn(const char* Name, const std::string& Text, bool& On, OptionError& Error) {
     if (Text != "1" && Text != "0" && !Text.empty())
-        RefuseValue(Name, Text, "1 or 0, or no value", "1 или 0 либо ничего");
-    return Text != "0";
+        return RefuseValue(Error, Name, Text, "1 or 0, or no value", "1 или 0 либо ничего");
+    On = Text != "0";
+    return true;
 }
 
 constexpr const char* ScreenshotOption = "--screenshot";
@@ -214,38 +238,38 @@ const OptionRow OptionRows[] = {
      "start with this problem drawn, as if typed into the panel after\n"
      "Tab (0 to 999.999, three decimals; by default 3, 3 and 0)",
      Valued, true, false, false,
-     [](const char* Name, const std::string& Text, ProgramOptions& Options) {
-         Options.X1 = FieldValue(Name, Text, X1Line, Options);
+     [](const char* Name, const std::string& Text, ProgramOptions& Options, OptionError& Error) {
+         return FieldValue(Name, Text, X1Line, Options, Options.X1, Error);
      }},
     {"--y1", nullptr, "Y", nullptr, Valued, true, false, false,
-     [](const char* Name, const std::string& Text, ProgramOptions& Options) {
-         Options.Y1 = FieldValue(Name, Text, Y1Line, Options);
+     [](const char* Name, const std::string& Text, ProgramOptions& Options, OptionError& Error) {
+         return FieldValue(Name, Text, Y1Line, Options, Options.Y1, Error);
      }},
     {"--v0", nullptr, "V", nullptr, Valued, true, false, false,
-     [](const char* Name, const std::string& Text, ProgramOptions& Options) {
-         Options.V0 = FieldValue(Name, Text, V0Line, Options);
+     [](const char* Name, const std::string& Text, ProgramOptions& Options, OptionError& Error) {
+         return FieldValue(Name, Text, V0Line, Options, Options.V0, Error);
      }},
     {"--chord", nullptr, nullptr, "start with the straight chord shown (as the key C)", Switch,
      true, false, false,
-     [](const char* Name, const std::string& Text, ProgramOptions& Options) {
-         Options.Chord = SwitchOn(Name, Text);
+     [](const char* Name, const std::string& Text, ProgramOptions& Options, OptionError& Error) {
+         return SwitchOn(Name, Text, Options.Chord, Error);
      }},
     {"--arc", nullptr, nullptr, "start with Galileo's arc of a circle shown (as the key R)", Switch,
      true, false, false,
-     [](const char* Name, const std::string& Text, ProgramOptions& Options) {
-         Options.Arc = SwitchOn(Name, Text);
+     [](const char* Name, const std::string& Text, ProgramOptions& Options, OptionError& Error) {
+         return SwitchOn(Name, Text, Options.Arc, Error);
      }},
     {"--tautochrone", nullptr, nullptr,
      "start with Huygens' tautochrone: five balls released at rest on one arch\n"
      "of a cycloid reach its lowest point together (as the key T)",
      Switch, true, false, false,
-     [](const char* Name, const std::string& Text, ProgramOptions& Options) {
-         Options.Tautochrone = SwitchOn(Name, Text);
+     [](const char* Name, const std::string& Text, ProgramOptions& Options, OptionError& Error) {
+         return SwitchOn(Name, Text, Options.Tautochrone, Error);
      }},
     {"--marks", nullptr, nullptr, "start with the equal-time marks shown (as the key M)", Switch,
      true, false, false,
-     [](const char* Name, const std::string& Text, ProgramOptions& Options) {
-         Options.Marks = SwitchOn(Name, Text);
+     [](const char* Name, const std::string& Text, ProgramOptions& Options, OptionError& Error) {
+         return SwitchOn(Name, Text, Options.Marks, Error);
      }},
     {"--help", "-h", nullptr, "show this help and exit", HelpAction, false, false, false, nullptr},
     {"--version", nullptr, nullptr, "show the version and exit", VersionAction, false, false, false,
@@ -273,9 +297,11 @@ std::size_t RowOf(const std::string& Name, bool Page) {
     return OptionCount;
 }
 
-// Reads the arguments into Parsed; returns the outcome of --help or --version, else OptionsRun.
-// Page: only the options the page takes count, and any other name is ignored.
-OptionsOutcome Collect(const std::vector<std::string>& Arguments, bool Page, Given& Parsed) {
+// Reads the arguments into Parsed; returns the outcome of --help or --version, OptionsError with
+// Error filled, else OptionsRun. Page: only the options the page takes count, and any other name
+// is ignored.
+OptionsOutcome Collect(const std::vector<std::string>& Arguments, bool Page, Given& Parsed,
+                       OptionError& Error) {
     for (std::size_t I = 0; I < Arguments.size(); ++I) {
         const std::string& Argument = Arguments[I];
         const std::size_t Equals = Argument.find('=');
@@ -284,40 +310,51 @@ OptionsOutcome Collect(const std::vector<std::string>& Arguments, bool Page, Giv
         const std::string Inline = HasInline ? Argument.substr(Equals + 1) : "";
         const std::size_t Row = RowOf(Name, Page);
         if (Row == OptionCount) {
-            if (Page)
-                Parsed.Ignored.push_back(Name.substr(Name.rfind("--", 0) == 0 ? 2 : 0));
-            else if (Argument.rfind("-", 0) == 0)
-                Refuse("unknown option '" + Quoted(Argument) + "'");
-            else
-                Refuse("unexpected argument '" + Quoted(Argument) + "'");
+            if (!Page) {
+                Refuse(Error, (Argument.rfind("-", 0) == 0 ? "unknown option '"
+                                                           : "unexpected argument '") +
+                                  Quoted(Argument) + "'");
+                return OptionsError;
+            }
+            Parsed.Ignored.push_back(Name.substr(Name.rfind("--", 0) == 0 ? 2 : 0));
             continue;
         }
         const OptionKind Kind = OptionRows[Row].Kind;
         if (Kind == HelpAction || Kind == VersionAction) {
-            if (HasInline) Refuse("option " + Name + " takes no value");
+            if (HasInline) {
+                Refuse(Error, "option " + Name + " takes no value");
+                return OptionsError;
+            }
             return Kind == VersionAction ? OptionsVersion : OptionsHelp;
         }
-        if (Parsed.Seen[Row]) throw OptionError{"option " + Name + " given twice", Name, "", {}};
+        if (Parsed.Seen[Row]) {
+            Error = OptionError{"option " + Name + " given twice", Name, "", {}};
+            return OptionsError;
+        }
         Parsed.Seen[Row] = true;
         if (Kind == Switch)
             Parsed.Text[Row] = HasInline ? Inline : "1";
-        else
-            Parsed.Text[Row] = OptionValue(Arguments, I, Name, Inline, HasInline);
+        else if (!OptionValue(Arguments, I, Name, Inline, HasInline, Parsed.Text[Row], Error))
+            return OptionsError;
     }
     return OptionsRun;
 }
 
-void Check(const Given& Parsed, bool Page, ProgramOptions& Options) {
+// Reads the values collected into Options; false at the first refusal, with Error filled.
+bool Check(const Given& Parsed, bool Page, ProgramOptions& Options, OptionError& Error) {
     const std::size_t Screenshot = RowOf(ScreenshotOption, false);
     for (std::size_t I = 0; I < OptionCount; ++I)
         if (!Page && !Parsed.Seen[Screenshot] && Parsed.Seen[I] && OptionRows[I].NeedsScreenshot)
-            Refuse(std::string("option ") + OptionRows[I].Name + " needs --screenshot");
+            return Refuse(Error,
+                          std::string("option ") + OptionRows[I].Name + " needs --screenshot");
     Options.Ignored = Parsed.Ignored;
     Options.FromPage = Page;
     for (bool Last : {false, true})
         for (std::size_t I = 0; I < OptionCount; ++I)
-            if (Parsed.Seen[I] && OptionRows[I].Last == Last)
-                OptionRows[I].Read(OptionRows[I].Name, Parsed.Text[I], Options);
+            if (Parsed.Seen[I] && OptionRows[I].Last == Last &&
+                !OptionRows[I].Read(OptionRows[I].Name, Parsed.Text[I], Options, Error))
+                return false;
+    return true;
 }
 
 // The groups of the help, in order: what the window takes, the headless run, then the help and
@@ -389,25 +426,21 @@ OptionsOutcome ParseOptions(const std::vector<std::string>& Arguments, bool Page
                             ProgramOptions& Options, std::string& Message, PageRefusal* Refusal) {
     Options = ProgramOptions{};
     Message.clear();
-    try {
-        Given Parsed;
-        const OptionsOutcome Outcome = Collect(Arguments, Page, Parsed);
-        if (Outcome != OptionsRun) return Outcome;
-        Check(Parsed, Page, Options);
-    } catch (const OptionError& Error) {
-        Options = ProgramOptions{};
-        Message = Error.Message;
-        if (Refusal) {
-            *Refusal = PageRefusal{};
-            for (const std::string& Argument : Arguments)
-                if (Argument.rfind("--lang=", 0) == 0)
-                    ReadLanguage(Argument.substr(7), Refusal->Lang);
-            Refusal->Text = Error.Option.empty() ? Message : PageRefusalText(Error, Refusal->Lang);
-            Refusal->Name = Error.Option.substr(Error.Option.rfind("--", 0) == 0 ? 2 : 0);
-        }
-        return OptionsError;
+    Given Parsed;
+    OptionError Error;
+    const OptionsOutcome Outcome = Collect(Arguments, Page, Parsed, Error);
+    if (Outcome == OptionsHelp || Outcome == OptionsVersion) return Outcome;
+    if (Outcome == OptionsRun && Check(Parsed, Page, Options, Error)) return OptionsRun;
+    Options = ProgramOptions{};
+    Message = Error.Message;
+    if (Refusal) {
+        *Refusal = PageRefusal{};
+        for (const std::string& Argument : Arguments)
+            if (Argument.rfind("--lang=", 0) == 0) ReadLanguage(Argument.substr(7), Refusal->Lang);
+        Refusal->Text = Error.Option.empty() ? Message : PageRefusalText(Error, Refusal->Lang);
+        Refusal->Name = Error.Option.substr(Error.Option.rfind("--", 0) == 0 ? 2 : 0);
     }
-    return OptionsRun;
+    return OptionsError;
 }
 
 void ApplyOptions(const ProgramOptions& Options) {
