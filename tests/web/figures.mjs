@@ -4,29 +4,28 @@
 // key script in the page against the native program.
 // Usage: node tests/web/figures.mjs SITE BINARY
 import { execFileSync } from "node:child_process";
-import { mkdtempSync, readdirSync, readFileSync, rmSync } from "node:fs";
+import { mkdtempSync, readFileSync, rmSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join, resolve } from "node:path";
 import { pathToFileURL } from "node:url";
-import { gzipSync } from "node:zlib";
-import { Beat, LaunchChromium, OpenPage, Races, Serve, WaitForState } from "./harness.mjs";
+import { Beat, Gzipped, LaunchChromium, OneFile, OpenPage, PageFiles, Races, Serve, WaitForState }
+  from "./harness.mjs";
 
 const Site = process.argv[2], Binary = process.argv[3];
 const Median = (Values) => [...Values].sort((A, B) => A - B)[Math.floor(Values.length / 2)];
 
-// The one-file page is a download the site offers, not a part of the page.
-const OneFile = "brachistochrone.html";
+// Sizes in KB of 1000 bytes, as the web keeper's guide states its budget.
+const Kb = (Bytes) => `${(Bytes / 1000).toFixed(1)} KB`;
 let Total = 0;
-for (const File of readdirSync(Site).filter((Name) => Name !== OneFile)) {
-  const Size = gzipSync(readFileSync(join(Site, File)), { level: 9 }).length;
+for (const File of PageFiles(Site)) {
+  const Size = Gzipped(join(Site, File));
   Total += Size;
-  console.log(`  ${File.padEnd(24)} ${(Size / 1024).toFixed(1)} KiB gzip-compressed`);
+  console.log(`  ${File.padEnd(24)} ${Kb(Size)} gzip-compressed`);
 }
-console.log(`  site in all               ${(Total / 1024).toFixed(1)} KiB gzip-compressed`);
-const Single = readFileSync(join(Site, OneFile));
-console.log(`  ${OneFile} (one file)    ${(Single.length / 1024).toFixed(1)} KiB, ` +
-  `${(gzipSync(Single, { level: 9 }).length / 1024).toFixed(1)} KiB gzip-compressed ` +
-  "(goals: 250 KB, 100 KB)");
+console.log(`  the page's files in all  ${Kb(Total)} gzip-compressed (budget: 100 KB)`);
+const Single = join(Site, OneFile);
+console.log(`  ${OneFile} (one file)    ${Kb(readFileSync(Single).length)}, ` +
+  `${Kb(Gzipped(Single))} gzip-compressed (goals: 250 KB, 100 KB)`);
 
 // Counts the frames and timers the page asks for, and the gaps between frames during a race.
 const CountRequests = () => {

@@ -10,6 +10,7 @@ import { createServer } from "node:http";
 import { mkdtempSync, readdirSync, readFileSync, rmSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { extname, join, normalize } from "node:path";
+import { gzipSync } from "node:zlib";
 import puppeteer from "puppeteer-core";
 
 export const Site = process.env.BRACHISTOCHRONE_SITE;
@@ -19,6 +20,15 @@ export const SpeedFactor = "500";
 // Each test file runs in a process of its own, with a scratch folder of its own.
 export const Scratch = mkdtempSync(join(tmpdir(), "web-test-"));
 process.once("exit", () => rmSync(Scratch, { recursive: true, force: true }));
+
+// The page as one file, which the site offers as a download.
+export const OneFile = "brachistochrone.html";
+// The files of Site a visit loads: all but the one file, the program as a script (which a
+// sandboxed frame loads in place of the wasm) and the icons only an installed app asks for.
+export const PageFiles = (Site) => readdirSync(Site).filter((Name) =>
+  ![OneFile, "brachistochrone.wasm.js", "icon-192.png", "icon-512.png"].includes(Name)).sort();
+// The bytes of a file gzip-compressed, as a server sends it.
+export const Gzipped = (Path) => gzipSync(readFileSync(Path), { level: 9 }).length;
 
 // The native program's picture after Keys, with the options Extra.
 export function NativePicture(Keys, Height, Extra = []) {
@@ -92,6 +102,8 @@ export async function LaunchChromium() {
     executablePath: "/usr/bin/chromium", headless: true, args: Flags, pipe: true,
     defaultViewport: { width: 1280, height: 1024 },
   });
+  // A session with the browser itself, opened at once, for the windows of WindowPage.
+  Browser.Session = await Browser.target().createCDPSession();
   const Close = Browser.close.bind(Browser);
   Browser.close = async () => {
     await Close();
@@ -151,9 +163,7 @@ let Windows = 0;
 export async function WindowPage(Browser) {
   const Blank = `about:blank#window-${++Windows}`;
   const Made = Browser.waitForTarget((Target) => Target.url() === Blank);
-  const Session = await Browser.target().createCDPSession();
-  await Session.send("Target.createTarget", { url: Blank, newWindow: true });
-  await Session.detach();
+  await Browser.Session.send("Target.createTarget", { url: Blank, newWindow: true });
   return (await Made).page();
 }
 

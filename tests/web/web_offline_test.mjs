@@ -172,7 +172,7 @@ async function PageLoad(Copy, Folder) {
 }
 
 test("under a sub-path the first visit keeps what the page needs, moving little more than the " +
-  "page, and reloads offline; a reload gives a new build whole", async () => {
+  "page, and reloads offline; a reload gives a new build whole", async (Context) => {
   const Copy = mkdtempSync(join(Scratch, "site-"));
   cpSync(Site, Copy, { recursive: true });
   const Folder = "/physics/demo/";
@@ -201,6 +201,7 @@ test("under a sub-path the first visit keeps what the page needs, moving little 
   assert.deepEqual(Urls, Needed.map((File) => Base + File));
   const Moved = Host.Sent();
   assert.ok(Moved <= 1.3 * Alone, `the first visit moved ${Moved} bytes, the page alone ${Alone}`);
+  Context.diagnostic(`the first visit moved ${Moved} bytes, the page alone ${Alone}`);
 
   await Page.setOfflineMode(true);
   await Page.reload();
