@@ -97,7 +97,7 @@ int KeypadDigit(SDL_Scancode Code) {
 int KeyCodes(const SDL_Keysym& Key, int (&Codes)[2]) {
     if (const char Letter = PlacedLetter(Key.scancode);
         Letter != 0 && (Key.mod & (KMOD_CTRL | KMOD_ALT | KMOD_GUI)) == 0) {
-        Codes[0] = Letter;
+        Codes[0] = static_cast<unsigned char>(Letter);
         return 1;
     }
     // The keypad by its physical keys: with NumLock off SDL may report them as arrows.

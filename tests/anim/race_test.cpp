@@ -436,9 +436,9 @@ void RecordWentOn(RaceMoment Moment, double T) {
     RecordMoment(Moment, T);
     if (Moment != RaceWentOn) return;
     const PathState Broken = BrokenLineMotion(0, T);
-    WentOnThere = ScreenSnapshot() == WithBalls(BeforeRace, {{WentOnX, WentOnY, &BallSpriteA},
-                                                             {PixelX(Broken.X), PixelY(Broken.Y),
-                                                              &BallSpriteB}});
+    WentOnThere = ScreenSnapshot() ==
+                  WithBalls(BeforeRace, {{WentOnX, WentOnY, &BallSpriteA},
+                                         {PixelX(Broken.X), PixelY(Broken.Y), &BallSpriteB}});
 }
 
 // Steps past the race's end stand at its duration exactly, the cycloid's ball on B; steps back past
@@ -492,10 +492,10 @@ TEST(DescentRace, APressOnTheClocksStripPausesAndSteps) {
     Moments.clear();
     StepsExact = true;
     Fake.Presses = {{Start + 0.3, 560, 210},
-               {Start + 0.5, 610, 210},
-               {Start + 0.6, 610, 210},
-               {Start + 0.7, 505, 210},
-               {Start + 1.3, 560, 210}};
+                    {Start + 0.5, 610, 210},
+                    {Start + 0.6, 610, 210},
+                    {Start + 0.7, 505, 210},
+                    {Start + 1.3, 560, 210}};
     Race();
     RaceClockArea = {0, 0, -1, -1};
     const double Tc = CycloidArrival();
