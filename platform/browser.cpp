@@ -46,7 +46,7 @@ int TakeWaitingKey(int Code, int Key, int Extended);
 int TakeWaitingPress(int Left, int Top, int Right, int Bottom, int* Place, int Press);
 int OldestWaiting(int* Event, int Key, int Press);
 void PageRacing(int Running, const int* Repeating, int Count);
-void AwaitInput();
+void AwaitInput(int Waiting);
 // clock.js
 double PageNow();
 double PageClock();
@@ -200,7 +200,7 @@ InputEvent BrowserReadInput() {
     if (!Replay.empty()) std::vector<InputEvent>().swap(Replay);
     if (InputWaiting() == 0) {
         Present();
-        while (InputWaiting() == 0) AwaitInput();
+        while (InputWaiting() == 0) AwaitInput(1);
         WorkingSince = PageNow();
     }
     int Fields[4];
@@ -249,11 +249,11 @@ bool BrowserOldest(InputEvent& Event) {
     return true;
 }
 
-// A race that stands draws no frames: the page sleeps until its input wakes it.
+// A race that stands draws no frames: the page sleeps until its input wakes it, still racing.
 void BrowserAwait() {
     if (!Opened) return;
     Present();
-    AwaitInput();
+    AwaitInput(0);
     WorkingSince = PageNow();
 }
 

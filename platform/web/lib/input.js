@@ -75,11 +75,12 @@ mergeInto(LibraryManager.library, {
     PageInput.Repeating = new Set(HEAP32.subarray(Repeating >> 2, (Repeating >> 2) + Count));
   },
 
-  // No frame is requested and no timer runs until the page delivers input.
+  // No frame is requested and no timer runs until the page delivers input. Waiting: the program
+  // waits for its next input, rather than a race that stands for its keys.
   AwaitInput__deps: ["$PageInput", "$PageDocument", "$Asyncify"],
-  AwaitInput: function () {
+  AwaitInput: function (Waiting) {
     return Asyncify.handleAsync(async () => {
-      PageDocument.Show("waiting");
+      if (Waiting) PageDocument.Show("waiting");
       await new Promise((Resolve) => {
         PageInput.Wake = Resolve;
       });
