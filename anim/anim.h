@@ -34,8 +34,15 @@ struct RaceBall {
 };
 
 // What a key or a press taken during a race does: stand still and go on again, a step forward or
-// back while it stands, or the next pace while it stands.
-enum RaceControl { NoControl, PauseControl, StepForwardControl, StepBackControl, PaceControl };
+// back while it stands, the next pace or the picture kept while it stands.
+enum RaceControl {
+    NoControl,
+    PauseControl,
+    StepForwardControl,
+    StepBackControl,
+    PaceControl,
+    SaveControl
+};
 struct RaceKey {
     int Code;
     RaceControl Does;
@@ -50,8 +57,16 @@ extern ScreenArea& RaceClockArea;
 constexpr int StepsPerRace = 100;
 // What the race tells whoever shows its clock, with the race time shown: it stood still, stepped,
 // went on, drew a frame since, was asked for the next pace while it stood (RaceSlowdown is then
-// read again), or ended after it had stood still.
-enum RaceMoment { RacePaused, RaceStepped, RaceWentOn, RaceFrame, RacePaceAsked, RaceOver };
+// read again) or for the picture as it stands, or ended after it had stood still.
+enum RaceMoment {
+    RacePaused,
+    RaceStepped,
+    RaceWentOn,
+    RaceFrame,
+    RacePaceAsked,
+    RaceSaveAsked,
+    RaceOver
+};
 using RaceListener = void (*)(RaceMoment Moment, double T);
 // Where a ball whose state at race time T is At is drawn, in world metres, in another view of the
 // race than the plot (a graph of speed against time).
@@ -61,11 +76,14 @@ extern bool& RaceStands;
 extern RaceListener& RaceMoments;
 
 // Races Count balls for Duration seconds of race time from their release; they stay on the screen
-// at their last places. Space pressed meanwhile, or a pointer press on the plot, jumps to the last
-// frame; a race key stands it still (see RaceKeys), where the race waits for its keys, Space or a
-// press on the plot, and a typed input that has none of them next lets it go on, or, run out, ends
-// the program; other input waits, but not a held key's repeats. False when there was nothing to
-// race. The balls are drawn where View puts them, on their paths when it is null.
+// at their last places, where balls that meet show the earlier ball whole. Space pressed
+// meanwhile, or a pointer press on the plot, jumps to the last frame; other input waits, but not a
+// held key's repeats. A pause key stands it still (see RaceKeys), even one waiting as a race too
+// short for a second frame begins; then the race takes its input in the order it came: its keys
+// and presses on its clock act on it, and any other key or press ends it as Space does and is left
+// queued (a press on the plot is taken as one during the race); a typed input run out ends the
+// program. Only the steps' keys repeat while it stands. False when there was nothing to race. The
+// balls are drawn where View puts them, on their paths when it is null.
 bool DescentRace(const RaceBall* Balls, int Count, double Duration, RaceProjection View = nullptr);
 // Marks each ball's place at every tenth of Duration, in the ball's colour, ringed in black so
 // that they show on their own path, and never on the marker's square at B. The balls are marked

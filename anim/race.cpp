@@ -171,6 +171,13 @@ PathState BallAt(const RaceBall& Ball, RaceProjection View, double T) {
     return View ? View(At, T) : At;
 }
 
+// Where a ball's image is put at a race time: its top left corner, and whether PutImage draws it
+// there (it draws no image that starts off the screen or runs past its right edge).
+struct BallSpot {
+    int X, Y;
+    bool Drawn;
+};
+
 // One race under way: its balls, its plan and clock, and the race time its balls are shown at.
 struct Race {
     const RaceBall* Balls;
@@ -182,13 +189,46 @@ struct Race {
     double ShownTime;
     bool StoodStill;
     Ballast Work;
+    std::vector<BallSpot> Spots;       // the balls' places at the time being put
+    std::vector<std::uint8_t> Covered; // a ball's image less what earlier balls cover
 };
 
-// XORs each ball centred on its place at race time T: once draws them, twice erases them.
-void PutBalls(const Race& R, double T) {
+// Ball I's image less the pixels that an earlier ball drawn at its place covers, into Covered;
+// false when no earlier ball comes near it.
+bool CoverWithEarlier(Race& R, int I) {
+    const std::vector<std::uint8_t>& Image = *R.Balls[I].Image;
+    const int W = ImageWidth(Image.data()), H = ImageHeight(Image.data());
+    const BallSpot& At = R.Spots[static_cast<std::size_t>(I)];
+    bool Near = false;
+    for (int J = 0; J < I; ++J) {
+        const BallSpot& Earlier = R.Spots[static_cast<std::size_t>(J)];
+        const std::vector<std::uint8_t>& Over = *R.Balls[J].Image;
+        const int Dx = Earlier.X - At.X, Dy = Earlier.Y - At.Y;
+        const int Ow = ImageWidth(Over.data()), Oh = ImageHeight(Over.data());
+        if (!Earlier.Drawn || Dx >= W || Dy >= H || Dx + Ow <= 0 || Dy + Oh <= 0) continue;
+        if (!Near) R.Covered = Image;
+        Near = true;
+        for (int Y = std::max(0, Dy); Y < std::min(H, Dy + Oh); ++Y)
+            for (int X = std::max(0, Dx); X < std::min(W, Dx + Ow); ++X)
+                if (Over[static_cast<std::size_t>(ImageHeader + (Y - Dy) * Ow + X - Dx)] != 0)
+                    R.Covered[static_cast<std::size_t>(ImageHeader + Y * W + X)] = 0;
+    }
+    return Near;
+}
+
+// XORs each ball centred on its place at race time T, an earlier ball over a later one where they
+// meet, so that each shows in its own colours: once draws them, twice erases them.
+void PutBalls(Race& R, double T) {
+    R.Spots.resize(static_cast<std::size_t>(R.Count));
     for (int I = 0; I < R.Count; ++I) {
         const PathState At = BallAt(R.Balls[I], R.View, T);
-        PutImage(ToScreen(At.X) - 10, ScaleY(ToScreen(At.Y)) - 10, *R.Balls[I].Image, XorPut);
+        const int X = ToScreen(At.X) - 10, Y = ScaleY(ToScreen(At.Y)) - 10;
+        const int W = ImageWidth(R.Balls[I].Image->data());
+        R.Spots[static_cast<std::size_t>(I)] = {X, Y, X >= 0 && Y >= 0 && X + W - 1 <= GetMaxX()};
+    }
+    for (int I = 0; I < R.Count; ++I) {
+        const BallSpot& At = R.Spots[static_cast<std::size_t>(I)];
+        PutImage(At.X, At.Y, CoverWithEarlier(R, I) ? R.Covered : *R.Balls[I].Image, XorPut);
     }
 }
 
@@ -199,16 +239,28 @@ void ShowAt(Race& R, double T) {
     R.ShownTime = T;
 }
 
-RaceControl TakeControl(bool Standing) {
+// The control of a race key Code, while the race runs or stands; NoControl for any other code.
+RaceControl KeyControl(int Code, bool Standing) {
     for (const RaceKey& Key : RaceKeys)
-        if ((Standing || Key.Does == PauseControl) && TakeKey(Key.Code)) return Key.Does;
-    InputEvent Press;
-    if (RaceClockArea.Right < RaceClockArea.Left || !TakePress(RaceClockArea, Press))
-        return NoControl;
+        if (Key.Code == Code && (Standing || Key.Does == PauseControl)) return Key.Does;
+    return NoControl;
+}
+
+// The control of a press on the clock at X: while it stands, its thirds step back and forward.
+RaceControl PressControl(int X, bool Standing) {
     const int Third = (RaceClockArea.Right - RaceClockArea.Left + 1) / 3;
-    if (Standing && Press.X < RaceClockArea.Left + Third) return StepBackControl;
-    if (Standing && Press.X > RaceClockArea.Right - Third) return StepForwardControl;
+    if (Standing && X < RaceClockArea.Left + Third) return StepBackControl;
+    if (Standing && X > RaceClockArea.Right - Third) return StepForwardControl;
     return PauseControl;
+}
+
+// While the race runs: a pause key waiting anywhere in the queue, or the oldest press when it is
+// on the clock.
+bool TakePause() {
+    for (const RaceKey& Key : RaceKeys)
+        if (Key.Does == PauseControl && TakeKey(Key.Code)) return true;
+    InputEvent Press;
+    return RaceClockArea.Right >= RaceClockArea.Left && TakePress(RaceClockArea, Press);
 }
 
 void Tell(RaceMoment Moment, double T) {
@@ -237,41 +289,74 @@ void TakePace(Race& R) {
 
 enum StandOutcome { StillStanding, StandGoesOn, StandEndsRace };
 
-// One turn of a standing race's wait: what the input since the last turn makes of it. Step is the
-// step shown, or -1 off the steps' grid.
+// The oldest input waiting, when it is one of a standing race's controls, taken; NoControl, and
+// the input left queued, otherwise.
+RaceControl TakeStandingControl(const InputEvent& Next) {
+    if (Next.Kind == KeyInput) {
+        const RaceControl Control = KeyControl(Next.Code, true);
+        return Control != NoControl && TakeKey(Next.Code) ? Control : NoControl;
+    }
+    InputEvent Press;
+    if (Next.Kind != PointerPress || !InArea(RaceClockArea, Next.X, Next.Y) ||
+        !TakePress(RaceClockArea, Press))
+        return NoControl;
+    return PressControl(Press.X, true);
+}
+
+// One turn of a standing race's wait: what the oldest input waiting makes of it, or a wait for
+// more when none is. Step is the step shown, or -1 off the steps' grid.
 StandOutcome WaitStanding(Race& R, std::int64_t& Step) {
-    if (TakeKey(KeySpace)) return StandEndsRace;
-    if (TakePress(PlotArea(), RaceEndingPress)) {
-        PressEndedRace = true;
+    InputEvent Next;
+    if (!OldestInput(Next)) {
+        if (!InputTyped()) {
+            WaitForInput();
+            return StillStanding;
+        }
+        // A script run out ends the program; one whose next input the device does not show ends
+        // the race.
+        if (!InputPending()) ReadInput();
         return StandEndsRace;
     }
-    const RaceControl Control = TakeControl(true);
-    if (Control == PauseControl) return StandGoesOn;
-    if (Control == StepForwardControl || Control == StepBackControl) {
+    const RaceControl Control = TakeStandingControl(Next);
+    switch (Control) {
+    case NoControl:
+        if (Next.Kind == KeyInput && Next.Code == KeySpace) TakeKey(KeySpace);
+        if (Next.Kind == PointerPress && InArea(PlotArea(), Next.X, Next.Y))
+            PressEndedRace = TakePress(PlotArea(), RaceEndingPress);
+        return StandEndsRace;
+    case PauseControl:
+        return StandGoesOn;
+    case StepForwardControl:
+    case StepBackControl:
         Step = NextStep(R, Control, Step);
         ShowAt(R, R.Plan.Duration * static_cast<double>(Step) / StepsPerRace);
         Tell(RaceStepped, R.ShownTime);
         return StillStanding;
-    }
-    if (Control == PaceControl) {
+    case PaceControl:
         Tell(RacePaceAsked, R.ShownTime);
         TakePace(R);
         return StillStanding;
+    case SaveControl:
+        Tell(RaceSaveAsked, R.ShownTime);
+        return StillStanding;
     }
-    if (InputTyped()) {
-        // The script has moved on, or ended: it ends the program then.
-        if (!InputPending()) ReadInput();
-        return StandGoesOn;
-    }
-    PaceFrame(ClockSeconds() + 1.0 / 60);
     return StillStanding;
+}
+
+// The key codes that repeat while the race stands: its steps'.
+std::vector<int> StepKeyCodes() {
+    std::vector<int> Codes;
+    for (const RaceKey& Key : RaceKeys)
+        if (Key.Does == StepForwardControl || Key.Does == StepBackControl)
+            Codes.push_back(Key.Code);
+    return Codes;
 }
 
 // Stands still at the time shown until a key or press lets it go on (false) or ends the race
 // (true).
 bool Stand(Race& R) {
     StandStill(R.Clock, ClockSeconds());
-    MarkRace(false);
+    MarkRace(true, StepKeyCodes());
     R.StoodStill = RaceStands = true;
     Tell(RacePaused, R.ShownTime);
     std::int64_t Step = -1;
@@ -290,17 +375,18 @@ constexpr std::int64_t WentOn = -1;
 
 // Waits for the frame after Drawn and gives the frame to draw: the latest due by now, so that
 // frames that fell due while the last one was drawn are skipped, but never the last one; the last
-// at once on Space or a press on the plot.
+// at once on Space or a press on the plot. A pause waiting stands the race even as its last frame
+// falls due.
 std::int64_t NextFrame(Race& R, std::int64_t Drawn) {
     PaceFrame(WallDue(R.Clock, static_cast<double>(Drawn + 1) / R.WallRate));
     const double Due = std::floor(WallElapsed(R.Clock, ClockSeconds()) * R.WallRate);
     const std::int64_t Last = R.Plan.LastFrame;
+    if (TakePause()) return Stand(R) ? Last : WentOn;
     if (Due >= static_cast<double>(Last) || TakeKey(KeySpace)) return Last;
     if (TakePress(PlotArea(), RaceEndingPress)) {
         PressEndedRace = true;
         return Last;
     }
-    if (TakeControl(false) == PauseControl) return Stand(R) ? Last : WentOn;
     return Due > static_cast<double>(Drawn + 1) ? static_cast<std::int64_t>(Due) : Drawn + 1;
 }
 
@@ -315,10 +401,17 @@ bool DescentRace(const RaceBall* Balls, int Count, double Duration, RaceProjecti
     PressEndedRace = false;
     if (Plan.LastFrame < 0) return false;
     MarkRace(true);
-    Race R{Balls, Count, View, Plan, StartRaceClock(ClockSeconds(), RaceSlowdown), 0, 0, false, {}};
+    Race R{Balls, Count, View, Plan, StartRaceClock(ClockSeconds(), RaceSlowdown), 0, 0,
+           false, {},    {},   {}};
     R.WallRate = Plan.Rate / R.Clock.Slowdown;
     PutBalls(R, R.ShownTime);
     AddBallast(R.Work);
+    // A race of one frame stands at its release for a pause key already waiting.
+    if (Plan.LastFrame == 0 && TakePause()) {
+        Stand(R);
+        ShowAt(R, 0);
+        Tell(RaceOver, 0);
+    }
     for (std::int64_t Drawn = 0; Drawn < Plan.LastFrame;) {
         const std::int64_t Next = NextFrame(R, Drawn);
         if (Next == WentOn) {

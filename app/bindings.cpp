@@ -75,7 +75,8 @@ const struct {
 } RaceCommands[] = {{PauseCommand, PauseControl},
                     {StepForwardCommand, StepForwardControl},
                     {StepBackCommand, StepBackControl},
-                    {PaceCommand, PaceControl}};
+                    {PaceCommand, PaceControl},
+                    {SaveCommand, SaveControl}};
 
 } // namespace
 

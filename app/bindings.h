@@ -59,5 +59,6 @@ Command PointerCommand(PointerTarget Target);
 bool TakeCommandKey(Command Does);
 // The letters of the keys that act by their place, in lower case, for SetPlacedLetters.
 std::string PlacedKeyLetters();
-// Names the race's keys (RaceKeys) after the keys of the pause, the steps and the pace.
+// Names the race's keys (RaceKeys) after the keys of the pause, the steps, the pace and the
+// picture.
 void NameRaceKeys();

@@ -54,6 +54,8 @@ void ShowRaceMoment(RaceMoment Moment, double T) {
     case RacePaceAsked:
         NextPace();
         break;
+    case RaceSaveAsked:
+        break;
     case RaceOver:
         if (!ClockUnder.empty())
             PutImage(PanelLeft, ScaleY(RaceClockBand.Top), ClockUnder, CopyPut);

@@ -28,7 +28,11 @@ int main(int Argc, char** Argv) {
     if (!Options.Headless) {
         BindWindowDevice(WindowTitle(Options.Lang));
         RunProgram();
+        std::fprintf(stderr, "brachistochrone: %s\n",
+                     NoWindowText(Options.Lang, WindowOpenFailure()).c_str());
+        return 1;
     }
     BindHeadlessDevice(Options.Script, Options.ScreenHeight, Options.ScreenshotPath);
     RunProgram();
+    return 1;
 }

@@ -16,14 +16,27 @@
 #include "screen/screen.h"
 #include "ui/layout.h"
 
+namespace {
+
+// What a race tells: its clock shown, and the picture kept as it stands when asked for.
+void HearRace(RaceMoment Moment, double T) {
+    if (Moment == RaceSaveAsked)
+        RunCommand(SaveCommand);
+    else
+        ShowRaceMoment(Moment, T);
+}
+
+} // namespace
+
 void RunProgram() {
     StartGraphics();
+    if (GraphResult() != GrOk) return;
     CalibrateSpeed();
     MakeSprites();
     NameRaceKeys();
     RaceClockArea = {PanelLeft, ScaleY(RaceClockBand.Top), PanelRight,
                      ScaleY(RaceClockBand.Bottom)};
-    RaceMoments = ShowRaceMoment;
+    RaceMoments = HearRace;
     PlotRange = 10;
     X1 = StartX1;
     Y1 = StartY1;

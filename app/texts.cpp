@@ -300,6 +300,30 @@ std::string SavedNotice(Language Lang, bool Saved, SaveFault Fault, const std::s
            Reasons[Fault][Lang] + (Where.empty() ? "" : ": " + Where);
 }
 
+std::string NoWindowText(Language Lang, const WindowFailure& Failure) {
+    const bool En = Lang == English;
+    std::string Reason;
+    switch (Failure.Fault) {
+    case NoDisplayFault:
+        Reason = En ? "there is no screen to open the window on (DISPLAY is not set)"
+                    : "нет экрана, на котором открыть окно (не задана переменная DISPLAY)";
+        break;
+    case XDisplayFault:
+    case WaylandDisplayFault:
+        Reason =
+            (En ? "the window cannot be opened on display " : "окно не открывается на дисплее ") +
+            Failure.Detail;
+        break;
+    case WindowFailedFault:
+        Reason = (En ? "the window cannot be opened: " : "окно не открывается: ") + Failure.Detail;
+        break;
+    }
+    return Reason + (En ? ". Start the program on the computer's desktop, or draw the picture "
+                          "into a file without a window: --screenshot picture.png"
+                        : ". Запустите программу на рабочем столе компьютера или нарисуйте "
+                          "картинку в файл без окна: --screenshot картинка.png");
+}
+
 const char* NeverText(Language Lang) {
     return Lang == English ? "never" : "никогда";
 }

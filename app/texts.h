@@ -23,6 +23,8 @@ const char* WindowTitle(Language Lang);
 // UTF-8 text that tells the user the picture was saved at Where, or was not, for Fault: the
 // reason first, where a title bar cuts the text, and what Where names last.
 std::string SavedNotice(Language Lang, bool Saved, SaveFault Fault, const std::string& Where);
+// Why the window did not open and what to do instead, one line in Lang.
+std::string NoWindowText(Language Lang, const WindowFailure& Failure);
 // What a screen reader hears, in ScreenLanguage, numbers as their read-outs show them with the
 // decimal comma in Russian and units in words: after a Draw, B, V0 and the times; after B moves,
 // its coordinates; the pace, a path or the marks shown or hidden; a value's line opened, its text

@@ -32,8 +32,19 @@ bool TakeKey(int Code) {
     return Bound.TakeKey && Bound.TakeKey(Code);
 }
 
-void MarkRace(bool Running) {
-    if (Bound.Racing) Bound.Racing(Running);
+void MarkRace(bool Running, const std::vector<int>& Repeating) {
+    if (Bound.Racing) Bound.Racing(Running, Repeating);
+}
+
+bool OldestInput(InputEvent& Event) {
+    return Bound.Oldest && Bound.Oldest(Event);
+}
+
+void WaitForInput() {
+    if (Bound.Await)
+        Bound.Await();
+    else
+        PaceFrame(ClockSeconds() + 1.0 / 60);
 }
 
 void KeepEveryMove(bool Keep) {

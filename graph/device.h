@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 // Key codes as the device delivers them, one 8-bit code per key event. An extended key arrives as
 // KeyExtended and then its scan code, so the letters H, P, K, M also read as the arrows.
@@ -68,9 +69,14 @@ struct GraphDevice {
     // Removes the oldest queued pointer press, without blocking, when it lies within Area; true
     // with it in Press when there was one. Other input stays queued in its order.
     bool (*TakePress)(const ScreenArea& Area, InputEvent& Press) = nullptr;
+    // The oldest queued key or pointer press, left queued (moves, releases and cancels are passed
+    // over; of a typed input, its next event, whatever it is); false when none is queued.
+    bool (*Oldest)(InputEvent& Event) = nullptr;
+    // Shows the screen and returns once more input has come (of a typed input: at once).
+    void (*Await)() = nullptr;
     // A race begins (true) or is over (false). Meanwhile the auto-repeats of a held key are not
-    // queued; a real press still is.
-    void (*Racing)(bool Running) = nullptr;
+    // queued, but those of the key codes in Repeating; a real press always is.
+    void (*Racing)(bool Running, const std::vector<int>& Repeating) = nullptr;
     // A path is drawn by the pointer (true) or is done (false): meanwhile every pointer move is
     // queued, none merged into the next.
     void (*KeepMoves)(bool Keep) = nullptr;
@@ -95,11 +101,15 @@ InputEvent ReadInput();
 // See GraphDevice::TakeKey and TakePress; false without a device.
 bool TakeKey(int Code);
 bool TakePress(const ScreenArea& Area, InputEvent& Press);
+// See GraphDevice::Oldest (false without a device) and Await (a display refresh's wait without
+// one).
+bool OldestInput(InputEvent& Event);
+void WaitForInput();
 // See GraphDevice::Typed and Waiting (InputPending); false without a device.
 bool InputTyped();
 bool InputPending();
 // See GraphDevice::Racing and KeepMoves.
-void MarkRace(bool Running);
+void MarkRace(bool Running, const std::vector<int>& Repeating = {});
 void KeepEveryMove(bool Keep);
 double ClockSeconds();
 void PaceFrame(double Due);

@@ -457,12 +457,6 @@ void OutTextXY(int X, int Y, const std::string& Text) {
                   Scale, false);
 }
 
-namespace {
-
-constexpr int ImageHeader = 4;
-
-} // namespace
-
 int ImageSize(int X1, int Y1, int X2, int Y2) {
     return ImageHeader + (std::abs(X2 - X1) + 1) * (std::abs(Y2 - Y1) + 1);
 }

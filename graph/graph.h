@@ -90,6 +90,7 @@ int TextWidth(const std::string& Text);
 
 // An image is a 4-byte header (width, height as 16-bit little-endian) followed by one byte per
 // pixel, row by row.
+constexpr int ImageHeader = 4;
 int ImageSize(int X1, int Y1, int X2, int Y2);
 void GetImage(int X1, int Y1, int X2, int Y2, void* Buffer);
 int ImageWidth(const void* Buffer);

@@ -44,8 +44,9 @@ int InputWaiting();
 void NextInput(int* Event);
 int TakeWaitingKey(int Code, int Key, int Extended);
 int TakeWaitingPress(int Left, int Top, int Right, int Bottom, int* Place, int Press);
-void PageRacing(int Running);
-void AwaitInput();
+int OldestWaiting(int* Event, int Key, int Press);
+void PageRacing(int Running, const int* Repeating, int Count);
+void AwaitInput(int Waiting);
 // clock.js
 double PageNow();
 double PageClock();
@@ -200,7 +201,7 @@ InputEvent BrowserReadInput() {
     if (!Replay.empty()) std::vector<InputEvent>().swap(Replay);
     if (InputWaiting() == 0) {
         Present();
-        while (InputWaiting() == 0) AwaitInput();
+        while (InputWaiting() == 0) AwaitInput(1);
         WorkingSince = PageNow();
     }
     int Fields[4];
@@ -236,12 +237,33 @@ bool BrowserTakePress(const ScreenArea& Area, InputEvent& Press) {
     return true;
 }
 
+// The address's next key, else the page's oldest key or press.
+bool BrowserOldest(InputEvent& Event) {
+    if (!Opened) return false;
+    if (const InputEvent* Next = NextReplayed()) {
+        Event = *Next;
+        return true;
+    }
+    int Fields[4];
+    if (!OldestWaiting(Fields, KeyInput, PointerPress)) return false;
+    Event = {Fields[0], Fields[1], Fields[2], Fields[3]};
+    return true;
+}
+
+// A race that stands draws no frames: the page sleeps until its input wakes it, still racing.
+void BrowserAwait() {
+    if (!Opened) return;
+    Present();
+    AwaitInput(0);
+    WorkingSince = PageNow();
+}
+
 void BrowserAnnounce(const std::string& Text, bool Often) {
     if (Opened) Say(Text.c_str(), Often ? 1 : 0);
 }
 
-void BrowserRacing(bool Running) {
-    if (Opened) PageRacing(Running ? 1 : 0);
+void BrowserRacing(bool Running, const std::vector<int>& Repeating) {
+    if (Opened) PageRacing(Running ? 1 : 0, Repeating.data(), static_cast<int>(Repeating.size()));
 }
 
 double BrowserClock() {
@@ -296,6 +318,8 @@ void BindBrowserDevice(std::vector<InputEvent> Events, int Height, const std::st
     Device.ReadInput = BrowserReadInput;
     Device.TakeKey = BrowserTakeKey;
     Device.TakePress = BrowserTakePress;
+    Device.Oldest = BrowserOldest;
+    Device.Await = BrowserAwait;
     Device.Racing = BrowserRacing;
     Device.Clock = BrowserClock;
     Device.Pace = BrowserPace;

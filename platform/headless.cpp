@@ -55,6 +55,12 @@ bool HeadlessTakeKey(int Code) {
     return true;
 }
 
+bool HeadlessOldest(InputEvent& Event) {
+    if (NextEvent >= InputQueue.size()) return false;
+    Event = InputQueue[NextEvent];
+    return true;
+}
+
 double HeadlessClock() {
     const auto Now = std::chrono::steady_clock::now().time_since_epoch();
     return std::chrono::duration<double>(Now).count() + ClockOffset;
@@ -82,6 +88,7 @@ void BindHeadlessDevice(const std::vector<InputEvent>& Events, int Height,
     Device.Close = HeadlessClose;
     Device.ReadInput = HeadlessReadInput;
     Device.TakeKey = HeadlessTakeKey;
+    Device.Oldest = HeadlessOldest;
     Device.Clock = HeadlessClock;
     Device.Typed = true;
     Device.Waiting = [] { return NextEvent < InputQueue.size(); };

@@ -16,6 +16,15 @@ enum SaveFault {
     WriteFault, // any other failure
 };
 
+// Why the window did not open, for the app to say in the user's language: no display is set in
+// the environment, the X or the Wayland display named in Detail did not take the window, or it
+// failed after that, with the error in Detail.
+enum WindowFault { NoDisplayFault, XDisplayFault, WaylandDisplayFault, WindowFailedFault };
+struct WindowFailure {
+    WindowFault Fault = WindowFailedFault;
+    std::string Detail;
+};
+
 struct ProgramHost {
     // Ends the process with Code; must not return.
     void (*Exit)(int Code) = nullptr;

@@ -4,6 +4,7 @@
 
 #include "graph/device.h"
 #include "graph/graph.h"
+#include "platform/host.h"
 
 #include <cstdint>
 #include <string>
@@ -60,6 +61,8 @@ bool WritePng(const std::string& Path, const std::uint8_t* Pixels, int Width, in
 
 // Binds the SDL window: 640 x 480, VGA, with Title (UTF-8) on its frame.
 void BindWindowDevice(const std::string& Title);
+// Why the bound window did not open.
+const WindowFailure& WindowOpenFailure();
 
 // Binds a device without a display: Events are read one by one, and when they run out the program
 // ends; a key waiting to be taken is the next event of the script. A press is never taken out

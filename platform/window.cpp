@@ -25,6 +25,7 @@ struct WindowState {
     std::string Title;
     // Why the window could not be opened.
     std::string OpenFailure = "graphics were not opened";
+    WindowFailure Failure;
     // A notice stands in the title until then (0: none does).
     double NoticeEnds = 0;
     double PresentInterval = 1.0 / 60;
@@ -136,6 +137,7 @@ bool Fail(std::string& Reason) {
     Reason = SDL_GetError();
     if (Reason.empty()) Reason = "the window could not be opened";
     OpenFailure = Reason;
+    State.Failure = {WindowFailedFault, Reason};
     DestroyWindow();
     return false;
 }
@@ -169,13 +171,16 @@ bool WindowOpen(std::string& Reason) {
         // SDL's own message after a failed start names no cause.
         const char* X11 = std::getenv("DISPLAY");
         const char* Wayland = std::getenv("WAYLAND_DISPLAY");
-        if (X11 && *X11)
+        if (X11 && *X11) {
+            State.Failure = {XDisplayFault, X11};
             Reason = std::string("cannot open a window on display ") + X11;
-        else if (Wayland && *Wayland)
+        } else if (Wayland && *Wayland) {
+            State.Failure = {WaylandDisplayFault, Wayland};
             Reason = std::string("cannot open a window on Wayland display ") + Wayland;
-        else
+        } else {
+            State.Failure = {NoDisplayFault, ""};
             Reason = "no display to open a window on (DISPLAY is not set)";
-        Reason += "; --screenshot FILE.png runs without one";
+        }
         OpenFailure = Reason;
         SDL_Quit();
         return false;
@@ -219,6 +224,22 @@ void WindowClose() {
     ReportPacedPresents();
 }
 
+// Handles the next window event, waiting for it; with a notice in the title, only until the
+// notice is due to go.
+void WaitForEvent() {
+    SDL_Event Event;
+    if (NoticeEnds > 0) {
+        const double Left = std::max(NoticeEnds - WindowClock(), 0.001);
+        if (SDL_WaitEventTimeout(&Event, static_cast<int>(std::ceil(Left * 1000))))
+            HandleEvent(Event);
+        EndNoticeWhenDue();
+    } else if (SDL_WaitEvent(&Event)) {
+        HandleEvent(Event);
+    } else {
+        SDL_Delay(10);
+    }
+}
+
 InputEvent WindowReadInput() {
     if (!Window) {
         std::fprintf(stderr, "brachistochrone: no window to read keys from: %s\n",
@@ -228,24 +249,24 @@ InputEvent WindowReadInput() {
     ReportPacedPresents();
     PumpEvents();
     if (InputQueue.empty()) Present();
-    while (InputQueue.empty()) {
-        SDL_Event Event;
-        if (NoticeEnds > 0) {
-            // With a notice in the title, waiting only until it is due to go.
-            const double Left = std::max(NoticeEnds - WindowClock(), 0.001);
-            if (SDL_WaitEventTimeout(&Event, static_cast<int>(std::ceil(Left * 1000))))
-                HandleEvent(Event);
-            EndNoticeWhenDue();
-        } else if (SDL_WaitEvent(&Event)) {
-            HandleEvent(Event);
-        } else {
-            SDL_Delay(10);
-        }
-    }
+    while (InputQueue.empty()) WaitForEvent();
     const InputEvent Event = InputQueue.front();
     InputQueue.pop_front();
     EndAwaitingFrame();
     return Event;
+}
+
+bool WindowOldest(InputEvent& Event) {
+    PumpEvents();
+    return OldestQueued(Event);
+}
+
+// A race that stands shows what changed and sleeps until the window has an event.
+void WindowAwait() {
+    if (!Window) return;
+    Present();
+    WaitForEvent();
+    PumpEvents();
 }
 
 bool WindowTakeKey(int Code) {
@@ -274,8 +295,9 @@ void WindowPace(double Due) {
     WaitUntil(std::max(Due, NextPresent));
 }
 
-void WindowRacing(bool Running) {
+void WindowRacing(bool Running, const std::vector<int>& Repeating) {
     DropKeyRepeats = Running;
+    RepeatedKeys = Repeating;
 }
 
 void WindowExit(int Code) {
@@ -291,6 +313,10 @@ void WindowNotify(const std::string& Text) {
 
 } // namespace
 
+const WindowFailure& WindowOpenFailure() {
+    return State.Failure;
+}
+
 void BindWindowDevice(const std::string& WindowTitle) {
     State = WindowState{};
     Title = WindowTitle;
@@ -300,6 +326,8 @@ void BindWindowDevice(const std::string& WindowTitle) {
     Device.ReadInput = WindowReadInput;
     Device.TakeKey = WindowTakeKey;
     Device.TakePress = WindowTakePress;
+    Device.Oldest = WindowOldest;
+    Device.Await = WindowAwait;
     Device.Racing = WindowRacing;
     Device.Clock = WindowClock;
     Device.Pace = WindowPace;

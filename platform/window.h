@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <deque>
 #include <string>
+#include <vector>
 
 // The window's life: null until it is open.
 extern SDL_Window*& Window;
@@ -45,8 +46,10 @@ void RenewTexture();
 
 // Input not yet read, oldest first: key codes and pointer events.
 extern std::deque<InputEvent>& InputQueue;
-// While a race runs: the auto-repeats of a held key, and the text they type, are not queued.
+// While a race runs: the auto-repeats of a held key, and the text they type, are not queued, but
+// those of a key that delivers one of the codes RepeatedKeys holds.
 extern bool& DropKeyRepeats;
+extern std::vector<int>& RepeatedKeys;
 // An empty queue and no key or pointer half delivered, for a new window.
 void ResetInput();
 // Keys, text, mouse and fingers into InputQueue; other events are left alone.
@@ -56,3 +59,5 @@ void TranslateInput(const SDL_Event& Event);
 bool TakeQueuedKey(int Code);
 // Removes the oldest queued pointer press when it lies within Area; true with it in Press.
 bool TakeQueuedPress(const ScreenArea& Area, InputEvent& Press);
+// The oldest queued key or press, left queued; false when there is none.
+bool OldestQueued(InputEvent& Event);

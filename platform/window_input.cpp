@@ -5,9 +5,11 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cmath>
 #include <iterator>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -15,6 +17,7 @@ namespace {
 struct InputState {
     std::deque<InputEvent> InputQueue;
     bool DropKeyRepeats = false;
+    std::vector<int> RepeatedKeys;
     // The last key event was a repeat that was dropped: the text it types goes too.
     bool DroppedRepeat = false;
     // A keypad digit already delivered from its key event, whose text event (NumLock on) is
@@ -37,6 +40,7 @@ InputState State;
 
 std::deque<InputEvent>& InputQueue = State.InputQueue;
 bool& DropKeyRepeats = State.DropKeyRepeats;
+std::vector<int>& RepeatedKeys = State.RepeatedKeys;
 
 namespace {
 
@@ -51,11 +55,6 @@ int& LastY = State.LastY;
 
 void PushKey(int Code) {
     InputQueue.push_back(KeyEvent(Code));
-}
-
-void PushExtended(int Scan) {
-    PushKey(KeyExtended);
-    PushKey(Scan);
 }
 
 // The letter of a key that acts by its place on the keyboard, so that it works in a Russian
@@ -93,37 +92,54 @@ int KeypadDigit(SDL_Scancode Code) {
     }
 }
 
+// The codes a key event delivers by itself, by the key's place, into Codes (at most two: an
+// extended key); none for a key whose character comes as text, and for F11, which is full screen.
+int KeyCodes(const SDL_Keysym& Key, int (&Codes)[2]) {
+    if (const char Letter = PlacedLetter(Key.scancode);
+        Letter != 0 && (Key.mod & (KMOD_CTRL | KMOD_ALT | KMOD_GUI)) == 0) {
+        Codes[0] = static_cast<unsigned char>(Letter);
+        return 1;
+    }
+    // The keypad by its physical keys: with NumLock off SDL may report them as arrows.
+    if (const int Digit = KeypadDigit(Key.scancode)) {
+        Codes[0] = Digit;
+        return 1;
+    }
+    if (Key.scancode == SDL_SCANCODE_F11) return 0;
+    for (std::size_t I = 0; I < NamedKeyCount; ++I) {
+        const NamedKey& Named = NamedKeys[I];
+        if (Named.Place == 0 || Named.Place != Key.scancode) continue;
+        if (!Named.Extended) {
+            Codes[0] = Named.Code;
+            return 1;
+        }
+        Codes[0] = KeyExtended;
+        Codes[1] = Named.Code;
+        return 2;
+    }
+    return 0;
+}
+
+bool RepeatsWhileRacing(const int (&Codes)[2], int Count) {
+    return Count == 1 &&
+           std::find(RepeatedKeys.begin(), RepeatedKeys.end(), Codes[0]) != RepeatedKeys.end();
+}
+
 // Keys that type no text, by their place; printable characters come from their text events.
 void HandleKeyDown(const SDL_Keysym& Key, bool Repeat) {
     DeliveredKeypadDigit = 0;
     DeliveredPlacedKey = false;
-    DroppedRepeat = Repeat && DropKeyRepeats;
+    int Codes[2] = {};
+    const int Count = KeyCodes(Key, Codes);
+    DroppedRepeat = Repeat && DropKeyRepeats && !RepeatsWhileRacing(Codes, Count);
     if (DroppedRepeat) return;
-    if (const char Letter = PlacedLetter(Key.scancode);
-        Letter != 0 && (Key.mod & (KMOD_CTRL | KMOD_ALT | KMOD_GUI)) == 0) {
-        PushKey(Letter);
-        DeliveredPlacedKey = true;
-        return;
-    }
-    // The keypad by its physical keys: with NumLock off SDL may report them as arrows.
-    if (const int Digit = KeypadDigit(Key.scancode)) {
-        PushKey(Digit);
-        DeliveredKeypadDigit = static_cast<char>(Digit);
-        return;
-    }
     if (Key.scancode == SDL_SCANCODE_F11) {
         if (!Repeat) ToggleFullScreen();
         return;
     }
-    for (std::size_t I = 0; I < NamedKeyCount; ++I) {
-        const NamedKey& Named = NamedKeys[I];
-        if (Named.Place == 0 || Named.Place != Key.scancode) continue;
-        if (Named.Extended)
-            PushExtended(Named.Code);
-        else
-            PushKey(Named.Code);
-        return;
-    }
+    for (int I = 0; I < Count; ++I) PushKey(Codes[I]);
+    DeliveredPlacedKey = Count == 1 && PlacedLetter(Key.scancode) != 0;
+    if (Count == 1) DeliveredKeypadDigit = static_cast<char>(KeypadDigit(Key.scancode));
 }
 
 // UTF-8 text as code page 866 codes; a character outside the code page gives nothing.
@@ -274,6 +290,15 @@ bool TakeQueuedKey(int Code) {
         InputQueue.erase(I);
         return true;
     }
+    return false;
+}
+
+bool OldestQueued(InputEvent& Event) {
+    for (const InputEvent& Queued : InputQueue)
+        if (Queued.Kind == KeyInput || Queued.Kind == PointerPress) {
+            Event = Queued;
+            return true;
+        }
     return false;
 }
 

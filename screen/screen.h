@@ -15,6 +15,8 @@ extern int& GraphMode;
 // World length in metres shown on each plot axis; always positive.
 extern double& PlotRange;
 
+// Opens the graphics of the bound device and clears the screen; GraphResult tells whether they
+// opened.
 void StartGraphics();
 // Design y (640 x 480 layout) to screen y.
 int ScaleY(int V);

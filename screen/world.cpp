@@ -34,6 +34,7 @@ void ResetScreen() {
 void StartGraphics() {
     DetectGraph(GraphDriver, GraphMode);
     InitGraph(GraphDriver, GraphMode, "");
+    if (GraphResult() != GrOk) return;
     SetColor(White);
     SetBkColor(Black);
     ClearDevice();

@@ -59,13 +59,41 @@ int PixelY(double Y) {
     return ScaleY(ToScreen(Y));
 }
 
-// XORs the balls at race time T once more: after a race at its last frame's time, this must
-// restore the picture the race started on.
-void EraseBallsAt(double T, bool WithChord = false) {
+// A ball's image centred on pixel (X, Y).
+struct BallSpot {
+    int X, Y;
+    const std::vector<std::uint8_t>* Image;
+};
+
+// Picture with the balls put on it as a race shows them: each pixel that a ball's image colours
+// is the picture's XOR the colour of the first ball there, so that balls that meet keep theirs.
+std::vector<std::uint8_t> WithBalls(std::vector<std::uint8_t> Picture,
+                                    const std::vector<BallSpot>& Spots) {
+    std::vector<bool> Taken(Picture.size(), false);
+    for (const BallSpot& Spot : Spots) {
+        const std::vector<std::uint8_t>& Image = *Spot.Image;
+        for (int Dy = 0; Dy < 21; ++Dy)
+            for (int Dx = 0; Dx < 21; ++Dx) {
+                const std::uint8_t Colour = Image[static_cast<std::size_t>(4 + Dy * 21 + Dx)];
+                const int X = Spot.X - 10 + Dx, Y = Spot.Y - 10 + Dy;
+                if (Colour == 0 || X < 0 || Y < 0 || X >= ScreenWidth || Y >= ScreenHeight())
+                    continue;
+                const std::size_t At = PixelIndex(X, Y);
+                if (!Taken[At]) Picture[At] ^= Colour;
+                Taken[At] = true;
+            }
+    }
+    return Picture;
+}
+
+// The balls' places at race time T.
+std::vector<BallSpot> SpotsAt(double T, bool WithChord = false) {
+    std::vector<BallSpot> Spots;
     for (int I = 0; I < BallCount(WithChord); ++I) {
         const PathState At = AllBalls[I].Motion(0, T);
-        PutImage(PixelX(At.X) - 10, PixelY(At.Y) - 10, *AllBalls[I].Image, XorPut);
+        Spots.push_back({PixelX(At.X), PixelY(At.Y), AllBalls[I].Image});
     }
+    return Spots;
 }
 
 // Hashes of the screen after each frame of a race that draws every frame, the last one included.
@@ -132,8 +160,8 @@ TEST(DescentRace, LeavesOnlyBothBallsAtTheirLastPlaces) {
         Race(C.WithChord);
         EXPECT_NE(ScreenSnapshot(), Before);
         const RacePlan Plan = ::Plan();
-        EraseBallsAt(FrameTime(Plan, Plan.LastFrame), C.WithChord);
-        EXPECT_EQ(ScreenSnapshot(), Before);
+        EXPECT_EQ(ScreenSnapshot(),
+                  WithBalls(Before, SpotsAt(FrameTime(Plan, Plan.LastFrame), C.WithChord)));
     }
 }
 
@@ -198,8 +226,7 @@ TEST(DescentRace, LongRacesKeepTheirFrameCountAndDuration) {
         EXPECT_NEAR(Fake.Paces.back().Due, Start + LastTime, C.Step);
         EXPECT_LE(Fake.Paces.back().Due, Start + LastTime + 1e-9);
         EXPECT_LE(Fake.Paces.size(), std::ceil(Plan.Duration / C.Step));
-        EraseBallsAt(LastTime);
-        EXPECT_EQ(ScreenSnapshot(), Before);
+        EXPECT_EQ(ScreenSnapshot(), WithBalls(Before, SpotsAt(LastTime)));
     }
 }
 
@@ -216,13 +243,11 @@ TEST(DescentRace, ShortOrNegativeRaces) {
         const std::vector<std::uint8_t> Before = ScreenSnapshot();
         Race();
         EXPECT_TRUE(Fake.Paces.empty());
+        // The single frame: both balls at A, the white one over the yellow one.
         if (C.Drawn) {
-            // The single frame: both balls at A.
-            EXPECT_EQ(GetPixel(60, 60), Before[60 * ScreenWidth + 60] ^ White ^ Yellow);
-            PutImage(50, 50, BallSpriteA, XorPut);
-            PutImage(50, 50, BallSpriteB, XorPut);
+            EXPECT_EQ(GetPixel(60, 60), Before[60 * ScreenWidth + 60] ^ White);
         }
-        EXPECT_EQ(ScreenSnapshot(), Before);
+        EXPECT_EQ(ScreenSnapshot(), C.Drawn ? WithBalls(Before, SpotsAt(0)) : Before);
     }
 }
 
@@ -360,9 +385,7 @@ bool StepsExact = true;
 void RecordMoment(RaceMoment Moment, double T) {
     Moments.push_back({Moment, T});
     if (Moment != RaceStepped) return;
-    EraseBallsAt(T);
-    StepsExact = StepsExact && ScreenSnapshot() == BeforeRace;
-    EraseBallsAt(T);
+    StepsExact = StepsExact && ScreenSnapshot() == WithBalls(BeforeRace, SpotsAt(T));
 }
 
 // A race that stands still for 2 s lasts 2 s longer and ends on the same picture; meanwhile its
@@ -413,11 +436,9 @@ void RecordWentOn(RaceMoment Moment, double T) {
     RecordMoment(Moment, T);
     if (Moment != RaceWentOn) return;
     const PathState Broken = BrokenLineMotion(0, T);
-    PutImage(WentOnX - 10, WentOnY - 10, BallSpriteA, XorPut);
-    PutImage(PixelX(Broken.X) - 10, PixelY(Broken.Y) - 10, BallSpriteB, XorPut);
-    WentOnThere = ScreenSnapshot() == BeforeRace;
-    PutImage(PixelX(Broken.X) - 10, PixelY(Broken.Y) - 10, BallSpriteB, XorPut);
-    PutImage(WentOnX - 10, WentOnY - 10, BallSpriteA, XorPut);
+    WentOnThere = ScreenSnapshot() ==
+                  WithBalls(BeforeRace, {{WentOnX, WentOnY, &BallSpriteA},
+                                         {PixelX(Broken.X), PixelY(Broken.Y), &BallSpriteB}});
 }
 
 // Steps past the race's end stand at its duration exactly, the cycloid's ball on B; steps back past
@@ -459,41 +480,22 @@ TEST(DescentRace, StepsStopAtTheEndsOfTheRace) {
     }
 }
 
-struct TimedPress {
-    double At;
-    int X, Y;
-};
-std::vector<TimedPress> Presses;
-
-// The oldest press that has arrived, when it lies within Area.
-bool TakeTimedPress(const ScreenArea& Area, InputEvent& Press) {
-    if (Presses.empty() || Presses.front().At > Fake.Now) return false;
-    const TimedPress P = Presses.front();
-    if (!InArea(Area, P.X, P.Y)) return false;
-    Presses.erase(Presses.begin());
-    Press = {PointerPress, 0, P.X, P.Y};
-    return true;
-}
-
 // On a whiteboard: a press on the clock's strip stands the race still and another lets it go on;
 // while it stands, its left third steps back and its right third forward.
 TEST(DescentRace, APressOnTheClocksStripPausesAndSteps) {
     const RaceKeysNamed Named;
     RaceMoments = RecordMoment;
     SetUpPlot(3, 3, 0, 500);
-    GraphDevice Device = BoundDevice();
-    Device.TakePress = TakeTimedPress;
-    BindDevice(Device);
     RaceClockArea = {500, 200, 619, 220}; // thirds of 40 pixels
     Fake.Step = 1.0 / 60;
     BeforeRace = ScreenSnapshot();
     Moments.clear();
     StepsExact = true;
-    Presses = {{Start + 0.3, 560, 210},
-               {Start + 0.5, 610, 210},
-               {Start + 0.6, 610, 210},
-               {Start + 0.7, 505, 210},
-               {Start + 1.3, 560, 210}};
+    Fake.Presses = {{Start + 0.3, 560, 210},
+                    {Start + 0.5, 610, 210},
+                    {Start + 0.6, 610, 210},
+                    {Start + 0.7, 505, 210},
+                    {Start + 1.3, 560, 210}};
     Race();
     RaceClockArea = {0, 0, -1, -1};
     const double Tc = CycloidArrival();
@@ -503,7 +505,7 @@ TEST(DescentRace, APressOnTheClocksStripPausesAndSteps) {
     for (std::size_t I = 0; I < 5; ++I) EXPECT_EQ(Moments[I].first, Expected[I]) << I;
     EXPECT_NEAR(Moments[3].second, Moments[1].second, 1e-12);
     EXPECT_TRUE(StepsExact);
-    EXPECT_TRUE(Presses.empty());
+    EXPECT_TRUE(Fake.Presses.empty());
 }
 
 } // namespace

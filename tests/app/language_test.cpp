@@ -78,13 +78,14 @@ TEST_P(Languages, EnglishChangesOnlyThePanelTextsAndEachStaysInsideItsPanel) {
 
 INSTANTIATE_TEST_SUITE_P(BothHeights, Languages, ::testing::Values(480, 350));
 
-// The Russian screen as it has always been drawn, pinned: start-up at both heights.
+// The Russian screen as it has always been drawn, pinned: start-up at both heights, its race's one
+// frame leaving the white ball over the yellow one at A.
 TEST(Languages, TheRussianScreenIsTheDefaultAndUnchanged) {
     struct Case {
         int Height;
         std::uint64_t Hash;
     };
-    const Case Cases[] = {{480, 654310533700307119u}, {350, 938376354025348221u}};
+    const Case Cases[] = {{480, 18264829520169907913u}, {350, 2679359414260340227u}};
     for (const Case& C : Cases) {
         ASSERT_EQ(RunSession("", C.Height), 0);
         EXPECT_EQ(ScreenHash(), C.Hash) << C.Height;

@@ -293,6 +293,12 @@ bool LiveTakePress(const ScreenArea& Area, InputEvent& Press) {
     return true;
 }
 
+bool LiveOldest(InputEvent& Event) {
+    if (LiveNext >= LiveInput.size()) return false;
+    Event = LiveInput[LiveNext];
+    return true;
+}
+
 // Keys, then Then after them.
 void RunLive(const std::string& Keys, const std::vector<InputEvent>& Then = {}) {
     std::string Error;
@@ -306,6 +312,7 @@ void RunLive(const std::string& Keys, const std::vector<InputEvent>& Then = {}) 
     Device.ReadInput = LiveRead;
     Device.TakeKey = LiveTakeKey;
     Device.TakePress = LiveTakePress;
+    Device.Oldest = LiveOldest;
     BindDevice(Device);
     SpeedFactorOverride = 60;
     try {

@@ -262,7 +262,14 @@ int RunQueued(const std::string& Keys) {
         Waiting.erase(Found);
         return true;
     };
-    Device.Racing = [](bool Running) { RaceMarks.push_back(Running); };
+    Device.Oldest = [](InputEvent& Event) {
+        const auto Found = std::find_if(Waiting.begin(), Waiting.end(), [](const InputEvent& E) {
+            return E.Kind == KeyInput || E.Kind == PointerPress;
+        });
+        if (Found != Waiting.end()) Event = *Found;
+        return Found != Waiting.end();
+    };
+    Device.Racing = [](bool Running, const std::vector<int>&) { RaceMarks.push_back(Running); };
     Device.Clock = [] {
         static double Now = 0;
         return Now += 0.001;

@@ -124,6 +124,12 @@ bool FuzzTakeKey(int Code) {
     return true;
 }
 
+bool FuzzOldest(InputEvent& Event) {
+    if (NextKey >= KeyCount) return false;
+    Event = KeyEvent(Keys[NextKey]);
+    return true;
+}
+
 double FuzzClock() {
     return Now += 1e-6;
 }
@@ -158,6 +164,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
     Device.Close = FuzzClose;
     Device.ReadInput = FuzzReadInput;
     Device.TakeKey = FuzzTakeKey;
+    Device.Oldest = FuzzOldest;
     Device.Clock = FuzzClock;
     Device.Typed = true;
     Device.Waiting = [] { return NextKey < KeyCount; };

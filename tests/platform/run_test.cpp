@@ -147,14 +147,33 @@ TEST_F(Binary, HelpAndVersionExitZero) {
     EXPECT_EQ(Out, "brachistochrone " BRACHISTOCHRONE_VERSION "\n");
 }
 
+// Without a display the window's one line says why first and then what to do, in the language of
+// --lang, with no words for programmers.
 TEST_F(Binary, WithoutADisplayTheWindowGivesOneLineAndCodeOne) {
-    std::string Out, Err;
-    const std::string Command = "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER '" +
-                                std::string(BRACHISTOCHRONE_BINARY) + "'";
-    EXPECT_EQ(RunCommand(Command, Out, Err), 1);
-    EXPECT_EQ(Err.rfind("Graphics error: Graphics not initialized (use InitGraph): ", 0), 0u)
-        << Err;
-    EXPECT_EQ(Err.find('\n'), Err.size() - 1) << Err;
+    const struct {
+        const char* Environment;
+        const char* Lang;
+        const char* Says;
+    } Cases[] = {
+        {"-u DISPLAY", "",
+         "brachistochrone: нет экрана, на котором открыть окно (не задана переменная DISPLAY). "
+         "Запустите программу на рабочем столе компьютера"},
+        {"-u DISPLAY", " --lang en",
+         "brachistochrone: there is no screen to open the window on (DISPLAY is not set). Start "
+         "the program on the computer's desktop"},
+        {"DISPLAY=:97", " --lang en",
+         "brachistochrone: the window cannot be opened on display :97. Start the program"},
+    };
+    for (const auto& C : Cases) {
+        std::string Out, Err;
+        const std::string Command = std::string("env -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER ") +
+                                    C.Environment + " '" + BRACHISTOCHRONE_BINARY + "'" + C.Lang;
+        EXPECT_EQ(RunCommand(Command, Out, Err), 1) << Command;
+        EXPECT_EQ(Err.rfind(C.Says, 0), 0u) << Err;
+        EXPECT_NE(Err.find("--screenshot "), std::string::npos) << Err;
+        EXPECT_EQ(Err.find("InitGraph"), std::string::npos) << Err;
+        EXPECT_EQ(Err.find('\n'), Err.size() - 1) << Err;
+    }
 }
 
 // A device such as standard output is written into: the PNG goes down the pipe.

@@ -70,13 +70,18 @@ const SDL_Event Four = Key(SDLK_4, SDL_SCANCODE_4, false);
 const SDL_Event RightHeld = Key(SDLK_RIGHT, SDL_SCANCODE_RIGHT, true);
 const SDL_Event PaceHeld = Key(SDLK_s, SDL_SCANCODE_S, true);
 const SDL_Event PadHeld = Key(SDLK_KP_8, SDL_SCANCODE_KP_8, true);
+const SDL_Event StepHeld = Key(SDLK_l, SDL_SCANCODE_L, true);
+const SDL_Event BackHeld = Key(SDLK_j, SDL_SCANCODE_J, true);
+const SDL_Event PauseHeld = Key(SDLK_k, SDL_SCANCODE_K, true);
 
+// While a race stands only the keys it steps by repeat, whatever the layout types on them.
 TEST(WindowInput, AHeldKeyRepeatsIntoTheQueueOnlyWhileNoRaceRuns) {
     struct Case {
         const char* What;
         bool Racing;
         std::vector<SDL_Event> Events;
         std::vector<int> Codes;
+        std::vector<int> Repeating = {};
     };
     const Case Cases[] = {
         {"Enter held through a race", true, {Enter, EnterHeld, EnterHeld}, {KeyEnter}},
@@ -92,17 +97,26 @@ TEST(WindowInput, AHeldKeyRepeatsIntoTheQueueOnlyWhileNoRaceRuns) {
          true,
          {SixHeld, Text("6"), Four, Text("4"), EnterHeld, Four, Text("4")},
          {'4', '4'}},
+        {"a race stands: the steps repeat, the pause, the pace, Enter and the arrows do not",
+         true,
+         {StepHeld, Text("д"), StepHeld, BackHeld, PauseHeld, PaceHeld, EnterHeld, RightHeld,
+          SixHeld, Text("6")},
+         {'l', 'l', 'j'},
+         {'l', 'j'}},
         {"held while no race runs: B moves on",
          false,
          {RightHeld, RightHeld, SixHeld, Text("6")},
          {KeyExtended, KeyRight, KeyExtended, KeyRight, '6'}},
     };
+    SetPlacedLetters("jkls");
     for (const Case& C : Cases) {
         ResetInput();
         DropKeyRepeats = C.Racing;
+        RepeatedKeys = C.Repeating;
         for (const SDL_Event& E : C.Events) TranslateInput(E);
         EXPECT_EQ(QueuedCodes(), C.Codes) << C.What;
     }
+    SetPlacedLetters("");
     ResetInput();
 }
 

@@ -1,6 +1,6 @@
 // A screen on a device whose clock the test drives: the clock reads out a script of times first,
-// then stands at Now, and each PaceFrame records what it was given and moves Now on. Keys arrive
-// at given times and wait to be taken.
+// then stands at Now, and each PaceFrame records what it was given and moves Now on. Keys and
+// presses arrive at given times and wait to be taken; a wait for input moves Now on to the next.
 #pragma once
 
 #include "graph/device.h"
@@ -33,6 +33,12 @@ struct FakeClockState {
         int Code;
     };
     std::vector<Arrival> Keys; // in the order they arrive
+    struct PressArrival {
+        double At;
+        int X, Y;
+    };
+    std::vector<PressArrival> Presses; // in the order they arrive
+    int Awaits = 0;                    // waits for input
     struct RaceMark {
         bool Running;
         std::size_t PacesBefore;
@@ -73,7 +79,40 @@ inline bool FakeTakeKey(int Code) {
     return false;
 }
 
-inline void FakeRacing(bool Running) {
+// The oldest press that has arrived, when it lies within Area.
+inline bool FakeTakePress(const ScreenArea& Area, InputEvent& Press) {
+    if (Fake.Presses.empty() || Fake.Presses.front().At > Fake.Now) return false;
+    const FakeClockState::PressArrival P = Fake.Presses.front();
+    if (!InArea(Area, P.X, P.Y)) return false;
+    Fake.Presses.erase(Fake.Presses.begin());
+    Press = {PointerPress, 0, P.X, P.Y};
+    return true;
+}
+
+// The key or press that arrived first and waits.
+inline bool FakeOldest(InputEvent& Event) {
+    const bool Key = !Fake.Keys.empty() && Fake.Keys.front().At <= Fake.Now;
+    const bool Press = !Fake.Presses.empty() && Fake.Presses.front().At <= Fake.Now;
+    if (Press && (!Key || Fake.Presses.front().At < Fake.Keys.front().At)) {
+        Event = {PointerPress, 0, Fake.Presses.front().X, Fake.Presses.front().Y};
+        return true;
+    }
+    if (Key) Event = KeyEvent(Fake.Keys.front().Code);
+    return Key;
+}
+
+// On to the next arrival, or a second on when none is to come.
+inline void FakeAwait() {
+    ++Fake.Awaits;
+    double Next = Fake.Now + 1;
+    for (const auto& K : Fake.Keys)
+        if (K.At > Fake.Now) Next = std::min(Next, K.At);
+    for (const auto& P : Fake.Presses)
+        if (P.At > Fake.Now) Next = std::min(Next, P.At);
+    Fake.Now = Next;
+}
+
+inline void FakeRacing(bool Running, const std::vector<int>&) {
     Fake.Marks.push_back({Running, Fake.Paces.size()});
 }
 
@@ -85,6 +124,9 @@ inline void OpenFakeScreen(int Height, double Now = 1000) {
     Device.Clock = FakeClock;
     Device.Pace = FakePace;
     Device.TakeKey = FakeTakeKey;
+    Device.TakePress = FakeTakePress;
+    Device.Oldest = FakeOldest;
+    Device.Await = FakeAwait;
     Device.Racing = FakeRacing;
     OpenTestScreen(Device);
 }

@@ -227,8 +227,11 @@ TEST(LargestTypedValues, DrawSolvesDrawsAndRaces) {
             << C.Keys;
         EXPECT_EQ(CellText(ScaleY(184), 1, 7, Black), FormatNumber(C.Y1, 7, 3).substr(0, 7))
             << C.Keys;
-        // Both paths are traced; where they nearly coincide the broken line covers the cycloid.
-        EXPECT_GT(CountPixels({LightCyan}, 61, ScaleY(61), 470, ScaleY(470)), 0) << C.Keys;
+        // Both paths are traced; where they nearly coincide the broken line covers the cycloid (at
+        // 999.999 m/s from (3, 3) both are the straight line, the cycloid wholly under it).
+        if (C.V0 < 999 || C.X1 > 3) {
+            EXPECT_GT(CountPixels({LightCyan}, 61, ScaleY(61), 470, ScaleY(470)), 0) << C.Keys;
+        }
         EXPECT_GT(CountPixels({LightGreen}, 61, ScaleY(61), 470, ScaleY(470)), 100) << C.Keys;
         // The white ball has arrived at B (the yellow one may overlap it there: white XOR yellow
         // is blue).

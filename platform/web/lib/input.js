@@ -6,14 +6,16 @@ mergeInto(LibraryManager.library, {
   $PageInput: {
     Queue: null,
     Wake: null,
-    // A race runs: a held key's auto-repeats are dropped.
+    // A race runs: a held key's auto-repeats are dropped, but those of the codes in Repeating.
     Racing: false,
+    Repeating: new Set(),
 
     // The queue's events are Module.input, where the tests watch what the page delivers.
     Open: function () {
       PageInput.Queue = PageQueue.Make();
       PageInput.Wake = null;
       PageInput.Racing = false;
+      PageInput.Repeating = new Set();
       Module.input = PageInput.Queue.Events;
     },
 
@@ -59,16 +61,26 @@ mergeInto(LibraryManager.library, {
     return 1;
   },
 
-  PageRacing__deps: ["$PageInput"],
-  PageRacing: function (Running) {
-    PageInput.Racing = Running !== 0;
+  OldestWaiting__deps: ["$PageInput", "$PageQueue"],
+  OldestWaiting: function (Event, Key, Press) {
+    const Oldest = PageQueue.Oldest(PageInput.Queue, Key, Press);
+    if (!Oldest) return 0;
+    HEAP32.set(Oldest, Event >> 2);
+    return 1;
   },
 
-  // No frame is requested and no timer runs until the page delivers input.
+  PageRacing__deps: ["$PageInput"],
+  PageRacing: function (Running, Repeating, Count) {
+    PageInput.Racing = Running !== 0;
+    PageInput.Repeating = new Set(HEAP32.subarray(Repeating >> 2, (Repeating >> 2) + Count));
+  },
+
+  // No frame is requested and no timer runs until the page delivers input. Waiting: the program
+  // waits for its next input, rather than a race that stands for its keys.
   AwaitInput__deps: ["$PageInput", "$PageDocument", "$Asyncify"],
-  AwaitInput: function () {
+  AwaitInput: function (Waiting) {
     return Asyncify.handleAsync(async () => {
-      PageDocument.Show("waiting");
+      if (Waiting) PageDocument.Show("waiting");
       await new Promise((Resolve) => {
         PageInput.Wake = Resolve;
       });

@@ -28,9 +28,11 @@ mergeInto(LibraryManager.library, {
       PageKeyboard.Listener = null;
     },
 
-    // A held key's auto-repeats that come while a race runs are dropped.
+    // A held key's auto-repeats that come while a race runs are dropped, but those of the keys
+    // a standing race steps by.
     Send: function (Event, Code) {
-      if (!Event.repeat || !PageInput.Racing) PageInput.Push(PageKeyboard.Key, Code, 0, 0);
+      if (!Event.repeat || !PageInput.Racing || PageInput.Repeating.has(Code))
+        PageInput.Push(PageKeyboard.Key, Code, 0, 0);
     },
 
     OnKey: function (Event) {

@@ -48,6 +48,14 @@ const PageQueue = {
     return false;
   },
 
+  // The oldest waiting event of kind Key or Press, left waiting; null when there is none.
+  Oldest: function (Queue, Key, Press) {
+    const Events = Queue.Events;
+    for (let I = Queue.Head; I < Events.length; ++I)
+      if (Events[I][0] === Key || Events[I][0] === Press) return Events[I];
+    return null;
+  },
+
   // Removes the first waiting press and returns it when it lies within Left..Right, Top..Bottom;
   // null otherwise.
   TakePress: function (Queue, Left, Top, Right, Bottom, Press) {
