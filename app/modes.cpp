@@ -46,8 +46,9 @@ bool Draw() {
     MarkerX = X1;
     MarkerY = Y1;
     if (Row.MarksB) PutMarker(X1, Y1);
-    ReportDrawn(FormatNumber(X1, 0, X1Line.Decimals), FormatNumber(Y1, 0, Y1Line.Decimals),
-                FormatNumber(V0, 0, V0Line.Decimals));
+    ReportDrawn({FormatNumber(X1, 0, X1Line.Decimals), FormatNumber(Y1, 0, Y1Line.Decimals),
+                 FormatNumber(V0, 0, V0Line.Decimals), Row.Mode == OwnPathScreen,
+                 Row.Mode == OwnPathScreen ? DrawnPathText() : ""});
     if (CanAnnounce()) Announce(Row.Announcement(), false);
     return Raced;
 }

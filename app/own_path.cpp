@@ -373,6 +373,19 @@ void LeaveOwnPath() {
 
 } // namespace
 
+std::string DrawnPathText() {
+    std::string Text;
+    if (!DrawnPathShown) return Text;
+    std::string Last;
+    for (const PathPoint& P : DrawnCorners) {
+        const std::string Point = FormatNumber(P.X, 0, 3) + "," + FormatNumber(P.Y, 0, 3);
+        if (Point == Last) continue;
+        Text += (Text.empty() ? "" : " ") + Point;
+        Last = Point;
+    }
+    return Text;
+}
+
 // The chord, the arc and the tautochrone have no place on it; the speed graph has.
 const ModeRow OwnPathMode = {OwnPathScreen,
                              OwnPathCommand,

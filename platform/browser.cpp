@@ -46,6 +46,7 @@ int TakeWaitingKey(int Code, int Key, int Extended);
 int TakeWaitingPress(int Left, int Top, int Right, int Bottom, int* Place, int Press);
 int OldestWaiting(int* Event, int Key, int Press);
 void PageRacing(int Running, const int* Repeating, int Count);
+void PageKeepMoves(int Keep);
 void AwaitInput(int Waiting);
 // clock.js
 double PageNow();
@@ -57,7 +58,8 @@ void Say(const char* Text, int Often);
 // share.js
 void DownloadScreen(const std::uint8_t* Pixels, int Width, int Height, const std::uint8_t* Palette,
                     const char* Name);
-void ShowProblemInAddress(const char* X1, const char* Y1, const char* V0);
+void ShowProblemInAddress(const char* X1, const char* Y1, const char* V0, int OwnPath,
+                          const char* Path);
 }
 
 namespace {
@@ -266,6 +268,10 @@ void BrowserRacing(bool Running, const std::vector<int>& Repeating) {
     if (Opened) PageRacing(Running ? 1 : 0, Repeating.data(), static_cast<int>(Repeating.size()));
 }
 
+void BrowserKeepMoves(bool Keep) {
+    if (Opened) PageKeepMoves(Keep ? 1 : 0);
+}
+
 double BrowserClock() {
     return PageClock();
 }
@@ -290,8 +296,9 @@ bool BrowserSavePicture(const std::string& Stem, std::string& Where, SaveFault&)
     return true;
 }
 
-void BrowserDrawn(const std::string& X1, const std::string& Y1, const std::string& V0) {
-    ShowProblemInAddress(X1.c_str(), Y1.c_str(), V0.c_str());
+void BrowserDrawn(const DrawnProblem& Problem) {
+    ShowProblemInAddress(Problem.X1.c_str(), Problem.Y1.c_str(), Problem.V0.c_str(),
+                         Problem.OwnPath ? 1 : 0, Problem.Path.c_str());
 }
 
 void BrowserExit(int Code) {
@@ -321,6 +328,7 @@ void BindBrowserDevice(std::vector<InputEvent> Events, int Height, const std::st
     Device.Oldest = BrowserOldest;
     Device.Await = BrowserAwait;
     Device.Racing = BrowserRacing;
+    Device.KeepMoves = BrowserKeepMoves;
     Device.Clock = BrowserClock;
     Device.Pace = BrowserPace;
     BindDevice(Device);

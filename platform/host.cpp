@@ -32,8 +32,8 @@ void Notify(const std::string& Text) {
     if (Bound.Notify) Bound.Notify(Text);
 }
 
-void ReportDrawn(const std::string& X1, const std::string& Y1, const std::string& V0) {
-    if (Bound.Drawn) Bound.Drawn(X1, Y1, V0);
+void ReportDrawn(const DrawnProblem& Problem) {
+    if (Bound.Drawn) Bound.Drawn(Problem);
 }
 
 bool CanAnnounce() {

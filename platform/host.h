@@ -25,6 +25,14 @@ struct WindowFailure {
     std::string Detail;
 };
 
+// The problem a Draw has shown: X1, Y1 and V0 as the read-outs show them, without blanks, whether
+// on the own path's screen, and its drawn path's corners there ("X,Y X,Y", empty for none).
+struct DrawnProblem {
+    std::string X1, Y1, V0;
+    bool OwnPath = false;
+    std::string Path;
+};
+
 struct ProgramHost {
     // Ends the process with Code; must not return.
     void (*Exit)(int Code) = nullptr;
@@ -34,8 +42,8 @@ struct ProgramHost {
     bool (*SavePicture)(const std::string& Stem, std::string& Where, SaveFault& Fault) = nullptr;
     // Tells the user Text (UTF-8) for a few seconds, leaving the screen alone; null: nowhere to.
     void (*Notify)(const std::string& Text) = nullptr;
-    // A Draw has shown its problem: X1, Y1 and V0 as the read-outs show them, without blanks.
-    void (*Drawn)(const std::string& X1, const std::string& Y1, const std::string& V0) = nullptr;
+    // A Draw has shown its problem.
+    void (*Drawn)(const DrawnProblem& Problem) = nullptr;
     // Tells a screen reader Text (UTF-8); an Often text (B moving) may be held back so that the
     // reader hears at most one a second, the latest. Left empty where nobody listens.
     void (*Announce)(const std::string& Text, bool Often) = nullptr;
@@ -48,7 +56,7 @@ const ProgramHost& BoundHost();
 bool KeepsPictures();
 bool SavePicture(const std::string& Stem, std::string& Where, SaveFault& Fault);
 void Notify(const std::string& Text);
-void ReportDrawn(const std::string& X1, const std::string& Y1, const std::string& V0);
+void ReportDrawn(const DrawnProblem& Problem);
 // Whether the host announces texts, and the announcement; nothing without one.
 bool CanAnnounce();
 void Announce(const std::string& Text, bool Often);

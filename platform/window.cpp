@@ -300,6 +300,10 @@ void WindowRacing(bool Running, const std::vector<int>& Repeating) {
     RepeatedKeys = Repeating;
 }
 
+void WindowKeepMoves(bool Keep) {
+    KeepPointerMoves = Keep;
+}
+
 void WindowExit(int Code) {
     std::exit(Code);
 }
@@ -329,6 +333,7 @@ void BindWindowDevice(const std::string& WindowTitle) {
     Device.Oldest = WindowOldest;
     Device.Await = WindowAwait;
     Device.Racing = WindowRacing;
+    Device.KeepMoves = WindowKeepMoves;
     Device.Clock = WindowClock;
     Device.Pace = WindowPace;
     BindDevice(Device);

@@ -50,6 +50,9 @@ extern std::deque<InputEvent>& InputQueue;
 // those of a key that delivers one of the codes RepeatedKeys holds.
 extern bool& DropKeyRepeats;
 extern std::vector<int>& RepeatedKeys;
+// While a path is drawn by the pointer every move is queued; else a move waiting behind a move
+// replaces it.
+extern bool& KeepPointerMoves;
 // An empty queue and no key or pointer half delivered, for a new window.
 void ResetInput();
 // Keys, text, mouse and fingers into InputQueue; other events are left alone.

@@ -18,6 +18,7 @@ struct InputState {
     std::deque<InputEvent> InputQueue;
     bool DropKeyRepeats = false;
     std::vector<int> RepeatedKeys;
+    bool KeepPointerMoves = false;
     // The last key event was a repeat that was dropped: the text it types goes too.
     bool DroppedRepeat = false;
     // A keypad digit already delivered from its key event, whose text event (NumLock on) is
@@ -39,6 +40,7 @@ InputState State;
 } // namespace
 
 std::deque<InputEvent>& InputQueue = State.InputQueue;
+bool& KeepPointerMoves = State.KeepPointerMoves;
 bool& DropKeyRepeats = State.DropKeyRepeats;
 std::vector<int>& RepeatedKeys = State.RepeatedKeys;
 
@@ -186,7 +188,8 @@ bool PushPointer(int Kind, float X, float Y, bool Fraction) {
     LastX = Event.X;
     LastY = Event.Y;
     // A drag only needs its latest place: a move waiting behind a move replaces it.
-    if (Kind == PointerMove && !InputQueue.empty() && InputQueue.back().Kind == PointerMove)
+    if (Kind == PointerMove && !State.KeepPointerMoves && !InputQueue.empty() &&
+        InputQueue.back().Kind == PointerMove)
         InputQueue.back() = Event;
     else
         InputQueue.push_back(Event);

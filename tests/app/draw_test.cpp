@@ -103,8 +103,9 @@ TEST(Draw, BAtAIsASinglePixel) {
 
 std::vector<std::string> DrawnProblems;
 
-void RecordDrawn(const std::string& X, const std::string& Y, const std::string& V) {
-    DrawnProblems.push_back(X + " " + Y + " " + V);
+void RecordDrawn(const DrawnProblem& Problem) {
+    DrawnProblems.push_back(Problem.X1 + " " + Problem.Y1 + " " + Problem.V0 +
+                            (Problem.OwnPath ? " own " + Problem.Path : ""));
 }
 
 // Each Draw, and only a Draw, tells the device the problem it showed, as the read-outs show it.
@@ -116,6 +117,15 @@ TEST(Draw, TellsTheDeviceTheProblemAsTheReadOutsShowIt) {
     const std::vector<std::string> Expected = {"3.000 3.000 0.000", "6.000 3.000 0.000",
                                                "12.345 0.000 0.000"};
     EXPECT_EQ(DrawnProblems, Expected);
+    // On the own path's screen, its path too once one is drawn, for the page's address to hold.
+    DrawnProblems.clear();
+    ASSERT_EQ(RunSession("d 6*2 2*4 Enter 6*2 Enter Space d", 480, 0.5,
+                         [](ProgramHost& Host) { Host.Drawn = RecordDrawn; }),
+              0);
+    const std::vector<std::string> Own = {"3.000 3.000 0.000", "3.000 3.000 0.000 own ",
+                                          "3.000 3.000 0.000 own 1.000,2.000 2.000,2.000",
+                                          "3.000 3.000 0.000"};
+    EXPECT_EQ(DrawnProblems, Own);
 }
 
 // The panels, the Draw (straight down, and with every path, race and mark) and the pace label

@@ -243,4 +243,26 @@ TEST(WindowInput, ADragEndsWhereTheWindowLosesThePointerOrTheFocus) {
     Layout = PictureLayout{};
 }
 
+// Moves waiting behind a move are merged for a drag of B, which needs only its latest place, but
+// every one is queued while a path is drawn by the pointer.
+TEST(WindowInput, MovesMergeForADragButNotWhileAPathIsDrawn) {
+    Layout = LayOut(640, 480);
+    for (const bool Keep : {false, true}) {
+        ResetInput();
+        KeepPointerMoves = Keep;
+        for (const SDL_Event& E :
+             {Mouse(SDL_MOUSEBUTTONDOWN, 100, 100), Mouse(SDL_MOUSEMOTION, 110, 120),
+              Mouse(SDL_MOUSEMOTION, 130, 140), Mouse(SDL_MOUSEMOTION, 150, 160)})
+            TranslateInput(E);
+        ASSERT_EQ(InputQueue.size(), Keep ? 4u : 2u) << Keep;
+        EXPECT_EQ(InputQueue.back().X, 150);
+        if (Keep) {
+            EXPECT_EQ(InputQueue[1].X, 110);
+        }
+    }
+    ResetInput();
+    EXPECT_FALSE(KeepPointerMoves);
+    Layout = PictureLayout{};
+}
+
 } // namespace

@@ -37,7 +37,8 @@ async function LaunchFirefox() {
       Page.waitForFunction(Fn, { timeout, polling: 20 }, ...Args),
     Goto: (Url) => Page.goto(Url),
     Reload: () => Page.reload(),
-    Press: async (Code) => Page.keyboard.press(Code),
+    // WebDriver BiDi knows the space bar by its character, not its code.
+    Press: async (Code) => Page.keyboard.press(Code === "Space" ? " " : Code),
     // Steps are [name, x, y] in CSS pixels of the viewport, name Press, Move or Release.
     Point: async (Steps) => {
       for (const [Name, X, Y] of Steps) {

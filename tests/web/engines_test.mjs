@@ -103,6 +103,26 @@ describe("the engines besides Chromium", { concurrency: Engines.length }, () => 
         assert.deepEqual(Tab.Errors, []);
       });
 
+      test("the own path's screen: a path by the keys, by the mouse and by the address",
+        async () => {
+          const Drawn = [
+            { Keys: ["KeyD", "Digit6", "Digit6", "Digit2", "Digit2", "Digit2", "Digit2", "Enter",
+              "Digit6", "Digit6", "Enter", "Space"], Native: "d 6*2 2*4 Enter 6*2 Enter Space" },
+          ];
+          for (const { Keys, Native } of Drawn) {
+            await Open(Address(Server.Base, { "speed-factor": SpeedFactor }));
+            for (const Key of Keys) await Tab.Press(Key);
+            await WaitForState(Tab, "waiting");
+            assert.equal(await CanvasMismatch(Tab, NativePicture(Native, 480)), "", Native);
+          }
+          await Open(Address(Server.Base,
+            { own: 1, path: "1,2 2,2", "speed-factor": SpeedFactor }));
+          await WaitForState(Tab, "waiting");
+          assert.equal(await CanvasMismatch(Tab, NativePicture("", 480, ["--path", "1,2 2,2"])),
+            "", "path=1,2+2,2");
+          assert.deepEqual(Tab.Errors, []);
+        });
+
       test("P saves the screen as the headless picture, an 8-bit palette PNG", async () => {
         await Open(Address(Server.Base, { keys: "8*3 Enter", "speed-factor": SpeedFactor }));
         // The picture's bytes, where the browser would download them.

@@ -309,7 +309,8 @@ export async function PointAt(Page, Touch, Script, Height) {
   });
   for (const [Step, X, Y] of Steps(Script)) {
     if (X === undefined) {
-      await Page.keyboard.press(/^\d$/.test(Step) ? "Digit" + Step : "Arrow" + Step);
+      await Page.keyboard.press(/^\d$/.test(Step) ? "Digit" + Step
+        : /^[a-z]$/.test(Step) ? "Key" + Step.toUpperCase() : "Arrow" + Step);
       continue;
     }
     const At = [Box[0] + (X + 0.5) * Box[2] / 640, Box[1] + (Y + 0.5) * Box[3] / Height];

@@ -62,6 +62,9 @@ const PointerScripts = [
   { Script: "Click@510,215 2 Click@200,150", Height: 350 }, // V0 typed, stored by a press
   // The number pad: X1 typed by its 0, 0, 5 and stored with its Enter.
   { Script: "Click@600,165 Click@303,221 Click@303,221 Click@303,97 Click@427,159", Height: 480 },
+  // The own path's screen: a path drawn through every point the pointer gave, then raced.
+  { Script: "d Press@150,150 Move@160,200 Move@170,240 Move@200,280 Release@200,280",
+    Height: 480 },
 ];
 const Viewports = [{ width: 1280, height: 1024 }, { width: 480, height: 800 }];
 

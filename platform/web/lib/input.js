@@ -9,6 +9,8 @@ mergeInto(LibraryManager.library, {
     // A race runs: a held key's auto-repeats are dropped, but those of the codes in Repeating.
     Racing: false,
     Repeating: new Set(),
+    // A path is drawn by the pointer: every move is queued, none merged.
+    KeepMoves: false,
 
     // The queue's events are Module.input, where the tests watch what the page delivers.
     Open: function () {
@@ -16,6 +18,7 @@ mergeInto(LibraryManager.library, {
       PageInput.Wake = null;
       PageInput.Racing = false;
       PageInput.Repeating = new Set();
+      PageInput.KeepMoves = false;
       Module.input = PageInput.Queue.Events;
     },
 
@@ -31,7 +34,8 @@ mergeInto(LibraryManager.library, {
     },
 
     PushMove: function (Kind, X, Y) {
-      PageQueue.PushMove(PageInput.Queue, [Kind, 0, X, Y]);
+      if (PageInput.KeepMoves) PageQueue.Push(PageInput.Queue, [Kind, 0, X, Y]);
+      else PageQueue.PushMove(PageInput.Queue, [Kind, 0, X, Y]);
       PageInput.Woken();
     },
   },
@@ -67,6 +71,11 @@ mergeInto(LibraryManager.library, {
     if (!Oldest) return 0;
     HEAP32.set(Oldest, Event >> 2);
     return 1;
+  },
+
+  PageKeepMoves__deps: ["$PageInput"],
+  PageKeepMoves: function (Keep) {
+    PageInput.KeepMoves = Keep !== 0;
   },
 
   PageRacing__deps: ["$PageInput"],

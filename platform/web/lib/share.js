@@ -72,9 +72,10 @@ mergeInto(LibraryManager.library, {
     });
   },
 
-  // The address shows the problem drawn, so that a copy of it opens the same; the other
-  // parameters stay, the keys go, and no entry is added to the history.
-  ShowProblemInAddress: function (X1, Y1, V0) {
+  // The address shows the problem drawn, and on the own path's screen its drawn path, so that a
+  // copy of it opens the same; the other parameters stay, the keys go, and no entry is added to
+  // the history.
+  ShowProblemInAddress: function (X1, Y1, V0, OwnPath, Path) {
     try {
       const Address = new URL(location.href);
       const Query = Address.searchParams;
@@ -82,6 +83,11 @@ mergeInto(LibraryManager.library, {
       Query.set("x1", UTF8ToString(X1));
       Query.set("y1", UTF8ToString(Y1));
       Query.set("v0", UTF8ToString(V0));
+      const Corners = UTF8ToString(Path);
+      if (OwnPath === 0) Query.delete("own");
+      else Query.set("own", "1");
+      if (Corners === "") Query.delete("path");
+      else Query.set("path", Corners);
       history.replaceState(history.state, "", Address.href);
     } catch {
       // A sandboxed frame may not change its address; the program goes on all the same.
