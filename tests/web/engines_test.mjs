@@ -27,6 +27,9 @@ const PointerScripts = [
   { Script: "Click@510,215 2 Click@200,150", Height: 350 }, // V0 typed, stored by a press
   // The number pad: X1 typed by its 0, 0, 5 and stored with its Enter.
   { Script: "Click@600,165 Click@303,221 Click@303,221 Click@303,97 Click@427,159", Height: 480 },
+  // The own path's screen: a path drawn through every point the mouse gave, then raced.
+  { Script: "d Press@150,150 Move@160,200 Move@170,240 Move@200,280 Release@200,280",
+    Height: 480 },
 ];
 
 // B = (9, 1): the brachistochrone's descent takes Tc seconds.
@@ -89,7 +92,8 @@ describe("the engines besides Chromium", { concurrency: Engines.length }, () => 
           for (const Token of Script.split(" ")) {
             const Point = /^(\w+)@(\d+),(\d+)$/.exec(Token);
             if (!Point) {
-              await Tab.Press(/^\d$/.test(Token) ? "Digit" + Token : "Arrow" + Token);
+              await Tab.Press(/^\d$/.test(Token) ? "Digit" + Token
+                : /^[a-z]$/.test(Token) ? "Key" + Token.toUpperCase() : "Arrow" + Token);
               continue;
             }
             const [, Step, X, Y] = Point;
