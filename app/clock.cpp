@@ -46,6 +46,7 @@ void ShowRaceMoment(RaceMoment Moment, double T) {
         break;
     case RaceStepped:
         ShowClock(T, true);
+        if (CanAnnounce()) Announce(PausedAnnouncement(T), true);
         break;
     case RaceWentOn:
     case RaceFrame:

@@ -113,6 +113,7 @@ Command TabInputCycle(int First, bool WithPad) {
             Current.Show();
             HidePad();
             ShowMovedB();
+            if (CanAnnounce()) Announce(PadClosedAnnouncement(), false);
             return NoCommand;
         }
         if (Exit == FieldLeftWithPress) {

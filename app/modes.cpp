@@ -18,6 +18,9 @@ namespace {
 const ModeRow* const Modes[] = {&PathsMode, &SpeedGraphMode, &TautochroneMode, &OwnPathMode};
 static_assert(std::size(Modes) == ScreenModeCount);
 
+// The mode the last Draw's announcement told of; a Draw of another names its mode first.
+ScreenMode Announced = PathsScreen;
+
 const ModeRow& Shown() {
     return *Modes[ShownMode];
 }
@@ -49,7 +52,11 @@ bool Draw() {
     ReportDrawn({FormatNumber(X1, 0, X1Line.Decimals), FormatNumber(Y1, 0, Y1Line.Decimals),
                  FormatNumber(V0, 0, V0Line.Decimals), Row.Mode == OwnPathScreen,
                  Row.Mode == OwnPathScreen ? DrawnPathText() : ""});
-    if (CanAnnounce()) Announce(Row.Announcement(), false);
+    if (CanAnnounce()) {
+        const std::string Text = Row.Announcement();
+        Announce(Row.Mode == Announced ? Text : Row.Name[ScreenLanguage] + (": " + Text), false);
+        Announced = Row.Mode;
+    }
     return Raced;
 }
 
@@ -81,6 +88,7 @@ void EnterStartMode() {
     const ScreenMode Start = ShownMode;
     ShownMode = PathsScreen;
     if (Start != PathsScreen) Enter(*Modes[Start]);
+    Announced = Start;
 }
 
 bool ModeTakesKey(Command Does, Command& Then) {

@@ -37,7 +37,8 @@ bool Refuse(OptionError& Error, const std::string& Message) {
     return false;
 }
 
-// The value Text of option Name is bad: it wants what Want says in English and WantRu in Russian.
+// The value Text of option Name is bad: it wants what Want says in English, and WantRu says in
+// Russian with its verb ("нужно число", "нужны углы").
 bool RefuseValue(OptionError& Error, const std::string& Name, const std::string& Text,
                  const std::string& Want, const std::string& WantRu) {
     Error = OptionError{
@@ -53,10 +54,10 @@ std::string PageRefusalText(const OptionError& Error, Language Lang) {
         return InEnglish ? "The page's address gives the parameter “" + Name + "” twice."
                          : "В адресе страницы параметр «" + Name + "» задан дважды.";
     const std::string Given = Name + "=" + Quoted(Error.Text);
-    return InEnglish ? "The page's address has a parameter that will not do, “" + Given +
-                           "”: it wants " + Error.Want[1] + "."
-                     : "В адресе страницы неподходящий параметр «" + Given + "»: нужно " +
-                           Error.Want[0] + ".";
+    return InEnglish
+               ? "The page's address has a parameter that will not do, “" + Given + "”: it wants " +
+                     Error.Want[1] + "."
+               : "В адресе страницы неподходящий параметр «" + Given + "»: " + Error.Want[0] + ".";
 }
 
 // The value of option Name, from "--name=value" or from the next argument.
@@ -91,7 +92,7 @@ bool FieldValue(const std::string& Name, const std::string& Given, const ValueLi
         for (char& C : LargestRu)
             if (C == '.') C = ',';
         return RefuseValue(Error, Name, Given, "a number from 0 to " + Largest,
-                           "число от 0 до " + LargestRu);
+                           "нужно число от 0 до " + LargestRu);
     }
     ParseNumber(FormatNumber(Value, Line.Width, Line.Decimals), Stored);
     return true;
@@ -155,7 +156,7 @@ bool ReadKeys(const char*, const std::string& Text, ProgramOptions& Options, Opt
     Error = OptionError{Message + " in --keys",
                         "--keys",
                         Text,
-                        {"названия клавиш через пробел, как их перечисляет руководство",
+                        {"нужны названия клавиш через пробел, как их перечисляет руководство",
                          "key names separated by blanks, as the guide lists them"}};
     return false;
 }
@@ -167,7 +168,7 @@ bool ReadScreenHeight(const char* Name, const std::string& Text, ProgramOptions&
     else if (Text == "350")
         Options.ScreenHeight = 350;
     else
-        return RefuseValue(Error, Name, Text, "350 or 480", "350 или 480");
+        return RefuseValue(Error, Name, Text, "350 or 480", "нужно 350 или 480");
     return true;
 }
 
@@ -177,7 +178,7 @@ bool ReadSpeedFactor(const char* Name, const std::string& Text, ProgramOptions& 
     const double Factor = Text.empty() ? 0 : std::strtod(Text.c_str(), &End);
     if (Text.empty() || End != Text.c_str() + Text.size() || !std::isfinite(Factor) ||
         !(Factor >= MinSpeedFactor))
-        return RefuseValue(Error, Name, Text, "a number from 0.1 up", "число не меньше 0,1");
+        return RefuseValue(Error, Name, Text, "a number from 0.1 up", "нужно число не меньше 0,1");
     Options.SpeedFactor = Factor;
     return true;
 }
@@ -185,7 +186,7 @@ bool ReadSpeedFactor(const char* Name, const std::string& Text, ProgramOptions& 
 bool ReadLang(const char* Name, const std::string& Text, ProgramOptions& Options,
               OptionError& Error) {
     return ReadLanguage(Text, Options.Lang) ||
-           RefuseValue(Error, Name, Text, "ru or en", "ru или en");
+           RefuseValue(Error, Name, Text, "ru or en", "нужно ru или en");
 }
 
 bool ReadSlow(const char* Name, const std::string& Text, ProgramOptions& Options,
@@ -195,13 +196,13 @@ bool ReadSlow(const char* Name, const std::string& Text, ProgramOptions& Options
             Options.Slowdown = Slowdown;
             return true;
         }
-    return RefuseValue(Error, Name, Text, "1, 2, 5 or 10", "1, 2, 5 или 10");
+    return RefuseValue(Error, Name, Text, "1, 2, 5 or 10", "нужно 1, 2, 5 или 10");
 }
 
 // A bare page parameter ("?chord") comes as an empty value.
 bool SwitchOn(const char* Name, const std::string& Text, bool& On, OptionError& Error) {
     if (Text != "1" && Text != "0" && !Text.empty())
-        return RefuseValue(Error, Name, Text, "1 or 0, or no value", "1 или 0 либо ничего");
+        return RefuseValue(Error, Name, Text, "1 or 0, or no value", "нужно 1 или 0 либо ничего");
     On = Text != "0";
     return true;
 }
@@ -214,7 +215,7 @@ constexpr std::size_t MostPathCorners = 200;
 bool ReadPath(const char* Name, const std::string& Text, ProgramOptions& Options,
               OptionError& Error) {
     const std::string Want = "corners X,Y in metres parted by blanks, at most 200";
-    const std::string WantRu = "углы X,Y в метрах через пробел, не больше 200";
+    const std::string WantRu = "нужны углы X,Y в метрах через пробел, не больше 200";
     Options.Path.clear();
     std::size_t At = 0;
     for (;;) {
@@ -233,7 +234,8 @@ bool ReadPath(const char* Name, const std::string& Text, ProgramOptions& Options
             !std::isfinite(X) || !std::isfinite(Y))
             return RefuseValue(Error, Name, Point, Want, WantRu);
         if (Options.Path.size() == MostPathCorners)
-            return RefuseValue(Error, Name, Text, "at most 200 corners", "не больше 200 углов");
+            return RefuseValue(Error, Name, Text, "at most 200 corners",
+                               "нужно не больше 200 углов");
         Options.Path.push_back({X, Y});
     }
     return true;

@@ -397,4 +397,5 @@ const ModeRow OwnPathMode = {OwnPathScreen,
                              true,
                              {ChordCommand, ArcCommand, TautochroneCommand},
                              TakeOwnKey,
-                             TakeOwnPointer};
+                             TakeOwnPointer,
+                             {"свой путь", "your own path"}};

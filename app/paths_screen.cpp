@@ -30,6 +30,15 @@ bool DrawPaths() {
 
 } // namespace
 
-const ModeRow PathsMode = {
-    PathsScreen, NoCommand, DrawPaths, ShowPathsReadouts, DrawAnnouncement, nullptr,
-    nullptr,     true,      {},        nullptr,           nullptr};
+const ModeRow PathsMode = {PathsScreen,
+                           NoCommand,
+                           DrawPaths,
+                           ShowPathsReadouts,
+                           DrawAnnouncement,
+                           nullptr,
+                           nullptr,
+                           true,
+                           {},
+                           nullptr,
+                           nullptr,
+                           {"пути из A в B", "the paths from A to B"}};

@@ -29,6 +29,9 @@ struct ModeRow {
     // it took it, Then the command to run after it.
     bool (*TakeKey)(Command Does, Command& Then);
     bool (*TakePointer)(const InputEvent& Event, Command& Then);
+    // What a screen reader hears before its announcement when it is entered or left for, by
+    // Language.
+    const char* Name[2];
 };
 
 // The plot with the paths from A to B.

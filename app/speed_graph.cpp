@@ -123,4 +123,5 @@ const ModeRow SpeedGraphMode = {SpeedGraphScreen,
                                 false,
                                 {},
                                 nullptr,
-                                nullptr};
+                                nullptr,
+                                {"график скорости", "the speed graph"}};

@@ -114,7 +114,8 @@ const ModeRow TautochroneMode = {TautochroneScreen,
                                  true,
                                  {ChordCommand, ArcCommand, GraphCommand},
                                  nullptr,
-                                 nullptr};
+                                 nullptr,
+                                 {"таутохрона", "the tautochrone"}};
 
 const char* TautochroneLabel(int Line) {
     return Labels[ScreenLanguage == English ? 1 : 0][Line];

@@ -352,6 +352,16 @@ std::string CoordinatesAnnouncement() {
            (Ru ? ") метра" : ") metres");
 }
 
+namespace {
+
+// B and V0 as the panel shows them.
+std::string ProblemAnnouncement() {
+    return CoordinatesAnnouncement() + ", V0 = " + Spoken(V0Line, V0) +
+           (ScreenLanguage == Russian ? " метра в секунду" : " metres per second");
+}
+
+} // namespace
+
 std::string PaceAnnouncement() {
     std::string Label = PaceLabel(ScreenLanguage, RaceSlowdown);
     if (!Label.empty()) return Label;
@@ -361,6 +371,11 @@ std::string PaceAnnouncement() {
 std::string ShownAnnouncement(const char* Name, bool Shown) {
     if (ScreenLanguage == English) return std::string(Name) + (Shown ? " shown" : " hidden");
     return std::string(Name) + (Shown ? " показана" : " скрыта");
+}
+
+std::string PadClosedAnnouncement() {
+    return (ScreenLanguage == English ? "number pad closed: " : "цифровая панель закрыта: ") +
+           ProblemAnnouncement();
 }
 
 std::string MarksAnnouncement() {
@@ -386,8 +401,7 @@ std::string RefusedAnnouncement(const char* Name, const ValueLine& Line, double 
 // The times follow in the order they stand on the screen, as many digits as their lines show.
 std::string DrawAnnouncement() {
     const bool Ru = ScreenLanguage == Russian;
-    std::string Text = CoordinatesAnnouncement() + ", V0 = " + Spoken(V0Line, V0) +
-                       (Ru ? " метра в секунду:" : " metres per second:");
+    std::string Text = ProblemAnnouncement() + ":";
     const char* Seconds = Ru ? " секунды" : " seconds";
     const PathRow* Rows[MaxPaths];
     const int Count = ShownByTimeLine(Rows);

@@ -34,6 +34,8 @@ std::string CoordinatesAnnouncement();
 std::string PaceAnnouncement();
 std::string ShownAnnouncement(const char* Name, bool Shown);
 std::string MarksAnnouncement();
+// The pad closed by its button, and the problem the panel shows then.
+std::string PadClosedAnnouncement();
 std::string OpenedAnnouncement(const char* Name, const ValueLine& Line, double Value);
 std::string TypedAnnouncement(const std::string& Text);
 std::string RefusedAnnouncement(const char* Name, const ValueLine& Line, double Value);

@@ -69,6 +69,8 @@ struct BrowserState {
     // The keys of the address, read before the page's own input.
     std::vector<InputEvent> Replay;
     std::size_t ReplayNext = 0;
+    // The input taken last was the address's.
+    bool Replayed = false;
     double WorkingSince = 0;
     // The last frame was paced and the page has not been told since that the program is busy.
     bool Raced = false;
@@ -85,6 +87,7 @@ struct BrowserState {
 BrowserState State;
 std::vector<InputEvent>& Replay = State.Replay;
 std::size_t& ReplayNext = State.ReplayNext;
+bool& Replayed = State.Replayed;
 double& WorkingSince = State.WorkingSince;
 bool& Raced = State.Raced;
 int& PageRows = State.PageRows;
@@ -198,6 +201,7 @@ InputEvent BrowserReadInput() {
     if (ReplayNext < Replay.size()) {
         if (Raced) MarkBusy();
         Raced = false;
+        Replayed = true;
         return Replay[ReplayNext++];
     }
     if (!Replay.empty()) std::vector<InputEvent>().swap(Replay);
@@ -208,6 +212,7 @@ InputEvent BrowserReadInput() {
     }
     int Fields[4];
     NextInput(Fields);
+    Replayed = false;
     return {Fields[0], Fields[1], Fields[2], Fields[3]};
 }
 
@@ -223,9 +228,11 @@ bool BrowserTakeKey(int Code) {
     const InputEvent* Next = NextReplayed();
     if (Next && Next->Kind == KeyInput && Next->Code == Code) {
         ++ReplayNext;
-        return true;
+        return Replayed = true;
     }
-    return TakeWaitingKey(Code, KeyInput, KeyExtended) != 0;
+    if (TakeWaitingKey(Code, KeyInput, KeyExtended) == 0) return false;
+    Replayed = false;
+    return true;
 }
 
 // Only the page's own presses: the address's keys are replayed in their order, as the headless
@@ -236,6 +243,7 @@ bool BrowserTakePress(const ScreenArea& Area, InputEvent& Press) {
     if (!TakeWaitingPress(Area.Left, Area.Top, Area.Right, Area.Bottom, Place, PointerPress))
         return false;
     Press = {PointerPress, 0, Place[0], Place[1]};
+    Replayed = false;
     return true;
 }
 
@@ -296,6 +304,10 @@ bool BrowserSavePicture(const std::string& Stem, std::string& Where, SaveFault&)
     return true;
 }
 
+bool BrowserScripted() {
+    return Replayed;
+}
+
 void BrowserDrawn(const DrawnProblem& Problem) {
     ShowProblemInAddress(Problem.X1.c_str(), Problem.Y1.c_str(), Problem.V0.c_str(),
                          Problem.OwnPath ? 1 : 0, Problem.Path.c_str());
@@ -335,6 +347,7 @@ void BindBrowserDevice(std::vector<InputEvent> Events, int Height, const std::st
     ProgramHost Host;
     Host.Exit = BrowserExit;
     Host.SavePicture = BrowserSavePicture;
+    Host.Scripted = BrowserScripted;
     Host.Drawn = BrowserDrawn;
     Host.Announce = BrowserAnnounce;
     BindHost(Host);

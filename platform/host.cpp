@@ -19,7 +19,7 @@ const ProgramHost& BoundHost() {
 }
 
 bool KeepsPictures() {
-    return Bound.SavePicture != nullptr;
+    return Bound.SavePicture != nullptr && !(Bound.Scripted && Bound.Scripted());
 }
 
 bool SavePicture(const std::string& Stem, std::string& Where, SaveFault& Fault) {

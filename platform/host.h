@@ -40,6 +40,9 @@ struct ProgramHost {
     // with where it went in Where, else false with why in Fault and what it names in Where (one
     // line). Null: it keeps none.
     bool (*SavePicture)(const std::string& Stem, std::string& Where, SaveFault& Fault) = nullptr;
+    // Whether the input the program acts on came from a script, which keeps no picture (a link's
+    // keys download nothing nobody asked for); null: none does.
+    bool (*Scripted)() = nullptr;
     // Tells the user Text (UTF-8) for a few seconds, leaving the screen alone; null: nowhere to.
     void (*Notify)(const std::string& Text) = nullptr;
     // A Draw has shown its problem.
@@ -52,7 +55,7 @@ struct ProgramHost {
 void BindHost(const ProgramHost& Host);
 const ProgramHost& BoundHost();
 
-// Whether the host keeps pictures; see ProgramHost::SavePicture.
+// Whether the host keeps pictures, and of the input acted on; see ProgramHost::SavePicture.
 bool KeepsPictures();
 bool SavePicture(const std::string& Stem, std::string& Where, SaveFault& Fault);
 void Notify(const std::string& Text);

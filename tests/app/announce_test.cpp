@@ -142,7 +142,8 @@ TEST(Announcements, MovesOfBTellTheCoordinates) {
 std::string OnPad(char Label) {
     for (const PadButton& B : PadButtons)
         if ((B.Action == PadDigit && B.Digit == Label) || (Label == '.' && B.Action == PadPoint) ||
-            (Label == '<' && B.Action == PadLeftKey) || (Label == 'E' && B.Action == PadEnterKey)) {
+            (Label == '<' && B.Action == PadLeftKey) || (Label == 'E' && B.Action == PadEnterKey) ||
+            (Label == 'x' && B.Action == PadClose)) {
             const ScreenRect R = PadButtonRect(B);
             return " Click@" + std::to_string(R.X + 4) + "," + std::to_string(R.Y + 4);
         }
@@ -194,6 +195,40 @@ TEST(Announcements, TellCommandsAndTyping) {
     }
     ChordShown = ArcShown = MarksShown = false;
     RaceSlowdown = 1;
+}
+
+// What the screen now shows: a screen entered or left for is named before its problem, a step of a
+// standing race tells its clock (often, as steps repeat), the pad's close button the problem left.
+TEST(Announcements, TellWhatTheScreenNowShows) {
+    OpenTestScreen(480);
+    const std::string Problem = "B = (3.000, 3.000) metres, V0 = 0.000 metres per second";
+    const std::string Drawn = Problem + ": broken line 1.0471707 seconds, brachistochrone "
+                                        "1.0096045 seconds";
+    const std::vector<Heard> Graph = AnnouncedBy("v v", English);
+    ASSERT_EQ(Graph.size(), 3u);
+    EXPECT_EQ(Graph[0].Text, Drawn);
+    EXPECT_EQ(Graph[1].Text, "the speed graph: " + Drawn);
+    EXPECT_EQ(Graph[2].Text, "the paths from A to B: " + Drawn);
+    const std::vector<Heard> Russian = AnnouncedBy("t t");
+    ASSERT_EQ(Russian.size(), 3u);
+    EXPECT_EQ(Russian[1].Text.rfind("таутохрона: ", 0), 0u) << Russian[1].Text;
+    EXPECT_EQ(Russian[2].Text.rfind("пути из A в B: B = (3,000; 3,000)", 0), 0u) << Russian[2].Text;
+
+    const std::vector<Heard> Steps = AnnouncedBy("Enter k l l j", English);
+    ASSERT_EQ(Steps.size(), 5u);
+    EXPECT_EQ(Steps[1].Text, "paused at t = 0.0000000 seconds");
+    const char* Stepped[] = {"paused at t = 0.0100960 seconds", "paused at t = 0.0201920 seconds",
+                             "paused at t = 0.0100960 seconds"};
+    for (std::size_t I = 2; I < 5; ++I) {
+        EXPECT_EQ(Steps[I].Text, Stepped[I - 2]);
+        EXPECT_TRUE(Steps[I].Often);
+    }
+
+    const std::vector<Heard> Closed =
+        AnnouncedBy("Click@600,165" + OnPad('5') + OnPad('x'), English);
+    ASSERT_FALSE(Closed.empty());
+    EXPECT_EQ(Closed.back().Text, "number pad closed: " + Problem);
+    EXPECT_FALSE(Closed.back().Often);
 }
 
 } // namespace

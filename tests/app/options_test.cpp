@@ -300,6 +300,16 @@ TEST(Options, ThePageReadsADecimalCommaAndRefusesInItsLanguage) {
          "В адресе страницы неподходящий параметр «speed-factor=0»: нужно число не меньше 0,1.",
          "speed-factor",
          Russian},
+        {{"--keys=Enter*x"},
+         "В адресе страницы неподходящий параметр «keys=Enter*x»: нужны названия клавиш через "
+         "пробел, как их перечисляет руководство.",
+         "keys",
+         Russian},
+        {{"--path=1;2"},
+         "В адресе страницы неподходящий параметр «path=1;2»: нужны углы X,Y в метрах через "
+         "пробел, не больше 200.",
+         "path",
+         Russian},
     };
     for (const auto& C : Cases) {
         PageRefusal Refusal;

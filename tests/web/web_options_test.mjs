@@ -23,7 +23,7 @@ test("a bad parameter is told in the page's language, named as in the address, w
   "the page without it; the command line's message goes to the console", async () => {
   const Long = "x".repeat(100000);
   // [query, the bad parameter, the native arguments or, where a command line cannot carry it, the
-  // message]
+  // message, and the query the link keeps where it is not the query less the parameter]
   const Bad = [
     [{ "screen-height": "300" }, "screen-height", ["--screen-height", "300"]],
     [{ "speed-factor": "-1" }, "speed-factor", ["--speed-factor", "-1"]],
@@ -35,8 +35,9 @@ test("a bad parameter is told in the page's language, named as in the address, w
     [{ lang: "en\0ru" }, "lang", "bad --lang 'en\\x00ru' (want ru or en)"],
     [{ [Long]: "1", slow: "3" }, "slow", ["--slow", "3"]],
     [{ lang: "en", x1: "1,5,0" }, "x1", ["--lang", "en", "--x1", "1,5,0"]],
+    [{ lang: "en", "x1=5": "9" }, "x1", ["--lang", "en", "--x1=5=9"], "lang=en"],
   ];
-  for (const [Query, Name, Arguments] of Bad) {
+  for (const [Query, Name, Arguments, Kept] of Bad) {
     const Message = typeof Arguments === "string" ? Arguments : NativeMessage(Arguments);
     const Opened = await Web.Open(Query, undefined, Phone);
     const Shown = await Notice(Opened.Page);
@@ -54,7 +55,7 @@ test("a bad parameter is told in the page's language, named as in the address, w
     const Without = new URLSearchParams(Query);
     Without.delete(Name);
     assert.equal(await Opened.Page.$eval("#message a", (A) => new URL(A.href).search.slice(1)),
-      Without.toString());
+      Kept ?? Without.toString());
     assert.deepEqual(await Races(Opened.Page), [], "a race ran");
     const Nodes = await ReaderNodes(Opened.Page);
     const Alert = Nodes.findIndex(([Role]) => Role === "alert");

@@ -72,6 +72,24 @@ test("a screen reader finds the screen by name and the keys, hears each Draw as 
     }));
   });
 
+test("a screen reader hears the screen named when V enters or leaves the graph, and each step",
+  async () => {
+    const Opened = await Web.Open({ lang: "en", keys: "Enter k", "speed-factor": SpeedFactor });
+    const { Page } = Opened;
+    const Hears = (Start) => Page.waitForFunction(
+      (S) => document.getElementById("spoken").textContent.startsWith(S), { timeout: 5000 }, Start);
+    await Hears("paused at t = 0.0000000 seconds");
+    await Page.keyboard.press("KeyL");
+    await Hears("paused at t = 0.0100960 seconds");
+    await Page.keyboard.press("Space");
+    await WaitForState(Page, "waiting");
+    await Page.keyboard.press("KeyV");
+    await Hears("the speed graph: B = (3.000, 3.000) metres");
+    await Page.keyboard.press("KeyV");
+    await Hears("the paths from A to B: B = (3.000, 3.000) metres");
+    await Close(Opened);
+  });
+
 test("the page says what failed, in its language, when the program cannot start", async () => {
   const Load = [/^Не удалось загрузить программу/, /^The demonstration's program could not be/];
   const Policy = [/^Этот сайт не разрешает/, /^This site does not let its pages run WebAssembly/];

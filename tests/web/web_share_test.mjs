@@ -3,7 +3,7 @@
 // BRACHISTOCHRONE_BINARY in the environment (see harness.mjs).
 import { test } from "node:test";
 import assert from "node:assert/strict";
-import { mkdtempSync, readFileSync } from "node:fs";
+import { mkdtempSync, readdirSync, readFileSync } from "node:fs";
 import { join } from "node:path";
 import { AssertSavedPicture, CanvasMismatch, Close, Downloads, NativePicture, Scratch, ServeAndLaunch,
   SpeedFactor, WaitForState } from "./harness.mjs";
@@ -40,6 +40,25 @@ test("x1, y1, v0 draw their problem, and the address shows the problem after eac
     assert.equal(await Keyed.Page.evaluate(() => location.search),
       `?v0=2.500&speed-factor=${SpeedFactor}&x1=3.000&y1=3.000`);
     await Close(Keyed);
+  });
+
+test("a link's keys download nothing, on a screen or in a standing race; a P typed then does",
+  async () => {
+    // The keys, and the state they leave: a race that stands waits racing.
+    for (const [Keys, State] of [["p", "waiting"], ["p*5", "waiting"], ["6 Enter p", "waiting"],
+      ["Enter k p", "racing"]]) {
+      const Folder = mkdtempSync(join(Scratch, "downloads-"));
+      const Opened = await Web.Open({ keys: Keys, "speed-factor": SpeedFactor });
+      const { Page } = Opened;
+      const Session = await Page.createCDPSession();
+      await Session.send("Browser.setDownloadBehavior", { behavior: "allow", downloadPath: Folder });
+      await new Promise((Resolve) => setTimeout(Resolve, 3000));
+      await WaitForState(Page, State);
+      assert.deepEqual(readdirSync(Folder), [], Keys);
+      await Page.keyboard.press("KeyP");
+      assert.equal((await Downloads(Folder, 1)).length, 1, `${Keys}: a P typed`);
+      await Close(Opened);
+    }
   });
 
 test("P downloads the screen as it stands, by the key's place, not from inside a field",

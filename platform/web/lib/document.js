@@ -42,7 +42,8 @@ mergeInto(LibraryManager.library, {
     stringToUTF8(PageDocument.Arguments[I], Text, Size);
   },
 
-  // Without names the parameter the link under the message leaves out of the address.
+  // Without names the parameter the link under the message leaves out of the address, however
+  // the address gives it: a name "x1=5" with the value 9 is the program's x1 of "5=9".
   ShowMessage: function (Text, Lang, Without, Link) {
     document.getElementById("screen").hidden = true;
     document.getElementById("loading").hidden = true;
@@ -52,7 +53,10 @@ mergeInto(LibraryManager.library, {
     const Name = UTF8ToString(Without);
     if (Name) {
       const Address = new URL(location.href);
-      Address.searchParams.delete(Name);
+      const Query = Address.searchParams;
+      Array.from(Query.keys()).forEach(function (Given) {
+        if (Given.split("=")[0] === Name) Query.delete(Given);
+      });
       const Anchor = document.createElement("a");
       Anchor.href = Address.href;
       Anchor.textContent = UTF8ToString(Link);
