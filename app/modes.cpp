@@ -3,6 +3,7 @@
 #include "app/display.h"
 #include "app/screens.h"
 #include "app/state.h"
+#include "app/texts.h"
 
 #include "physics/physics.h"
 #include "platform/host.h"
@@ -41,6 +42,8 @@ void Enter(const ModeRow& Row) {
 // are set either way), and the host told of the problem drawn.
 bool Draw() {
     const ModeRow& Row = Shown();
+    // The rolling ball's laws and times are the sliding body's under 5/7 of g, on every screen.
+    Gravity = RollingShown ? RollingGravityFactor * EarthGravity : EarthGravity;
     const bool Raced = Row.Draw();
     Row.ShowReadouts();
     MarkerX = X1;
@@ -48,7 +51,7 @@ bool Draw() {
     if (Row.MarksB) PutMarker(X1, Y1);
     ReportDrawn(FormatNumber(X1, 0, X1Line.Decimals), FormatNumber(Y1, 0, Y1Line.Decimals),
                 FormatNumber(V0, 0, V0Line.Decimals));
-    if (CanAnnounce()) Announce(Row.Announcement(), false);
+    if (CanAnnounce()) Announce(BodyNamed(Row.Announcement()), false);
     return Raced;
 }
 
