@@ -22,6 +22,7 @@ const KeyBinding KeyBindings[] = {
     {'s', 0, PaceCommand},
     {'c', 0, ChordCommand},
     {'r', 0, ArcCommand},
+    {'b', 0, RollingCommand},
     {'t', 0, TautochroneCommand},
     {'v', 0, GraphCommand},
     {'k', 0, PauseCommand},

@@ -9,6 +9,7 @@ enum Command : int {
     PaceCommand,        // the next of RaceSlowdowns
     ChordCommand,       // shows or hides the chord, then draws
     ArcCommand,         // shows or hides the arc, then draws
+    RollingCommand,     // the rolling ball in place of the sliding body, or back, then draws
     TautochroneCommand, // the tautochrone's screen, or back to the paths
     GraphCommand,       // the speed graph in place of the plot, or back
     OwnPathCommand,     // the screen for the class's own path, or back to the paths

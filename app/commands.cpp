@@ -152,6 +152,12 @@ void RunCommand(Command Does) {
         if (CanAnnounce()) Announce(MarksAnnouncement(), false);
         RunCommand(DrawCommand);
         break;
+    case RollingCommand:
+        RollingShown = !RollingShown;
+        ShowTimesTitle();
+        if (CanAnnounce()) Announce(BodyAnnouncement(), false);
+        RunCommand(DrawCommand);
+        break;
     case SaveCommand:
         KeepPicture();
         break;

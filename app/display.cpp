@@ -22,14 +22,23 @@ void DrawPanels() {
     }
     SetPanelText(Black, TopText);
     for (const ScreenText& T : PanelTexts()) OutTextXY(T.X, ScaleY(T.Y), Cp866(T.Utf8));
+    if (RollingShown) ShowTimesTitle();
 }
 
 void ReplacePanelText(int Place, const char* Text) {
     const TextPlace& At = PanelTextPlaces[Place];
+    // Across the panel, for a longer text that stood there before.
     SetFillStyle(SolidFill, TimesPanel.Colour);
-    Bar(At.X, ScaleY(At.Y), PanelRight, ScaleY(At.Y) + 7);
+    Bar(PanelLeft, ScaleY(At.Y), PanelRight, ScaleY(At.Y) + 7);
     SetPanelText(Black, TopText);
-    OutTextXY(At.X, ScaleY(At.Y), Cp866(Text));
+    const std::string Shown = Cp866(Text);
+    const int Width = TextWidth(Shown);
+    OutTextXY(At.X + Width <= PanelRight + 1 ? At.X : PanelLeft + (PanelWidth - Width) / 2,
+              ScaleY(At.Y), Shown);
+}
+
+void ShowTimesTitle() {
+    ReplacePanelText(TimesTitle, TimesTitleText());
 }
 
 void ClearBand(const PanelBox& Band) {

@@ -8,8 +8,11 @@ struct PathRow;
 
 // The three side panels with their fixed texts.
 void DrawPanels();
-// A fixed text of the times panel replaced by Text (UTF-8), on the place of Place.
+// A fixed text of the times panel replaced by Text (UTF-8), on the place of Place, or centred in
+// the panel where it would run past the panel's edge from there.
 void ReplacePanelText(int Place, const char* Text);
+// The times panel's title for the body that races.
+void ShowTimesTitle();
 // A band of the panels cleared to its colour.
 void ClearBand(const PanelBox& Band);
 // The pace label in the free strip under the descent times, under the chord's time while that is

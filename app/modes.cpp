@@ -3,6 +3,7 @@
 #include "app/display.h"
 #include "app/screens.h"
 #include "app/state.h"
+#include "app/texts.h"
 
 #include "physics/physics.h"
 #include "platform/host.h"
@@ -44,6 +45,8 @@ void Enter(const ModeRow& Row) {
 // are set either way), and the host told of the problem drawn.
 bool Draw() {
     const ModeRow& Row = Shown();
+    // The rolling ball's laws and times are the sliding body's under 5/7 of g, on every screen.
+    Gravity = RollingShown ? RollingGravityFactor * EarthGravity : EarthGravity;
     const bool Raced = Row.Draw();
     Row.ShowReadouts();
     MarkerX = X1;
@@ -53,7 +56,7 @@ bool Draw() {
                  FormatNumber(V0, 0, V0Line.Decimals), Row.Mode == OwnPathScreen,
                  Row.Mode == OwnPathScreen ? DrawnPathText() : ""});
     if (CanAnnounce()) {
-        const std::string Text = Row.Announcement();
+        const std::string Text = BodyNamed(Row.Announcement());
         Announce(Row.Mode == Announced ? Text : Row.Name[ScreenLanguage] + (": " + Text), false);
         Announced = Row.Mode;
     }

@@ -299,6 +299,13 @@ const OptionRow OptionRows[] = {
      [](const char* Name, const std::string& Text, ProgramOptions& Options, OptionError& Error) {
          return SwitchOn(Name, Text, Options.Arc, Error);
      }},
+    {"--rolling", nullptr, nullptr,
+     "start with a solid ball rolling without slipping in place of the sliding\n"
+     "body, as if under 5/7 of g (as the key B)",
+     Switch, true, false, false,
+     [](const char* Name, const std::string& Text, ProgramOptions& Options, OptionError& Error) {
+         return SwitchOn(Name, Text, Options.Rolling, Error);
+     }},
     {"--tautochrone", nullptr, nullptr,
      "start with Huygens' tautochrone: five balls released at rest on one arch\n"
      "of a cycloid reach its lowest point together (as the key T)",
@@ -505,6 +512,7 @@ void ApplyOptions(const ProgramOptions& Options) {
     StartV0 = Options.V0;
     ChordShown = Options.Chord;
     ArcShown = Options.Arc;
+    RollingShown = Options.Rolling;
     ShownMode = Options.Tautochrone ? TautochroneScreen : PathsScreen;
     if (Options.OwnPath || !Options.Path.empty()) ShownMode = OwnPathScreen;
     StartPath = Options.Path;

@@ -17,7 +17,7 @@ struct ProgramOptions {
     double SpeedFactor = 0; // 0: measured at start-up
     Language Lang = Russian;
     int Slowdown = 1; // one of RaceSlowdowns
-    bool Chord = false, Arc = false, Marks = false, Tautochrone = false;
+    bool Chord = false, Arc = false, Marks = false, Tautochrone = false, Rolling = false;
     bool OwnPath = false;             // the own path's screen at start-up
     std::vector<DrawnPoint> Path;     // --path: its corners, drawn and raced at start-up
     double X1 = 3, Y1 = 3, V0 = 0;    // the problem drawn at start-up
@@ -52,5 +52,5 @@ OptionsOutcome ParseOptions(const std::vector<std::string>& Arguments, bool Page
                             ProgramOptions& Options, std::string& Message,
                             PageRefusal* Refusal = nullptr);
 // Sets what the program reads of Options at start-up: the speed factor, the language, the pace,
-// the chord, the marks and the problem.
+// the chord, the marks, the body and the problem.
 void ApplyOptions(const ProgramOptions& Options);

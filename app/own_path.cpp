@@ -136,8 +136,24 @@ void KeepToProblem() {
     SetDrawnPath({});
 }
 
+// The kept paths timed again for the body that races now, which B may have changed.
+void TimeKeptPaths() {
+    const std::vector<PathPoint> Raced = DrawnCorners;
+    for (KeptPath& Kept : KeptPaths) {
+        std::vector<PathPoint> Points;
+        Points.reserve(Kept.Corners.size());
+        for (const DrawnPoint& P : Kept.Corners) Points.push_back({P.X, P.Y});
+        SetDrawnPath(Points);
+        SolveDrawnPath();
+        Kept.Time = DrawnTime;
+        Kept.Never = DrawnNever;
+    }
+    SetDrawnPath(Raced);
+}
+
 bool DrawOwnPath() {
     KeepToProblem();
+    TimeKeptPaths();
     SolveProblem(PlotRange);
     DrawOwnPicture();
     if (!DrawnPathShown || X1 == 0) return false;

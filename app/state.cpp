@@ -9,7 +9,7 @@ struct AppState {
     double StartX1 = 3, StartY1 = 3, StartV0 = 0;
     Language ScreenLanguage = Russian;
     bool CycloidShown = true, BrokenLineShown = true, DrawnPathShown = false;
-    bool ChordShown = false, MarksShown = false, ArcShown = false;
+    bool ChordShown = false, MarksShown = false, ArcShown = false, RollingShown = false;
     ScreenMode ShownMode = PathsScreen;
     ScreenMode EnteredFrom[ScreenModeCount] = {};
     Problem PathsProblem{};
@@ -42,6 +42,7 @@ bool& DrawnPathShown = State.DrawnPathShown;
 bool& ChordShown = State.ChordShown;
 bool& MarksShown = State.MarksShown;
 bool& ArcShown = State.ArcShown;
+bool& RollingShown = State.RollingShown;
 ScreenMode& ShownMode = State.ShownMode;
 ScreenMode (&EnteredFrom)[ScreenModeCount] = State.EnteredFrom;
 Problem& PathsProblem = State.PathsProblem;

@@ -29,6 +29,8 @@ extern bool& DrawnPathShown;
 extern bool& ChordShown;
 // Galileo's arc of a circle from A to B drawn, timed and raced as a fourth path (R, --arc).
 extern bool& ArcShown;
+// A solid ball rolls without slipping in place of the sliding body, on every screen (B, --rolling).
+extern bool& RollingShown;
 // After each race, marks where each ball was at every tenth of the cycloid's time (M, --marks).
 extern bool& MarksShown;
 
@@ -100,5 +102,5 @@ extern double& DragFromY1;
 inline constexpr int RaceSlowdowns[] = {1, 2, 5, 10};
 
 // The state of a fresh start: the speed factor measured, the Russian screen, the paths' screen
-// with neither the chord, the arc nor the marks, B = (3, 3) from rest, no drag.
+// with neither the chord, the arc nor the marks, the sliding body, B = (3, 3) from rest, no drag.
 void ResetApp();

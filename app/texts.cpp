@@ -65,6 +65,11 @@ const std::vector<ScreenText>& PanelTexts() {
     return PanelTexts(ScreenLanguage);
 }
 
+const char* TimesTitleText() {
+    if (RollingShown) return ScreenLanguage == English ? "ROLLING TIMES:" : "ВРЕМЯ СКАТЫВАНИЯ:";
+    return PanelTexts()[TimesTitle].Utf8;
+}
+
 const char* WindowTitle(Language Lang) {
     return Lang == English ? "Brachistochrone" : "Брахистохрона";
 }
@@ -127,6 +132,14 @@ const KeyHelp KeyHelps[] = {
       "и снова скрыть её",
       "show Galileo's arc of a circle from A to B as one more path, with its time and its ball, "
       "and hide it again"},
+     Everywhere},
+    {{"B", "B"},
+     {"пустить вместо скользящего тела сплошной шар, катящийся без проскальзывания, на всех "
+      "экранах: он разгоняется, как тело при 5/7 g, и из покоя каждое время в 1,18 раза дольше; "
+      "снова B возвращает скользящее тело",
+      "race a solid ball rolling without slipping in place of the sliding body, on every screen: "
+      "it speeds up as a body under 5/7 of g, so that from rest every time is 1.18 times as long; "
+      "B again gives back the sliding body"},
      Everywhere},
     {{"T", "T"},
      {"таутохрона Гюйгенса: пять шариков, отпущенных без скорости с разных мест одной арки "
@@ -381,6 +394,16 @@ std::string PadClosedAnnouncement() {
 std::string MarksAnnouncement() {
     if (ScreenLanguage == English) return MarksShown ? "marks shown" : "marks hidden";
     return MarksShown ? "отметки показаны" : "отметки скрыты";
+}
+
+std::string BodyAnnouncement() {
+    if (ScreenLanguage == English) return RollingShown ? "a rolling ball" : "a sliding body";
+    return RollingShown ? "катится шар" : "скользит тело";
+}
+
+std::string BodyNamed(const std::string& Said) {
+    if (!RollingShown) return Said;
+    return (ScreenLanguage == English ? "A rolling ball. " : "Катится шар. ") + Said;
 }
 
 std::string OpenedAnnouncement(const char* Name, const ValueLine& Line, double Value) {

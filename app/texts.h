@@ -18,6 +18,8 @@ struct ScreenText {
 // Lang.
 const std::vector<ScreenText>& PanelTexts();
 const std::vector<ScreenText>& PanelTexts(Language Lang);
+// UTF-8: the times panel's title, which says which body races, in ScreenLanguage.
+const char* TimesTitleText();
 // UTF-8, for the window.
 const char* WindowTitle(Language Lang);
 // UTF-8 text that tells the user the picture was saved at Where, or was not, for Fault: the
@@ -36,6 +38,10 @@ std::string ShownAnnouncement(const char* Name, bool Shown);
 std::string MarksAnnouncement();
 // The pad closed by its button, and the problem the panel shows then.
 std::string PadClosedAnnouncement();
+// The body that races (the rolling ball or the sliding body), said when B switches it; and
+// Said, what a Draw announces, told first that a ball rolls when it does.
+std::string BodyAnnouncement();
+std::string BodyNamed(const std::string& Said);
 std::string OpenedAnnouncement(const char* Name, const ValueLine& Line, double Value);
 std::string TypedAnnouncement(const std::string& Text);
 std::string RefusedAnnouncement(const char* Name, const ValueLine& Line, double Value);

@@ -9,8 +9,12 @@
 
 constexpr double Pi = 3.141592653589793;
 
-// The effective gravity every law and time reads (m/s^2), 9.81 after ResetPhysics.
+// The effective gravity every law and time reads (m/s^2), EarthGravity after ResetPhysics.
 extern double& Gravity;
+constexpr double EarthGravity = 9.81;
+// A solid ball (I = 2/5 m r^2) rolling without slipping, its radius small against the path's,
+// carries 7/10 m v^2 of energy: v^2 = V0^2 + 2 (5/7 g) y, as a body sliding under 5/7 of g.
+constexpr double RollingGravityFactor = 5.0 / 7;
 
 // The problem: B lies X1 right of and Y1 below A; the body leaves A with speed V0.
 extern double& X1;

@@ -9,7 +9,7 @@ namespace {
 
 // Every variable of the problem and its solution, so that a reset renews them all.
 struct PhysicsState {
-    double Gravity = 9.81;
+    double Gravity = EarthGravity;
     double X1 = 0, Y1 = 0, V0 = 0;
     double SpeedHeight = 0, CycloidRadius = 0, CycloidShiftX = 0, ThetaStart = 0, ThetaEnd = 0;
     double BreakDepth = 0;

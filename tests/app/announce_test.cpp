@@ -151,6 +151,39 @@ std::string OnPad(char Label) {
     return "";
 }
 
+// B says which body races, and each Draw with the ball says so first, on every screen.
+TEST(Announcements, TellWhichBodyRaces) {
+    const struct {
+        const char* Keys;
+        Language Lang;
+        const char *Ball, *Sliding, *Then; // Then: how a Draw's announcement begins
+    } Cases[] = {
+        {"b b", Russian, "катится шар", "скользит тело", "B = ("},
+        {"b b", English, "a rolling ball", "a sliding body", "B = ("},
+        {"t b b", Russian, "катится шар", "скользит тело", "Таутохрона: "},
+        {"d b b", English, "a rolling ball", "a sliding body", "B = ("},
+    };
+    for (const auto& C : Cases) {
+        SCOPED_TRACE(C.Keys);
+        const std::vector<Heard> Got = AnnouncedBy(C.Keys, C.Lang);
+        ASSERT_GE(Got.size(), 5U);
+        const std::size_t End = Got.size();
+        const std::string Named = C.Lang == English ? "A rolling ball. " : "Катится шар. ";
+        EXPECT_EQ(Got[End - 4].Text, C.Ball);
+        EXPECT_EQ(Got[End - 3].Text.rfind(Named + C.Then, 0), 0U) << Got[End - 3].Text;
+        EXPECT_EQ(Got[End - 2].Text, C.Sliding);
+        // The same as before B, but for the screen's name that the first Draw on a screen says.
+        const std::string& First = Got[End - 5].Text;
+        const std::string& Last = Got[End - 1].Text;
+        EXPECT_TRUE(First.size() >= Last.size() &&
+                    First.compare(First.size() - Last.size(), Last.size(), Last) == 0)
+            << First << " / " << Last;
+        EXPECT_EQ(Got[End - 1].Text.rfind(C.Then, 0), 0U) << Got[End - 1].Text;
+    }
+    ResetApp();
+    ResetPhysics();
+}
+
 // The pace, a path or the marks shown or hidden, a line opened, its text after each digit and a
 // refused text are said in the screen's language; only the digits' texts may be held back.
 TEST(Announcements, TellCommandsAndTyping) {

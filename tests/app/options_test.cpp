@@ -70,19 +70,23 @@ TEST(Options, BadLanguagesAndPacesAreRefusedNamingTheOption) {
 }
 
 // A switch alone, or with 1 or 0 as the page's query gives it; a bare page parameter is on.
-TEST(Options, TheChordAndTheMarksAreSwitches) {
+TEST(Options, TheChordTheMarksAndTheBallAreSwitches) {
     struct Case {
         std::vector<std::string> Arguments;
-        bool Chord, Marks;
+        bool Chord, Marks, Rolling;
     };
     const Case Cases[] = {
-        {{}, false, false},
-        {{"--chord"}, true, false},
-        {{"--marks"}, false, true},
-        {{"--marks", "--lang", "en", "--chord"}, true, true},
-        {{"--chord=1", "--marks=0"}, true, false},
-        {{"--chord=0", "--marks=1"}, false, true},
-        {{"--chord=", "--marks="}, true, true},
+        {{}, false, false, false},
+        {{"--chord"}, true, false, false},
+        {{"--marks"}, false, true, false},
+        {{"--marks", "--lang", "en", "--chord"}, true, true, false},
+        {{"--chord=1", "--marks=0"}, true, false, false},
+        {{"--chord=0", "--marks=1"}, false, true, false},
+        {{"--chord=", "--marks="}, true, true, false},
+        {{"--rolling"}, false, false, true},
+        {{"--rolling=1", "--chord"}, true, false, true},
+        {{"--rolling=0"}, false, false, false},
+        {{"--rolling="}, false, false, true},
     };
     for (const Case& C : Cases)
         for (const bool Page : {false, true}) {
@@ -91,9 +95,11 @@ TEST(Options, TheChordAndTheMarksAreSwitches) {
             ASSERT_EQ(ParseOptions(C.Arguments, Page, Options, Message), OptionsRun) << Message;
             EXPECT_EQ(Options.Chord, C.Chord) << Page;
             EXPECT_EQ(Options.Marks, C.Marks) << Page;
+            EXPECT_EQ(Options.Rolling, C.Rolling) << Page;
         }
     const std::vector<std::vector<std::string>> Refused = {
-        {"--chord=yes"}, {"--marks=2"}, {"--chord", "1"}, {"--chord", "--chord=0"}, {"--marks=on"}};
+        {"--chord=yes"}, {"--marks=2"},     {"--chord", "1"},          {"--chord", "--chord=0"},
+        {"--marks=on"},  {"--rolling=yes"}, {"--rolling", "--rolling"}};
     for (const std::vector<std::string>& Arguments : Refused)
         for (const bool Page : {false, true}) {
             // The page passes over what is no option of its own.
@@ -103,7 +109,7 @@ TEST(Options, TheChordAndTheMarksAreSwitches) {
             ASSERT_EQ(ParseOptions(Arguments, Page, Options, Message), OptionsError)
                 << Arguments[0];
             EXPECT_NE(Message.find(Arguments.back().substr(0, 4)), std::string::npos) << Message;
-            EXPECT_FALSE(Options.Chord || Options.Marks) << Arguments[0];
+            EXPECT_FALSE(Options.Chord || Options.Marks || Options.Rolling) << Arguments[0];
         }
 }
 
@@ -196,9 +202,9 @@ TEST(Options, ApplyingThemSetsTheLanguageAndThePace) {
     Options.Lang = English;
     Options.Slowdown = 5;
     Options.SpeedFactor = 250;
-    Options.Chord = Options.Marks = true;
+    Options.Chord = Options.Marks = Options.Rolling = true;
     ApplyOptions(Options);
-    EXPECT_TRUE(ChordShown && MarksShown);
+    EXPECT_TRUE(ChordShown && MarksShown && RollingShown);
     EXPECT_EQ(ScreenLanguage, English);
     EXPECT_EQ(RaceSlowdown, 5);
     EXPECT_EQ(SpeedFactorOverride, 250);
@@ -206,7 +212,7 @@ TEST(Options, ApplyingThemSetsTheLanguageAndThePace) {
     EXPECT_EQ(ScreenLanguage, Russian);
     EXPECT_EQ(RaceSlowdown, 1);
     EXPECT_EQ(SpeedFactorOverride, 0);
-    EXPECT_FALSE(ChordShown || MarksShown);
+    EXPECT_FALSE(ChordShown || MarksShown || RollingShown);
 }
 
 // The options' problem is the picture and the state that typing the same values after Tab leaves.

@@ -126,10 +126,15 @@ TEST(InputLoop, PlacedLettersActInEitherCaseAndLayoutButNotAsScanCodes) {
         {0xA5, false, TautochroneCommand},
         {0x85, false, TautochroneCommand},
         {'T', true, NoCommand},
+        {'b', false, RollingCommand},
+        {'B', false, RollingCommand},
+        {0xA8, false, RollingCommand},
+        {0x88, false, RollingCommand},
+        {'B', true, NoCommand},
     };
     for (const Case& C : Cases)
         EXPECT_EQ(KeyCommand(C.Key, C.AfterExtended), C.Does) << C.Key << " " << C.AfterExtended;
-    EXPECT_EQ(PlacedKeyLetters(), "scrtvkljmdp");
+    EXPECT_EQ(PlacedKeyLetters(), "scrbtvkljmdp");
 }
 
 TEST(InputLoop, FineStepsMayOvershootABoundByOneStep) {

@@ -266,4 +266,55 @@ TEST(Gravity, ScalesEveryTimeBySquareRootOfItsRatio) {
     EXPECT_EQ(Gravity, 9.81);
 }
 
+// A solid ball rolling without slipping goes as a body under 5/7 of g. From rest every time is
+// sqrt(7/5) as long on the same curves; from V0 = 1 its fastest curve is the cycloid for 5/7 g,
+// with its cusp 7 V0^2 / (10 g) above A, and the sliding body's cycloid is slower for it.
+TEST(Gravity, RollingBallsTimesAndCurves) {
+    const double Rolled = 5 * 9.81 / 7;
+    const struct {
+        double X, Y;
+        double Cycloid, Broken, Chord, Arc; // 50-digit references
+    } FromRest[] = {
+        {3, 3, 1.194580223, 1.239029118, 1.308639838, 1.213157993},
+        {9, 1, 2.338682207, 2.571287303, 4.837839300, 3.811294484},
+    };
+    for (const auto& C : FromRest) {
+        SCOPED_TRACE(testing::Message() << C.X << ", " << C.Y);
+        Gravity = 9.81;
+        SolveProblemAt(C.X, C.Y, 0);
+        const double Shape[] = {ThetaEnd, CycloidRadius, BreakDepth, ArcRadius};
+        const double Sliding = CycloidTime;
+        Gravity = Rolled;
+        SolveProblemAt(C.X, C.Y, 0);
+        EXPECT_NEAR(CycloidTime, C.Cycloid, 1e-9);
+        EXPECT_NEAR(BrokenTime, C.Broken, 1e-9);
+        EXPECT_NEAR(ChordTime, C.Chord, 1e-9);
+        EXPECT_NEAR(ArcTime, C.Arc, 1e-9);
+        EXPECT_NEAR(CycloidTime / Sliding, 1.183215957, 1e-9);
+        const double NewShape[] = {ThetaEnd, CycloidRadius, BreakDepth, ArcRadius};
+        for (int I = 0; I < 4; ++I) EXPECT_NEAR(NewShape[I], Shape[I], 1e-9 * (1 + Shape[I])) << I;
+    }
+    // The sliding body's cycloid from V0 = 1, rolled: the time integral of ds / v along it, with
+    // v^2 = V0^2 + 2 g' y, by Simpson's rule (the integrand is smooth, v > 0 at its cusp).
+    Gravity = 9.81;
+    SolveProblemAt(3, 3, 1);
+    const int Steps = 4000;
+    const double From = ThetaStart, Step = (ThetaEnd - ThetaStart) / Steps;
+    double Sum = 0;
+    for (int K = 0; K <= Steps; ++K) {
+        const double Theta = From + K * Step;
+        const double Ds = 2 * CycloidRadius * std::sin(Theta / 2);
+        const double F = Ds / std::sqrt(1 + 2 * Rolled * CycloidY(Theta));
+        Sum += (K == 0 || K == Steps ? 1 : K % 2 == 1 ? 4 : 2) * F;
+    }
+    EXPECT_NEAR(Sum * Step / 3, 1.056366610, 1e-9);
+    Gravity = Rolled;
+    SolveProblemAt(3, 3, 1);
+    EXPECT_NEAR(SpeedHeight, 7.0 / (10 * 9.81), 1e-15);
+    EXPECT_NEAR(CycloidTime, 1.056345578, 1e-9);
+    EXPECT_NEAR(BreakDepth, 2.249521, 5e-7);
+    EXPECT_NEAR(BrokenTime, 1.080250701, 1e-9);
+    ResetPhysics();
+}
+
 } // namespace

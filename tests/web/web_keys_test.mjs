@@ -102,6 +102,27 @@ test("chord and marks in the address start with them, and the C and M keys act b
     await Close(Opened);
   });
 
+test("rolling=1 in the address starts with the rolling ball, and the B key acts by its place",
+  async () => {
+    const Started = await Web.Open({ rolling: 1, "speed-factor": SpeedFactor });
+    await WaitForState(Started.Page, "waiting");
+    assert.equal(await CanvasMismatch(Started.Page, NativePicture("", 480, ["--rolling"])), "");
+    await Close(Started);
+
+    const Opened = await Web.Open({ "speed-factor": SpeedFactor });
+    const { Page } = Opened;
+    await WaitForState(Page, "waiting");
+    // Russian, then Russian with Shift, which gives back the sliding body; then a shortcut.
+    const Presses = [{ key: "и" }, { key: "И", shiftKey: true }, { key: "и" },
+      { key: "b", ctrlKey: true }];
+    await Page.evaluate((All) => All.forEach((Press) => document.getElementById("screen")
+      .dispatchEvent(new KeyboardEvent("keydown", { ...Press, code: "KeyB", bubbles: true }))),
+    Presses);
+    await WaitForState(Page, "waiting");
+    assert.equal(await CanvasMismatch(Page, NativePicture("b b b", 480)), "");
+    await Close(Opened);
+  });
+
 test("the address's keys are a script: an Esc in them ends the program where it stands",
   async () => {
     const Keys = "6*6 Enter Esc";
