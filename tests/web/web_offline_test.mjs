@@ -264,3 +264,26 @@ test("under a sub-path the first visit keeps what the page needs, moving little 
   await Page.close();
   Host.Close();
 });
+
+test("a site taken off its host takes its worker and what it kept along at the next visit",
+  async () => {
+    const Copy = mkdtempSync(join(Scratch, "site-"));
+    cpSync(Site, Copy, { recursive: true });
+    // A page the host keeps, to look at the origin's workers and caches from.
+    const Host = await Serve(Copy, { "/probe.html": "<!DOCTYPE html>" });
+    const Opened = await OpenPage(Web.Browser, Host.Base, { "speed-factor": SpeedFactor },
+      undefined, undefined, (Page) => Page.setBypassServiceWorker(false));
+    const { Page } = Opened;
+    await WaitForState(Page, "waiting");
+    for (let Waited = 0; Waited < 10000 && (await Kept(Page)).length === 0; Waited += 100)
+      await new Promise((Resolve) => setTimeout(Resolve, 100));
+    assert.equal((await Kept(Page)).length, 1);
+    rmSync(Copy, { recursive: true });
+    const Reply = await Page.reload();
+    assert.equal(Reply.status(), 404);
+    await Page.goto(Host.Base + "probe.html");
+    assert.deepEqual(await Page.evaluate(async () => [
+      (await navigator.serviceWorker.getRegistrations()).length, await caches.keys()]), [0, []]);
+    await Page.close();
+    Host.Close();
+  });
