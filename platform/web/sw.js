@@ -84,7 +84,8 @@ async function Retire() {
 // one without a network, or where something else answers (a portal's sign-in page, say), unless
 // the site is gone from its host.
 async function Visit(Request, Retired) {
-  const Online = fetch(Request);
+  // Past the browser's cache, which would keep a page the host dates weeks back for days.
+  const Online = fetch(Request, { cache: "no-cache" });
   const Fallback = Kept("index.html");
   const Late = new Promise((Resolve) => setTimeout(Resolve, PatienceMs, null));
   const Reply = await Promise.race([Online.catch(() => null), Late]);

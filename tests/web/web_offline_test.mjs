@@ -5,7 +5,8 @@
 import { test } from "node:test";
 import assert from "node:assert/strict";
 import { execFileSync } from "node:child_process";
-import { cpSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
+import { cpSync, mkdtempSync, readdirSync, readFileSync, rmSync, utimesSync, writeFileSync }
+  from "node:fs";
 import { join, resolve } from "node:path";
 import { fileURLToPath, pathToFileURL } from "node:url";
 import { CanvasMismatch, Close, Downloads, Intercept, NativePicture, OpenPage, Phone, Scratch,
@@ -287,3 +288,31 @@ test("a site taken off its host takes its worker and what it kept along at the n
     await Page.close();
     Host.Close();
   });
+
+test("a host that dates its files weeks back and says nothing of caching: opening the address " +
+  "again, not reloading, shows the new build put on it", async () => {
+  const Copy = mkdtempSync(join(Scratch, "site-"));
+  cpSync(Site, Copy, { recursive: true });
+  const Month = (Date.now() - 30 * 86400e3) / 1000;
+  for (const Name of readdirSync(Copy)) utimesSync(join(Copy, Name), Month, Month);
+  const Host = await Serve(Copy, {}, "/", true);
+  const Opened = await OpenPage(Web.Browser, Host.Base, null, undefined, undefined,
+    (Page) => Page.setBypassServiceWorker(false));
+  const { Page } = Opened;
+  await WaitForState(Page, "waiting");
+  for (let Waited = 0; Waited < 10000 && (await Kept(Page)).length === 0; Waited += 100)
+    await new Promise((Resolve) => setTimeout(Resolve, 100));
+  const Style = join(Copy, "page.css");
+  writeFileSync(Style, readFileSync(Style) + "\n#new-build { order: 1; }\n");
+  execFileSync("python3", [fileURLToPath(new URL("../../scripts/service_worker.py",
+    import.meta.url)), fileURLToPath(new URL("../../platform/web/sw.js", import.meta.url)), Copy]);
+  const Build = (Text) => /page\.js\?build=([0-9a-f]{16})/.exec(Text)[1];
+  const NewBuild = Build(readFileSync(join(Copy, "index.html"), "utf8"));
+  for (const Visit of [1, 2]) {
+    await Page.goto(Host.Base);
+    await WaitForState(Page, "waiting");
+    assert.equal(Build(await Page.content()), NewBuild, `visit ${Visit}`);
+  }
+  await Page.close();
+  Host.Close();
+});
