@@ -173,7 +173,16 @@
         Link.download = "brachistochrone.html";
         Link.click();
       })
-      .catch((Error) => console.error("brachistochrone: the one file could not be saved:", Error));
+      .catch((Error) => {
+        console.error("brachistochrone: the one file could not be saved:", Error);
+        // The link stays, to be tried again; the first time it needs the network.
+        Offline.textContent = InEnglish()
+          ? "The file could not be downloaded: the first time it needs the network. Click to " +
+            "try again."
+          : "Файл не удалось скачать: в первый раз для этого нужна сеть. Щёлкните, чтобы " +
+            "попробовать снова.";
+        document.getElementById("spoken").textContent = Offline.textContent;
+      });
   });
 
   const Modifiers = ["Shift", "Control", "Alt", "Meta", "AltGraph", "CapsLock", "NumLock"];

@@ -91,6 +91,30 @@ test("the site offers the one file in the notice after Esc, which a click on it 
     await Close(Opened);
   });
 
+test("the one file's link used first without a network says so on the page and aloud, in the " +
+  "page's language", async () => {
+  for (const [Lang, Said] of [["ru", /^Файл не удалось скачать: .*сеть/], ["en",
+    /^The file could not be downloaded: .*network/]]) {
+    const Opened = await Web.Open({ lang: Lang, "speed-factor": SpeedFactor });
+    const { Page } = Opened;
+    await WaitForState(Page, "waiting");
+    await Page.keyboard.press("Escape");
+    await WaitForState(Page, "ended");
+    await Page.setOfflineMode(true);
+    await Page.click("#offline");
+    await Page.waitForFunction(() => /\./.test(document.getElementById("spoken").textContent) &&
+      document.getElementById("spoken").textContent ===
+      document.getElementById("offline").textContent);
+    assert.match(await Page.$eval("#offline", (E) => (E.hidden ? "" : E.innerText)), Said);
+    await Page.setOfflineMode(false);
+    // The failed fetch, as the console tells it, is all that went wrong.
+    assert.deepEqual(Opened.Errors.filter((Error) =>
+      !/brachistochrone\.html|DISCONNECTED|could not be saved/.test(Error)), []);
+    Opened.Errors.length = 0;
+    await Close(Opened);
+  }
+});
+
 test("the one file of the link is saved from the site's kept copy, without a network too",
   async () => {
     const Host = await Serve(Site, {}, "/physics/demo/");
