@@ -65,7 +65,7 @@
     Failed = true;
     const Message = document.getElementById("message");
     if (location.protocol === "file:" && !Embedded) Kind = "file";
-    else if (Refused || /Content Security Policy|wasm-unsafe-eval/.test(String(Detail)))
+    else if (Refused || /Content Security Policy|CSP|wasm-unsafe-eval/.test(String(Detail)))
       Kind = "policy";
     Message.textContent = Notices[Kind][InEnglish() ? 1 : 0];
     Message.hidden = false;

@@ -50,9 +50,9 @@ const Types = {
 // Serves Site as a plain static host does, from its Folder (a path ending in "/"), and Pages (HTML
 // by path) besides; resolves to its base address, the host's root. Like any static host it names
 // each file's version (ETag, or with Dated its time, Last-Modified, and no Cache-Control, as
-// scripts/web.sh --serve does) and answers an unchanged one with 304; Sent() is the bytes of the
-// bodies it has sent.
-export function Serve(Site, Pages = {}, Folder = "/", Dated = false) {
+// scripts/web.sh --serve does) and answers an unchanged one with 304; Headers go with every file
+// (a site's policy, say). Sent() is the bytes of the bodies it has sent.
+export function Serve(Site, Pages = {}, Folder = "/", { Dated = false, Headers = {} } = {}) {
   let Bytes = 0;
   // Addresses as long as a browser sends (a 100 KB parameter), beyond what Node takes by default.
   const Server = createServer({ maxHeaderSize: 4 << 20 }, (Request, Response) => {
@@ -81,7 +81,7 @@ export function Serve(Site, Pages = {}, Folder = "/", Dated = false) {
         return;
       }
       Response.writeHead(200, { "Content-Type": Types[extname(File)] || "application/octet-stream",
-        ...Version });
+        ...Version, ...Headers });
       Response.end(Body);
       Bytes += Body.length;
     } catch {

@@ -319,7 +319,7 @@ test("a host that dates its files weeks back and says nothing of caching: openin
   cpSync(Site, Copy, { recursive: true });
   const Month = (Date.now() - 30 * 86400e3) / 1000;
   for (const Name of readdirSync(Copy)) utimesSync(join(Copy, Name), Month, Month);
-  const Host = await Serve(Copy, {}, "/", true);
+  const Host = await Serve(Copy, {}, "/", { Dated: true });
   const Opened = await OpenPage(Web.Browser, Host.Base, null, undefined, undefined,
     (Page) => Page.setBypassServiceWorker(false));
   const { Page } = Opened;
