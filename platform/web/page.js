@@ -65,7 +65,7 @@
     Failed = true;
     const Message = document.getElementById("message");
     if (location.protocol === "file:" && !Embedded) Kind = "file";
-    else if (Refused || /Content Security Policy|wasm-unsafe-eval/.test(String(Detail)))
+    else if (Refused || /Content Security Policy|CSP|wasm-unsafe-eval/.test(String(Detail)))
       Kind = "policy";
     Message.textContent = Notices[Kind][InEnglish() ? 1 : 0];
     Message.hidden = false;
@@ -173,7 +173,16 @@
         Link.download = "brachistochrone.html";
         Link.click();
       })
-      .catch((Error) => console.error("brachistochrone: the one file could not be saved:", Error));
+      .catch((Error) => {
+        console.error("brachistochrone: the one file could not be saved:", Error);
+        // The link stays, to be tried again; the first time it needs the network.
+        Offline.textContent = InEnglish()
+          ? "The file could not be downloaded: the first time it needs the network. Click to " +
+            "try again."
+          : "Файл не удалось скачать: в первый раз для этого нужна сеть. Щёлкните, чтобы " +
+            "попробовать снова.";
+        document.getElementById("spoken").textContent = Offline.textContent;
+      });
   });
 
   const Modifiers = ["Shift", "Control", "Alt", "Meta", "AltGraph", "CapsLock", "NumLock"];

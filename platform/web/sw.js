@@ -68,14 +68,29 @@ async function Own(Request, Name) {
   }
 }
 
+// A site taken off its host takes its worker along: once this script is gone from the host, the
+// worker unregisters and drops what it kept. Asked on every visit, as a conditional request.
+async function Retire() {
+  const Reply = await fetch(self.location.href, { cache: "no-cache" }).catch(() => null);
+  if (Reply?.status !== 404 && Reply?.status !== 410) return false;
+  await self.registration.unregister();
+  const Names = await caches.keys();
+  await Promise.all(Names.filter((Name) => Name.startsWith(Prefix))
+    .map((Name) => caches.delete(Name)));
+  return true;
+}
+
 // The host's page when it answers in time, so that a reload gives a new build at once; the kept
-// one without a network, or where something else answers (a portal's sign-in page, say).
-async function Visit(Request) {
-  const Online = fetch(Request);
+// one without a network, or where something else answers (a portal's sign-in page, say), unless
+// the site is gone from its host.
+async function Visit(Request, Retired) {
+  // Past the browser's cache, which would keep a page the host dates weeks back for days.
+  const Online = fetch(Request, { cache: "no-cache" });
   const Fallback = Kept("index.html");
   const Late = new Promise((Resolve) => setTimeout(Resolve, PatienceMs, null));
   const Reply = await Promise.race([Online.catch(() => null), Late]);
   if (Reply && Reply.ok && new URL(Reply.url).origin === self.location.origin) return Reply;
+  if (Reply && (await Retired)) return Reply;
   const Found = await Fallback;
   if (Found) return Found;
   // Nothing kept: the visit waits for the host as it would without a worker.
@@ -91,8 +106,11 @@ self.addEventListener("fetch", (Event) => {
   if (!Url.pathname.startsWith(Folder)) return;
   const Name = Url.pathname.slice(Folder.length) || "index.html";
   if (!Files.has(Name)) return;
-  if (Event.request.mode === "navigate" && Name === "index.html")
-    Event.respondWith(Visit(Event.request));
+  if (Event.request.mode === "navigate" && Name === "index.html") {
+    const Retired = Retire();
+    Event.waitUntil(Retired);
+    Event.respondWith(Visit(Event.request, Retired));
+  }
   // A page of another build, newer than this worker, gets its files from the host.
   else if ((Url.searchParams.get("build") ?? Build) === Build)
     Event.respondWith(Own(Event.request, Name));

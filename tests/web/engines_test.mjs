@@ -1,6 +1,7 @@
 // The core of the web tests in Firefox ESR and WebKitGTK, side by side, against the native
 // program's headless pictures: keys and pointer scripts, keys by their place, a race's wall time,
-// the one file from the disk, the reload without a network and the reload of a new build.
+// the one file from the disk, the reload without a network, the reload of a new build and the
+// notice of a site policy that refuses WebAssembly.
 // Usage: node --test tests/web/engines_test.mjs  with BRACHISTOCHRONE_SITE and
 // BRACHISTOCHRONE_BINARY in the environment (see harness.mjs).
 import { after, before, describe, test } from "node:test";
@@ -173,6 +174,17 @@ describe("the engines besides Chromium", { concurrency: Engines.length }, () => 
         assert.deepEqual(Fetched.filter((Url) => !/^(file|data|blob):/.test(Url)), []);
         assert.deepEqual(Tab.Errors, []);
       });
+
+      test("a site's policy that keeps WebAssembly from running is named in the notice",
+        async () => {
+          const Host = await Serve(Site, {}, "/", { Headers:
+            { "Content-Security-Policy": "default-src 'self'; script-src 'self'" } });
+          await Tab.Goto(Address(Host.Base, { lang: "en" }));
+          await Tab.waitForFunction(() => !document.getElementById("message").hidden);
+          assert.match(await Tab.evaluate(() => document.getElementById("message").textContent),
+            /^This site does not let its pages run WebAssembly/);
+          Host.Close();
+        });
 
       test("the site is kept on the first visit and reloads with the host gone", async () => {
         const Host = await Serve(Site);

@@ -7,7 +7,7 @@ import assert from "node:assert/strict";
 import { execFileSync } from "node:child_process";
 import { createHash } from "node:crypto";
 import { createServer } from "node:http";
-import { mkdtempSync, readdirSync, readFileSync, rmSync } from "node:fs";
+import { mkdtempSync, readdirSync, readFileSync, rmSync, statSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { extname, join, normalize } from "node:path";
 import { gzipSync } from "node:zlib";
@@ -49,9 +49,10 @@ const Types = {
 
 // Serves Site as a plain static host does, from its Folder (a path ending in "/"), and Pages (HTML
 // by path) besides; resolves to its base address, the host's root. Like any static host it names
-// each file's version (ETag) and answers an unchanged one with 304; Sent() is the bytes of the
-// bodies it has sent.
-export function Serve(Site, Pages = {}, Folder = "/") {
+// each file's version (ETag, or with Dated its time, Last-Modified, and no Cache-Control, as
+// scripts/web.sh --serve does) and answers an unchanged one with 304; Headers go with every file
+// (a site's policy, say). Sent() is the bytes of the bodies it has sent.
+export function Serve(Site, Pages = {}, Folder = "/", { Dated = false, Headers = {} } = {}) {
   let Bytes = 0;
   // Addresses as long as a browser sends (a 100 KB parameter), beyond what Node takes by default.
   const Server = createServer({ maxHeaderSize: 4 << 20 }, (Request, Response) => {
@@ -70,14 +71,17 @@ export function Serve(Site, Pages = {}, Folder = "/") {
     const File = join(Site, Inside.endsWith("/") ? Inside + "index.html" : Inside);
     try {
       const Body = readFileSync(File);
-      const Tag = `"${createHash("sha256").update(Body).digest("hex").slice(0, 16)}"`;
-      if (Request.headers["if-none-match"] === Tag) {
-        Response.writeHead(304, { ETag: Tag });
+      const Version = Dated
+        ? { "Last-Modified": new Date(statSync(File).mtimeMs).toUTCString() }
+        : { ETag: `"${createHash("sha256").update(Body).digest("hex").slice(0, 16)}"` };
+      const Asked = Request.headers[Dated ? "if-modified-since" : "if-none-match"];
+      if (Asked === Object.values(Version)[0]) {
+        Response.writeHead(304, Version);
         Response.end();
         return;
       }
       Response.writeHead(200, { "Content-Type": Types[extname(File)] || "application/octet-stream",
-        ETag: Tag });
+        ...Version, ...Headers });
       Response.end(Body);
       Bytes += Body.length;
     } catch {

@@ -5,7 +5,8 @@
 import { test } from "node:test";
 import assert from "node:assert/strict";
 import { execFileSync } from "node:child_process";
-import { cpSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
+import { cpSync, mkdtempSync, readdirSync, readFileSync, rmSync, utimesSync, writeFileSync }
+  from "node:fs";
 import { join, resolve } from "node:path";
 import { fileURLToPath, pathToFileURL } from "node:url";
 import { CanvasMismatch, Close, Downloads, Intercept, NativePicture, OpenPage, Phone, Scratch,
@@ -89,6 +90,30 @@ test("the site offers the one file in the notice after Esc, which a click on it 
     assert.equal(await Page.$eval("#ended", (E) => E.hidden), false, "a click on it restarted");
     await Close(Opened);
   });
+
+test("the one file's link used first without a network says so on the page and aloud, in the " +
+  "page's language", async () => {
+  for (const [Lang, Said] of [["ru", /^Файл не удалось скачать: .*сеть/], ["en",
+    /^The file could not be downloaded: .*network/]]) {
+    const Opened = await Web.Open({ lang: Lang, "speed-factor": SpeedFactor });
+    const { Page } = Opened;
+    await WaitForState(Page, "waiting");
+    await Page.keyboard.press("Escape");
+    await WaitForState(Page, "ended");
+    await Page.setOfflineMode(true);
+    await Page.click("#offline");
+    await Page.waitForFunction(() => /\./.test(document.getElementById("spoken").textContent) &&
+      document.getElementById("spoken").textContent ===
+      document.getElementById("offline").textContent);
+    assert.match(await Page.$eval("#offline", (E) => (E.hidden ? "" : E.innerText)), Said);
+    await Page.setOfflineMode(false);
+    // The failed fetch, as the console tells it, is all that went wrong.
+    assert.deepEqual(Opened.Errors.filter((Error) =>
+      !/brachistochrone\.html|DISCONNECTED|could not be saved/.test(Error)), []);
+    Opened.Errors.length = 0;
+    await Close(Opened);
+  }
+});
 
 test("the one file of the link is saved from the site's kept copy, without a network too",
   async () => {
@@ -261,6 +286,57 @@ test("under a sub-path the first visit keeps what the page needs, moving little 
   }
   await Page.setOfflineMode(false);
   assert.deepEqual(Opened.Errors, []);
+  await Page.close();
+  Host.Close();
+});
+
+test("a site taken off its host takes its worker and what it kept along at the next visit",
+  async () => {
+    const Copy = mkdtempSync(join(Scratch, "site-"));
+    cpSync(Site, Copy, { recursive: true });
+    // A page the host keeps, to look at the origin's workers and caches from.
+    const Host = await Serve(Copy, { "/probe.html": "<!DOCTYPE html>" });
+    const Opened = await OpenPage(Web.Browser, Host.Base, { "speed-factor": SpeedFactor },
+      undefined, undefined, (Page) => Page.setBypassServiceWorker(false));
+    const { Page } = Opened;
+    await WaitForState(Page, "waiting");
+    for (let Waited = 0; Waited < 10000 && (await Kept(Page)).length === 0; Waited += 100)
+      await new Promise((Resolve) => setTimeout(Resolve, 100));
+    assert.equal((await Kept(Page)).length, 1);
+    rmSync(Copy, { recursive: true });
+    const Reply = await Page.reload();
+    assert.equal(Reply.status(), 404);
+    await Page.goto(Host.Base + "probe.html");
+    assert.deepEqual(await Page.evaluate(async () => [
+      (await navigator.serviceWorker.getRegistrations()).length, await caches.keys()]), [0, []]);
+    await Page.close();
+    Host.Close();
+  });
+
+test("a host that dates its files weeks back and says nothing of caching: opening the address " +
+  "again, not reloading, shows the new build put on it", async () => {
+  const Copy = mkdtempSync(join(Scratch, "site-"));
+  cpSync(Site, Copy, { recursive: true });
+  const Month = (Date.now() - 30 * 86400e3) / 1000;
+  for (const Name of readdirSync(Copy)) utimesSync(join(Copy, Name), Month, Month);
+  const Host = await Serve(Copy, {}, "/", { Dated: true });
+  const Opened = await OpenPage(Web.Browser, Host.Base, null, undefined, undefined,
+    (Page) => Page.setBypassServiceWorker(false));
+  const { Page } = Opened;
+  await WaitForState(Page, "waiting");
+  for (let Waited = 0; Waited < 10000 && (await Kept(Page)).length === 0; Waited += 100)
+    await new Promise((Resolve) => setTimeout(Resolve, 100));
+  const Style = join(Copy, "page.css");
+  writeFileSync(Style, readFileSync(Style) + "\n#new-build { order: 1; }\n");
+  execFileSync("python3", [fileURLToPath(new URL("../../scripts/service_worker.py",
+    import.meta.url)), fileURLToPath(new URL("../../platform/web/sw.js", import.meta.url)), Copy]);
+  const Build = (Text) => /page\.js\?build=([0-9a-f]{16})/.exec(Text)[1];
+  const NewBuild = Build(readFileSync(join(Copy, "index.html"), "utf8"));
+  for (const Visit of [1, 2]) {
+    await Page.goto(Host.Base);
+    await WaitForState(Page, "waiting");
+    assert.equal(Build(await Page.content()), NewBuild, `visit ${Visit}`);
+  }
   await Page.close();
   Host.Close();
 });
