@@ -305,9 +305,15 @@ std::string SavedNotice(Language Lang, bool Saved, SaveFault Fault, const std::s
         {"диск только для чтения", "read-only file system"},
         {"нет прав на запись", "no permission to write"},
         {"диск заполнен", "the disk is full"},
+        {"рамка страницы пропускает скачивание, только если разрешает его (allow-downloads)",
+         "the page's frame lets it through only if it allows downloads (allow-downloads)"},
         {"ошибка записи", "cannot write"},
     };
     static_assert(std::size(Reasons) == WriteFault + 1, "a reason for every SaveFault");
+    if (Fault == FrameFault)
+        return std::string(Lang == English ? "Brachistochrone: picture handed over to download, "
+                                           : "Брахистохрона: рисунок отдан на скачивание, ") +
+               Reasons[Fault][Lang] + ": " + Where;
     return std::string(Lang == English ? "Brachistochrone: picture not saved, "
                                        : "Брахистохрона: рисунок не сохранён, ") +
            Reasons[Fault][Lang] + (Where.empty() ? "" : ": " + Where);

@@ -56,8 +56,8 @@ void AwaitTurn();
 // speech.js
 void Say(const char* Text, int Often);
 // share.js
-void DownloadScreen(const std::uint8_t* Pixels, int Width, int Height, const std::uint8_t* Palette,
-                    const char* Name);
+int DownloadScreen(const std::uint8_t* Pixels, int Width, int Height, const std::uint8_t* Palette,
+                   const char* Name);
 void ShowProblemInAddress(const char* X1, const char* Y1, const char* V0, int OwnPath,
                           const char* Path);
 }
@@ -293,15 +293,18 @@ void BrowserPace(double Due) {
 }
 
 // The download's name is new each second; within one the browser numbers the copies itself.
-bool BrowserSavePicture(const std::string& Stem, std::string& Where, SaveFault&) {
+bool BrowserSavePicture(const std::string& Stem, std::string& Where, SaveFault& Fault) {
     if (!Opened) return false;
     Present();
     const std::time_t Now = std::time(nullptr);
     std::tm Local{};
     localtime_r(&Now, &Local);
     Where = PictureFileName(Stem, Local, 1);
-    DownloadScreen(FrameBuffer(), ScreenWidth, PageRows, &PaletteRgb[0][0], Where.c_str());
-    return true;
+    // A sandboxed frame may keep the download back, and nothing tells the page whether it did.
+    if (DownloadScreen(FrameBuffer(), ScreenWidth, PageRows, &PaletteRgb[0][0], Where.c_str()) == 0)
+        return true;
+    Fault = FrameFault;
+    return false;
 }
 
 bool BrowserScripted() {

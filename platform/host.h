@@ -13,6 +13,9 @@ enum SaveFault {
     ReadOnlyFault,    // Where, here and below: the picture
     NoPermissionFault,
     DiskFullFault,
+    // The page stands in a sandboxed frame, which lets a download through only with
+    // allow-downloads: the picture was handed over, but may not arrive. Where: its name.
+    FrameFault,
     WriteFault, // any other failure
 };
 

@@ -136,6 +136,15 @@ TEST(SaveKey, EveryFaultHasItsWordsInBothLanguages) {
         for (int F = NoHomeFault; F <= WriteFault; ++F) {
             const SaveFault Fault = static_cast<SaveFault>(F);
             const std::string Where = Fault == NoHomeFault ? "" : "/media/stick/a.png";
+            if (Fault == FrameFault) {
+                // Handed over, not refused: the frame may let it through, and says which attribute.
+                const std::string Handed = SavedNotice(Lang, false, Fault, "a.png");
+                EXPECT_EQ(Handed.find(Lang == English ? "not saved" : "не сохранён"),
+                          std::string::npos)
+                    << Handed;
+                EXPECT_NE(Handed.find("(allow-downloads): a.png"), std::string::npos) << Handed;
+                continue;
+            }
             const std::string Notice = SavedNotice(Lang, false, Fault, Where);
             const std::string Start = Lang == English ? "Brachistochrone: picture not saved, "
                                                       : "Брахистохрона: рисунок не сохранён, ";

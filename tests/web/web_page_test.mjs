@@ -264,6 +264,12 @@ test("in a sandboxed frame, which may run scripts only, the page runs without be
     await WaitForState(Inner, "waiting");
     assert.equal(await CanvasMismatch(Inner, NativePicture("Up*3 Enter", 480)), "");
     assert.deepEqual(Opened.Notes.map((N) => N.split(":")[0]), ["brachistochrone"]);
+    // P there claims no saved picture: the frame lets a download through only if it allows one.
+    await Inner.focus("#screen");
+    await Opened.Page.keyboard.press("KeyP");
+    await Inner.waitForFunction(() =>
+      /allow-downloads/.test(document.getElementById("spoken").textContent), { timeout: 10000 });
+    assert.doesNotMatch(await Inner.$eval("#spoken", (E) => E.textContent), /сохранён/);
     await Close(Opened);
     Host.Close();
   });

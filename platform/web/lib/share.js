@@ -52,7 +52,9 @@ mergeInto(LibraryManager.library, {
 
   // The Height rows of Width palette numbers at Pixels (the low four bits of each byte) as a
   // palette PNG in the 16 colours at Palette, downloaded as a file named Name. The pixels are read
-  // at once; the file follows when the browser has compressed them.
+  // at once; the file follows when the browser has compressed them. 1 when the page stands in a
+  // sandboxed frame (a frame of no origin), which lets the download through only with
+  // allow-downloads, and no event tells which; else 0.
   DownloadScreen__deps: ["$PageShare"],
   DownloadScreen: function (Pixels, Width, Height, Palette, Name) {
     const Rows = new Uint8Array((Width + 1) * Height);
@@ -62,6 +64,7 @@ mergeInto(LibraryManager.library, {
     }
     const Colours = HEAPU8.slice(Palette, Palette + 48);
     const FileName = UTF8ToString(Name);
+    const Sandboxed = window.self !== window.top && self.origin === "null";
     PageShare.PalettePng(Rows, Width, Height, Colours).then((Picture) => {
       if (PageShare.PictureAddress) URL.revokeObjectURL(PageShare.PictureAddress);
       PageShare.PictureAddress = URL.createObjectURL(Picture);
@@ -70,6 +73,7 @@ mergeInto(LibraryManager.library, {
       Link.download = FileName;
       Link.click();
     });
+    return Sandboxed ? 1 : 0;
   },
 
   // The address shows the problem drawn, and on the own path's screen its drawn path, so that a
