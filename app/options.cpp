@@ -207,9 +207,6 @@ bool SwitchOn(const char* Name, const std::string& Text, bool& On, OptionError& 
     return true;
 }
 
-// The most corners --path takes; a path drawn on the screen is thinned to as many.
-constexpr std::size_t MostPathCorners = 200;
-
 // "X,Y X,Y ...": the corners between A and B in metres, y downwards, parted by blanks or, as the
 // page's address gives them, by '+'.
 bool ReadPath(const char* Name, const std::string& Text, ProgramOptions& Options,
@@ -233,7 +230,7 @@ bool ReadPath(const char* Name, const std::string& Text, ProgramOptions& Options
         if (!XRead || Comma + 1 == Point.size() || Stop != Start + Point.size() ||
             !std::isfinite(X) || !std::isfinite(Y))
             return RefuseValue(Error, Name, Point, Want, WantRu);
-        if (Options.Path.size() == MostPathCorners)
+        if (Options.Path.size() == MostDrawnCorners)
             return RefuseValue(Error, Name, Text, "at most 200 corners",
                                "нужно не больше 200 углов");
         Options.Path.push_back({X, Y});
@@ -339,6 +336,8 @@ constexpr std::size_t OptionCount = std::size(OptionRows);
 
 static_assert(MaxScriptCodes == 1000000, "the help of --keys states the longest key script");
 static_assert(MaxRepeat == 100000, "the help of --keys states the largest repetition");
+static_assert(MostDrawnCorners == 200,
+              "the help and the refusals of --path state the most corners");
 
 struct Given {
     bool Seen[OptionCount] = {};

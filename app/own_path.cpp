@@ -27,8 +27,6 @@ namespace {
 constexpr std::size_t KeptCount = 5;
 // A point the pointer gives is kept where it lies this many screen pixels from the last one kept.
 constexpr int PixelsApart = 2;
-// Paths of more corners are thinned to this many.
-constexpr std::size_t MostCorners = 200;
 
 const char* const Texts[2][6] = {
     {"твой путь:", "дольше на ", "так же быстро", "не дойдёт до B", "твой путь", "брахистохроны"},
@@ -48,7 +46,7 @@ int PixelY(double Y) {
 }
 
 // A polyline from A through Points to B, Thickness pixels wide.
-void TracePoints(const std::vector<DrawnPoint>& Points, int Colour, int Thickness, bool ToB) {
+void TracePoints(const std::vector<PathPoint>& Points, int Colour, int Thickness, bool ToB) {
     SetColor(Colour);
     SetLineStyle(SolidLn, 1, Thickness);
     int X = PixelX(0), Y = PixelY(0);
@@ -58,16 +56,9 @@ void TracePoints(const std::vector<DrawnPoint>& Points, int Colour, int Thicknes
         X = NX;
         Y = NY;
     };
-    for (const DrawnPoint& P : Points) To(P.X, P.Y);
+    for (const PathPoint& P : Points) To(P.X, P.Y);
     if (ToB) To(X1, Y1);
     SetLineStyle(SolidLn, 1, NormWidth);
-}
-
-std::vector<DrawnPoint> Converted(const std::vector<PathPoint>& Points) {
-    std::vector<DrawnPoint> Out;
-    Out.reserve(Points.size());
-    for (const PathPoint& P : Points) Out.push_back({P.X, P.Y});
-    return Out;
 }
 
 // The corner where the body turns back, crossed out in light red.
@@ -123,27 +114,29 @@ void DrawOwnPicture() {
     }
 }
 
-// The paths drawn are timed for one problem: another B or V0 starts afresh.
-void KeepToProblem() {
-    const Problem Now{X1, Y1, V0, 0};
-    if (Now.X1 == DrawnFor.X1 && Now.Y1 == DrawnFor.Y1 && Now.V0 == DrawnFor.V0) return;
-    DrawnFor = Now;
+// No path drawn, kept or begun, for the problem as it stands.
+void ForgetPaths() {
+    DrawnFor = {X1, Y1, V0, 0};
     KeptPaths.clear();
     Corners.clear();
     DrawingByKeys = DrawingByPointer = false;
     CornerCursor = {0, 0};
-    DrawnPathShown = CycloidShown = false;
+    DrawnPathShown = false;
     SetDrawnPath({});
+}
+
+// The paths drawn are timed for one problem: another B or V0 starts afresh.
+void KeepToProblem() {
+    if (X1 == DrawnFor.X1 && Y1 == DrawnFor.Y1 && V0 == DrawnFor.V0) return;
+    ForgetPaths();
+    CycloidShown = false;
 }
 
 // The kept paths timed again for the body that races now, which B may have changed.
 void TimeKeptPaths() {
     const std::vector<PathPoint> Raced = DrawnCorners;
     for (KeptPath& Kept : KeptPaths) {
-        std::vector<PathPoint> Points;
-        Points.reserve(Kept.Corners.size());
-        for (const DrawnPoint& P : Kept.Corners) Points.push_back({P.X, P.Y});
-        SetDrawnPath(Points);
+        SetDrawnPath(Kept.Corners);
         SolveDrawnPath();
         Kept.Time = DrawnTime;
         Kept.Never = DrawnNever;
@@ -230,18 +223,19 @@ std::string OwnAnnouncement() {
                       : SpokenNumber(Number) + " % slower than " + Text(5));
 }
 
-// The corners drawn become the path raced: at most MostCorners of them, evenly thinned, each
+// The corners drawn become the path raced: at most MostDrawnCorners of them, evenly thinned, each
 // apart from the one before. The path it replaces is kept, dimmed, with its time.
 void CommitPath() {
     if (DrawnPathShown) {
-        KeptPaths.insert(KeptPaths.begin(), {Converted(DrawnCorners), DrawnTime, DrawnNever});
+        KeptPaths.insert(KeptPaths.begin(), {DrawnCorners, DrawnTime, DrawnNever});
         if (KeptPaths.size() > KeptCount) KeptPaths.resize(KeptCount);
     }
     std::vector<PathPoint> Points;
     const std::size_t Count = Corners.size();
-    const std::size_t Kept = std::min(Count, MostCorners);
+    const std::size_t Kept = std::min(Count, MostDrawnCorners);
     for (std::size_t K = 0; K < Kept; ++K) {
-        const DrawnPoint& Given = Corners[Count <= MostCorners ? K : K * (Count - 1) / (Kept - 1)];
+        const PathPoint& Given =
+            Corners[Count <= MostDrawnCorners ? K : K * (Count - 1) / (Kept - 1)];
         // A corner given off the plot is held to it.
         const PathPoint P{std::clamp(Given.X, 0.0, PlotRange), std::clamp(Given.Y, 0.0, PlotRange)};
         if (Points.empty() || Points.back().X != P.X || Points.back().Y != P.Y) Points.push_back(P);
@@ -254,15 +248,15 @@ void CommitPath() {
 }
 
 // The world point under a pixel of the plot, held to its edges.
-DrawnPoint PointAt(int X, int Y) {
+PathPoint PointAt(int X, int Y) {
     double WX = 0, WY = 0;
     WorldOf(X, Y, WX, WY);
     return {WX, WY};
 }
 
 void AddPointerPoint(const InputEvent& Event) {
-    const DrawnPoint P = PointAt(Event.X, Event.Y);
-    const DrawnPoint Last = Corners.empty() ? DrawnPoint{0, 0} : Corners.back();
+    const PathPoint P = PointAt(Event.X, Event.Y);
+    const PathPoint Last = Corners.empty() ? PathPoint{0, 0} : Corners.back();
     if (std::abs(PixelX(P.X) - PixelX(Last.X)) < PixelsApart &&
         std::abs(PixelY(P.Y) - PixelY(Last.Y)) < PixelsApart)
         return;
@@ -316,7 +310,7 @@ bool MoveCursor(Command Does) {
         if (DrawingByKeys)
             PutCursor();
         else
-            CornerCursor = Corners.empty() ? DrawnPoint{0, 0} : Corners.back();
+            CornerCursor = Corners.empty() ? PathPoint{0, 0} : Corners.back();
         DrawingByKeys = true;
         CornerCursor.X = std::clamp(CornerCursor.X + M.DX * PlotRange, 0.0, PlotRange);
         CornerCursor.Y = std::clamp(CornerCursor.Y + M.DY * PlotRange, 0.0, PlotRange);
@@ -332,7 +326,7 @@ bool TakeOwnKey(Command Does, Command& Then) {
     if (!DrawingByKeys) return false;
     switch (Does) {
     case DrawCommand: {
-        const DrawnPoint Last = Corners.empty() ? DrawnPoint{0, 0} : Corners.back();
+        const PathPoint Last = Corners.empty() ? PathPoint{0, 0} : Corners.back();
         if (Last.X != CornerCursor.X || Last.Y != CornerCursor.Y) {
             PutCursor();
             Corners.push_back(CornerCursor);
@@ -357,11 +351,8 @@ bool TakeOwnKey(Command Does, Command& Then) {
 
 void EnterOwnPath() {
     PathsShown = {CycloidShown, BrokenLineShown, ChordShown, ArcShown};
-    CycloidShown = BrokenLineShown = ChordShown = ArcShown = DrawnPathShown = false;
-    DrawnFor = {X1, Y1, V0, 0};
-    KeptPaths.clear();
-    Corners.clear();
-    SetDrawnPath({});
+    CycloidShown = BrokenLineShown = ChordShown = ArcShown = false;
+    ForgetPaths();
     ClearBand(PaceStrip);
     ClearBand(SpareTimeBand);
     if (!StartPath.empty()) {
@@ -377,10 +368,7 @@ void LeaveOwnPath() {
     BrokenLineShown = PathsShown.BrokenLine;
     ChordShown = PathsShown.Chord;
     ArcShown = PathsShown.Arc;
-    DrawnPathShown = DrawingByKeys = DrawingByPointer = false;
-    KeptPaths.clear();
-    Corners.clear();
-    SetDrawnPath({});
+    ForgetPaths();
     DrawPanels();
     ClearBand(PaceStrip);
     ClearBand(SpareTimeBand);

@@ -4,6 +4,9 @@
 
 #include "screen/screen.h"
 
+#include "physics/physics.h"
+
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -62,27 +65,25 @@ struct ShownPaths {
 };
 extern ShownPaths& PathsShown;
 
-// A point of a path drawn by the class (metres, y downwards).
-struct DrawnPoint {
-    double X, Y;
-};
 // A path drawn by the class and its time, kept on the own path's screen.
 struct KeptPath {
-    std::vector<DrawnPoint> Corners;
+    std::vector<PathPoint> Corners;
     double Time;
     bool Never;
 };
 // The own path's screen: the corners of the path being drawn (between A and B), whether the
 // pointer is drawing it, whether the keys have begun one and where their cursor stands, the
 // problem the drawn paths were timed for, and the class's paths drawn before, the last first.
-extern std::vector<DrawnPoint>& Corners;
+extern std::vector<PathPoint>& Corners;
 extern bool& DrawingByPointer;
 extern bool& DrawingByKeys;
-extern DrawnPoint& CornerCursor;
+extern PathPoint& CornerCursor;
 extern Problem& DrawnFor;
 extern std::vector<KeptPath>& KeptPaths;
+// The most corners a path of the class has: --path takes no more, a drawn one is thinned to them.
+constexpr std::size_t MostDrawnCorners = 200;
 // The path the start-up asks for (--path), drawn when the own path's screen opens.
-extern std::vector<DrawnPoint>& StartPath;
+extern std::vector<PathPoint>& StartPath;
 
 // What the race's clock covers while it is shown; empty when it is not.
 extern std::vector<std::uint8_t>& ClockUnder;

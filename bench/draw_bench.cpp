@@ -45,7 +45,7 @@ void BM_DrawOwnPath(benchmark::State& State) {
     PlotRange = 10;
     SpeedFactor = -1e9;
     std::vector<PathPoint> Corners;
-    std::vector<DrawnPoint> Kept;
+    std::vector<PathPoint> Kept;
     for (int K = 1; K <= 200; ++K) {
         const double S = K / 201.0;
         Corners.push_back({3 * S, 3 * S + 0.5 * S * (1 - S)});
