@@ -174,10 +174,8 @@ bool ReadScreenHeight(const char* Name, const std::string& Text, ProgramOptions&
 
 bool ReadSpeedFactor(const char* Name, const std::string& Text, ProgramOptions& Options,
                      OptionError& Error) {
-    char* End = nullptr;
-    const double Factor = Text.empty() ? 0 : std::strtod(Text.c_str(), &End);
-    if (Text.empty() || End != Text.c_str() + Text.size() || !std::isfinite(Factor) ||
-        !(Factor >= MinSpeedFactor))
+    double Factor = 0;
+    if (!ParseNumber(Text, Factor) || !(Factor >= MinSpeedFactor))
         return RefuseValue(Error, Name, Text, "a number from 0.1 up", "нужно число не меньше 0,1");
     Options.SpeedFactor = Factor;
     return true;
@@ -222,13 +220,9 @@ bool ReadPath(const char* Name, const std::string& Text, ProgramOptions& Options
         const std::string Point = Text.substr(At, End - At);
         At = End;
         const std::size_t Comma = Point.find(',');
-        const char* Start = Point.c_str();
-        char* Stop = nullptr;
-        const double X = Comma == std::string::npos ? NAN : std::strtod(Start, &Stop);
-        const bool XRead = Comma != std::string::npos && Comma > 0 && Stop == Start + Comma;
-        const double Y = XRead ? std::strtod(Start + Comma + 1, &Stop) : NAN;
-        if (!XRead || Comma + 1 == Point.size() || Stop != Start + Point.size() ||
-            !std::isfinite(X) || !std::isfinite(Y))
+        double X = 0, Y = 0;
+        if (Comma == std::string::npos || !ParseNumber(Point.substr(0, Comma), X) ||
+            !ParseNumber(Point.substr(Comma + 1), Y))
             return RefuseValue(Error, Name, Point, Want, WantRu);
         if (Options.Path.size() == MostDrawnCorners)
             return RefuseValue(Error, Name, Text, "at most 200 corners",

@@ -5,11 +5,8 @@
 #include "ui/pad.h"
 #include "ui/ui.h"
 
-#include <cerrno>
-#include <charconv>
 #include <cmath>
 #include <cstdlib>
-#include <system_error>
 
 namespace {
 
@@ -59,51 +56,7 @@ bool IsDigit(char C) {
     return C >= '0' && C <= '9';
 }
 
-// Moves I past a run of digits; true when the run is not empty.
-bool SkipDigits(const std::string& Text, std::size_t& I) {
-    const std::size_t Start = I;
-    while (I < Text.size() && IsDigit(Text[I])) ++I;
-    return I > Start;
-}
-
 } // namespace
-
-bool ParseNumber(const std::string& Text, double& Value) {
-    std::size_t I = 0;
-    while (I < Text.size() && Text[I] == ' ') ++I;
-    const std::size_t Start = I;
-    if (I < Text.size() && (Text[I] == '+' || Text[I] == '-')) ++I;
-    const std::size_t Mantissa = I;
-    bool HasDigit = SkipDigits(Text, I);
-    if (I < Text.size() && Text[I] == '.') {
-        ++I;
-        HasDigit = SkipDigits(Text, I) || HasDigit;
-    }
-    if (!HasDigit) return false;
-    if (I < Text.size() && (Text[I] == 'E' || Text[I] == 'e')) {
-        ++I;
-        if (I < Text.size() && (Text[I] == '+' || Text[I] == '-')) ++I;
-        if (!SkipDigits(Text, I)) return false;
-    }
-    if (I != Text.size()) return false;
-    double Magnitude = 0;
-#ifdef __EMSCRIPTEN__
-    // The web build's C++ library reads no double with from_chars; strtod stops at the same end.
-    errno = 0;
-    char* Stop = nullptr;
-    Magnitude = std::strtod(Text.c_str() + Mantissa, &Stop);
-    const char* End = Stop;
-    const std::errc Error = errno == ERANGE ? std::errc::result_out_of_range : std::errc();
-#else
-    const auto [End, Error] = std::from_chars(Text.data() + Mantissa, Text.data() + I, Magnitude);
-#endif
-    // Out of range is a value too large for a double (or too small to be told from 0): neither
-    // may reach the program.
-    if (Error != std::errc() || End != Text.data() + I || !std::isfinite(Magnitude)) return false;
-    // + 0.0 turns a negative zero into a plain 0.
-    Value = (Text[Start] == '-' ? -Magnitude : Magnitude) + 0.0;
-    return true;
-}
 
 void MakeFieldSprites() {
     SetFillStyle(SolidFill, LightRed);

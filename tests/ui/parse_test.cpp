@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <random>
 #include <string>
 
 namespace {
@@ -66,6 +69,62 @@ TEST(ParseNumber, OverflowAndNegativeZeroNeverReachTheCaller) {
         EXPECT_TRUE(ParseNumber(Zero, Value)) << Zero;
         EXPECT_EQ(Value, 0) << Zero;
         EXPECT_FALSE(std::signbit(Value)) << Zero;
+    }
+}
+
+// The nearest double, as the standard library's correctly rounding reader finds it.
+double Nearest(const std::string& Text) {
+    double Value = 0;
+    std::from_chars(Text.data(), Text.data() + Text.size(), Value);
+    return Value;
+}
+
+TEST(ParseNumber, RoundsToTheNearestDoubleAsTheStandardReaderDoes) {
+    // Halfway cases and their neighbours, long mantissas, and the ends of the normal range.
+    const char* Hard[] = {
+        "9007199254740993",
+        "9007199254740992.5",
+        "9007199254740993.0000000000000000000000000000000000000001",
+        "0.1",
+        "0.30000000000000004",
+        "2.2250738585072014e-308",
+        "1.7976931348623157e308",
+        "1.7976931348623158e308",
+        "4.9406564584124654e-300",
+        "123456789012345678901234567890",
+        "3.14159265358979323846264338327950288",
+        "8.98846567431158e307",
+        "0.000000000000000000000000000000000000000000000000001234567",
+        "1e23",
+        "8.589973e9",
+    };
+    for (const char* Text : Hard) {
+        double Value = 0;
+        ASSERT_TRUE(ParseNumber(Text, Value)) << Text;
+        EXPECT_EQ(Value, Nearest(Text)) << Text;
+    }
+    // Random mantissas of 1 to 25 digits, from 1e-300 to 1e300.
+    std::mt19937_64 Random(2027);
+    for (int Case = 0; Case < 20000; ++Case) {
+        std::string Digits = std::to_string(Random() % 9 + 1);
+        const int Length = static_cast<int>(Random() % 25);
+        for (int I = 0; I < Length; ++I) Digits += static_cast<char>('0' + Random() % 10);
+        const std::size_t Point = Random() % (Digits.size() + 1);
+        const int Magnitude = static_cast<int>(Random() % 600) - 300;
+        const int Exponent = Magnitude - static_cast<int>(Point) + 1;
+        const std::string Text =
+            Digits.substr(0, Point) + "." + Digits.substr(Point) + "e" + std::to_string(Exponent);
+        double Value = 0;
+        ASSERT_TRUE(ParseNumber(Text, Value)) << Text;
+        ASSERT_EQ(Value, Nearest(Text)) << Text;
+    }
+}
+
+TEST(ParseNumber, ValuesBelowTheNormalRangeAreRefused) {
+    for (const char* Text : {"1e-310", "2.225073858507e-308", "4.9e-324"}) {
+        double Value = 42;
+        EXPECT_FALSE(ParseNumber(Text, Value)) << Text;
+        EXPECT_EQ(Value, 42) << Text;
     }
 }
 
