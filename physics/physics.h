@@ -129,7 +129,7 @@ PathState TautochroneMotion(double Release, double T);
 double TautochroneFallTime();
 // The time of descent from rest at Height above the lowest point of a circle of Radius to that
 // point, a quarter of the pendulum's period, exact through Carlson's R_F; needs Height < 2 Radius
-// (from the top it never leaves).
+// (from the top it never leaves); 0 for a circle of no radius.
 double CircleDescentTime(double Radius, double Height);
 // Huygens' circle beside the arch: radius 4 R, the arch's curvature at its lowest point L, so that
 // its small swings take the arch's time; Phi is the angle from L, positive towards larger x.

@@ -63,6 +63,7 @@ Jacobi JacobiElliptic(double U, double M) {
 
 // The pendulum's quarter period: sqrt(a / g) K(k) with k^2 = h / 2a, K(k) = R_F(0, 1 - k^2, 1).
 double CircleDescentTime(double Radius, double Height) {
+    if (!(Radius > 0)) return 0;
     const double M = Height / (2 * Radius);
     return std::sqrt(Radius / Gravity) * CarlsonRF(0, 1 - M, 1);
 }
