@@ -42,15 +42,21 @@ const char* const Labels[2][6] = {
 };
 
 // Huygens' circle is traced from the plot's left edge to the height of A on the side of larger x,
-// 60 degrees from L, where its highest ball is released; the plot grows to hold that point.
+// 60 degrees from L, where its highest ball is released; the plot grows to hold that point, at
+// (pi / 2 + sqrt 3) Y1, and with the circle shown the arch is no deeper than the plot's labels
+// can then show.
 constexpr double CircleTop = Pi / 3;
+constexpr double CircleReach = Pi / 2 + 1.7320508075688772;
+constexpr double DeepestCircleArch = 302.768;
+static_assert(CircleReach * DeepestCircleArch <= LargestLineValue &&
+              CircleReach * (DeepestCircleArch + 0.001) > LargestLineValue);
 
 // The table of the circle's times in the plot's lower right, empty while the circle is shown (the
 // arch and the circle stay above a third of the plot's depth): a header and a row a ball, their
 // heights, the arch's time and the circle's, on baselines TableRow apart.
 constexpr PanelBox TableBox{356, 448, Black};
-constexpr int TableLeft = 228, TableRight = 458, TableFirstBaseline = 370, TableRow = 14;
-constexpr int TableColumns[] = {236, 292, 372};
+constexpr int TableLeft = 229, TableRight = 458, TableFirstBaseline = 370, TableRow = 14;
+constexpr int TableColumns[] = {235, 299, 379};
 constexpr ValueLine HeightCell{0, 7, 3, Black}, TimeCell{0, 9, 6, Black};
 
 // The arch's ball waits at L once it arrives while the circle's balls are still on their way.
@@ -133,7 +139,7 @@ bool DrawTautochrone() {
     };
     if (Reads(X1Line, X1) != Reads(X1Line, ArchX1) && Reads(Y1Line, Y1) == Reads(Y1Line, ArchY1))
         Y1 = 2 * X1 / Pi;
-    Y1 = std::clamp(Y1, 0.0, DeepestArch);
+    Y1 = std::clamp(Y1, 0.0, HuygensShown ? DeepestCircleArch : DeepestArch);
     X1 = Pi * Y1 / 2;
     ArchX1 = X1;
     ArchY1 = Y1;
