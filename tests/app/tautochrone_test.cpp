@@ -137,10 +137,16 @@ TEST_P(TautochroneScreen, RAddsHuygensCircleWithItsTimes) {
     Picture("t r t r");
     EXPECT_TRUE(ArcShown);
     EXPECT_TRUE(HuygensShown);
-    ProgramOptions Huygens;
-    Huygens.Huygens = true; // --huygens
-    EXPECT_EQ(SessionPicture("", GetParam(), Huygens), Circle);
-    EXPECT_EQ(ShownMode, ScreenMode::TautochroneScreen);
+    // The option, and the page's bare parameter, open the tautochrone's screen with the circle.
+    for (const bool Page : {false, true}) {
+        ProgramOptions Huygens;
+        std::string Message;
+        ASSERT_EQ(ParseOptions({Page ? "--huygens=" : "--huygens"}, Page, Huygens, Message),
+                  OptionsRun)
+            << Message;
+        EXPECT_EQ(SessionPicture("", GetParam(), Huygens), Circle) << Page;
+        EXPECT_EQ(ShownMode, ScreenMode::TautochroneScreen);
+    }
 
     const auto Row = [](int I, int First, int Count, int Ink) {
         return CellText(ScaleY(370 + 14 * (I + 1)), First, Count, Ink);
