@@ -304,6 +304,14 @@ const OptionRow OptionRows[] = {
      [](const char* Name, const std::string& Text, ProgramOptions& Options, OptionError& Error) {
          return SwitchOn(Name, Text, Options.Tautochrone, Error);
      }},
+    {"--huygens", nullptr, nullptr,
+     "start on the tautochrone's screen with Huygens' circle of radius 4R\n"
+     "beside the arch, whose five balls arrive one after another (as the key R\n"
+     "there)",
+     Switch, true, false, false,
+     [](const char* Name, const std::string& Text, ProgramOptions& Options, OptionError& Error) {
+         return SwitchOn(Name, Text, Options.Huygens, Error);
+     }},
     {"--own-path", "--own", nullptr,
      "start on the screen for the class's own path, drawn by the pointer or\n"
      "the keys and raced against the brachistochrone (as the key D); the\n"
@@ -506,7 +514,8 @@ void ApplyOptions(const ProgramOptions& Options) {
     ChordShown = Options.Chord;
     ArcShown = Options.Arc;
     RollingShown = Options.Rolling;
-    ShownMode = Options.Tautochrone ? TautochroneScreen : PathsScreen;
+    HuygensShown = Options.Huygens;
+    ShownMode = Options.Tautochrone || Options.Huygens ? TautochroneScreen : PathsScreen;
     if (Options.OwnPath || !Options.Path.empty()) ShownMode = OwnPathScreen;
     StartPath = Options.Path;
     MarksShown = Options.Marks;

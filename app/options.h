@@ -19,6 +19,7 @@ struct ProgramOptions {
     int Slowdown = 1; // one of RaceSlowdowns
     bool Chord = false, Arc = false, Marks = false, Tautochrone = false, Rolling = false;
     bool OwnPath = false;             // the own path's screen at start-up
+    bool Huygens = false;             // the tautochrone's screen with Huygens' circle at start-up
     std::vector<PathPoint> Path;      // --path: its corners, drawn and raced at start-up
     double X1 = 3, Y1 = 3, V0 = 0;    // the problem drawn at start-up
     std::vector<std::string> Ignored; // the page's parameters that are no options, by name
@@ -52,5 +53,5 @@ OptionsOutcome ParseOptions(const std::vector<std::string>& Arguments, bool Page
                             ProgramOptions& Options, std::string& Message,
                             PageRefusal* Refusal = nullptr);
 // Sets what the program reads of Options at start-up: the speed factor, the language, the pace,
-// the chord, the marks, the body and the problem.
+// the chord, the marks, the body, the screen and the problem.
 void ApplyOptions(const ProgramOptions& Options);

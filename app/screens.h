@@ -50,7 +50,8 @@ extern const ModeRow OwnPathMode;
 // 2 the line shown in place of the curves when B = A.
 const char* GraphText(int Line);
 // UTF-8 texts of the tautochrone's screen, in ScreenLanguage: the two times' labels, the line that
-// says V0 plays no part, and what a screen reader hears after its Draw.
+// says V0 plays no part, the three headings of Huygens' circle's table (3 to 5), and what a screen
+// reader hears after its Draw.
 const char* TautochroneLabel(int Line);
 // The drawn path's corners as the page's address keeps them, "X,Y X,Y" to three decimals; empty
 // before one is drawn.

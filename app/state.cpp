@@ -22,6 +22,7 @@ struct AppState {
     std::vector<PathPoint> StartPath;
     double ArchX1 = std::numeric_limits<double>::quiet_NaN(), ArchY1 = ArchX1;
     std::vector<std::uint8_t> ClockUnder;
+    bool HuygensShown = false;
     GraphAxis GraphTime{0, 1, 1, 1, 0}, GraphSpeed{0, 1, 1, 1, 0};
     bool Dragging = false;
     double DragFromX1 = 0, DragFromY1 = 0;
@@ -57,6 +58,7 @@ std::vector<PathPoint>& StartPath = State.StartPath;
 double& ArchX1 = State.ArchX1;
 double& ArchY1 = State.ArchY1;
 std::vector<std::uint8_t>& ClockUnder = State.ClockUnder;
+bool& HuygensShown = State.HuygensShown;
 GraphAxis& GraphTime = State.GraphTime;
 GraphAxis& GraphSpeed = State.GraphSpeed;
 bool& Dragging = State.Dragging;

@@ -55,6 +55,10 @@ struct Problem {
 };
 // The paths' problem, kept while a mode that sets a problem of its own borrows the physics'.
 extern Problem& PathsProblem;
+// Huygens' circle of radius 4 R beside the tautochrone's arch, with its five balls (R on that
+// screen,
+// --huygens); it stays until R there hides it.
+extern bool& HuygensShown;
 // The tautochrone's B as its last Draw left it, at the arch's lowest point; NaN before its first.
 extern double& ArchX1;
 extern double& ArchY1;

@@ -12,6 +12,7 @@
 #include "ui/ui.h"
 
 #include <algorithm>
+#include <cmath>
 #include <iterator>
 #include <limits>
 #include <string>
@@ -35,10 +36,80 @@ constexpr double DeepestArch = 636.619;
 static_assert(Pi * DeepestArch / 2 <= LargestLineValue &&
               Pi * (DeepestArch + 0.001) / 2 > LargestLineValue);
 
-const char* const Labels[2][3] = {
-    {"падение с 2R:", "по таутохроне:", "V0 не учитывается"},
-    {"free fall 2R:", "tautochrone:", "V0 is not used"},
+const char* const Labels[2][6] = {
+    {"падение с 2R:", "по таутохроне:", "V0 не учитывается", "h, м", "арка", "круг"},
+    {"free fall 2R:", "tautochrone:", "V0 is not used", "h, m", "arch", "circle"},
 };
+
+// Huygens' circle is traced from the plot's left edge to the height of A on the side of larger x,
+// 60 degrees from L, where its highest ball is released; the plot grows to hold that point, at
+// (pi / 2 + sqrt 3) Y1, and with the circle shown the arch is no deeper than the plot's labels
+// can then show.
+constexpr double CircleTop = Pi / 3;
+constexpr double CircleReach = Pi / 2 + 1.7320508075688772;
+constexpr double DeepestCircleArch = 302.768;
+static_assert(CircleReach * DeepestCircleArch <= LargestLineValue &&
+              CircleReach * (DeepestCircleArch + 0.001) > LargestLineValue);
+
+// The table of the circle's times in the plot's lower right, empty while the circle is shown (the
+// arch and the circle stay above a third of the plot's depth): a header and a row a ball, their
+// heights, the arch's time and the circle's, on baselines TableRow apart.
+constexpr PanelBox TableBox{356, 448, Black};
+constexpr int TableLeft = 229, TableRight = 458, TableFirstBaseline = 370, TableRow = 14;
+constexpr int TableColumns[] = {235, 299, 379};
+constexpr ValueLine HeightCell{0, 7, 3, Black}, TimeCell{0, 9, 6, Black};
+
+// The arch's ball waits at L once it arrives while the circle's balls are still on their way.
+PathState HeldArchMotion(double Release, double T) {
+    return TautochroneMotion(Release, std::min(T, TautochroneTime()));
+}
+
+double CircleDuration() {
+    double Longest = 0;
+    for (const double Release : Releases) Longest = std::max(Longest, HuygensCircleTime(Release));
+    return Longest;
+}
+
+void ShowCircleTable() {
+    SetFillStyle(SolidFill, TableBox.Colour);
+    Bar(TableLeft, ScaleY(TableBox.Top), TableRight, ScaleY(TableBox.Bottom));
+    SetColor(ArcColour);
+    Rectangle(TableLeft, ScaleY(TableBox.Top), TableRight, ScaleY(TableBox.Bottom));
+    // Each heading ends over the last digit of its column.
+    const int HeaderColours[] = {LightGray, LightCyan, ArcColour};
+    const int Widths[] = {HeightCell.Width, TimeCell.Width, TimeCell.Width};
+    for (int C = 0; C < 3; ++C) {
+        const std::string Heading = Cp866(TautochroneLabel(3 + C));
+        SetPanelText(HeaderColours[C], BottomText);
+        OutTextXY(TableColumns[C] + 8 * Widths[C] - TextWidth(Heading), ScaleY(TableFirstBaseline),
+                  Heading);
+    }
+    for (std::size_t I = 0; I < std::size(Releases); ++I) {
+        const int Y = ScaleY(TableFirstBaseline + TableRow * static_cast<int>(I + 1));
+        const auto Cell = [Y](int Column, int Colour, const ValueLine& Format, double Value) {
+            SetPanelText(Colour, BottomText);
+            OutTextXY(TableColumns[Column], Y, FormatNumber(Value, Format.Width, Format.Decimals));
+        };
+        Cell(0, MarkColours[I], HeightCell, HuygensCircleHeight(Releases[I]));
+        Cell(1, LightCyan, TimeCell, TautochroneTime());
+        Cell(2, ArcColour, TimeCell, HuygensCircleTime(Releases[I]));
+    }
+}
+
+std::string CircleAnnouncement() {
+    if (ScreenLanguage == English)
+        return HuygensShown ? "Huygens' circle shown" : "Huygens' circle hidden";
+    return HuygensShown ? "круг Гюйгенса показан" : "круг Гюйгенса скрыт";
+}
+
+// R, which elsewhere shows Galileo's arc, adds Huygens' circle here and takes it away again.
+bool TakeTautochroneKey(Command Does, Command& Then) {
+    if (Does != ArcCommand) return false;
+    HuygensShown = !HuygensShown;
+    if (CanAnnounce()) Announce(CircleAnnouncement(), false);
+    Then = DrawCommand;
+    return true;
+}
 
 void EnterTautochrone() {
     PathsProblem = {X1, Y1, V0, PlotRange};
@@ -68,24 +139,36 @@ bool DrawTautochrone() {
     };
     if (Reads(X1Line, X1) != Reads(X1Line, ArchX1) && Reads(Y1Line, Y1) == Reads(Y1Line, ArchY1))
         Y1 = 2 * X1 / Pi;
-    Y1 = std::clamp(Y1, 0.0, DeepestArch);
+    Y1 = std::clamp(Y1, 0.0, HuygensShown ? DeepestCircleArch : DeepestArch);
     X1 = Pi * Y1 / 2;
     ArchX1 = X1;
     ArchY1 = Y1;
     SolveTautochrone();
+    if (HuygensShown) PlotRange = std::max(PlotRange, HuygensCircleX(CircleTop));
     DrawFrame();
     if (!(Y1 > 0)) return false;
+    if (HuygensShown) {
+        // From where the circle leaves the plot's left edge, x = 0.
+        const double First = -std::asin(Pi * TautochroneRadius / HuygensCircleRadius());
+        TraceCurve(First, CircleTop, HuygensCircleX, HuygensCircleY, ArcColour);
+    }
     // Beyond L no further than the plot's right edge.
     double Last = Beyond * Pi;
     if (TautochroneX(Last) > PlotRange)
         Last = FindRoot(PlotRange, Pi, Last, TautochroneX).value_or(Pi);
     TraceCurve(0, Last, TautochroneX, TautochroneY, LightCyan);
-    RaceBall Balls[std::size(Releases)];
-    for (std::size_t I = 0; I < std::size(Releases); ++I)
-        Balls[I] = {TautochroneMotion, Releases[I], Images[I], MarkColours[I]};
-    const int Count = static_cast<int>(std::size(Balls));
-    const bool Raced = DescentRace(Balls, Count, TautochroneTime());
-    if (MarksShown) DrawTimeMarks(Balls, Count, TautochroneTime());
+    // The circle's balls, in the colours of the arch's from the same heights, race after them.
+    constexpr std::size_t Five = std::size(Releases);
+    RaceBall Balls[2 * Five];
+    for (std::size_t I = 0; I < Five; ++I) {
+        Balls[I] = {HuygensShown ? HeldArchMotion : TautochroneMotion, Releases[I], Images[I],
+                    MarkColours[I]};
+        Balls[Five + I] = {HuygensCircleMotion, Releases[I], Images[I], MarkColours[I]};
+    }
+    const int Count = static_cast<int>(HuygensShown ? 2 * Five : Five);
+    const double Duration = HuygensShown ? CircleDuration() : TautochroneTime();
+    const bool Raced = DescentRace(Balls, Count, Duration);
+    if (MarksShown) DrawTimeMarks(Balls, Count, Duration);
     return Raced;
 }
 
@@ -99,6 +182,7 @@ void ShowTautochroneReadouts() {
     ClearBand(SpareTimeBand);
     SetPanelText(LightCyan, BottomText);
     OutTextXY(PanelLeft + 2, ScaleY(SpareTimeBaseline), Cp866(TautochroneLabel(2)));
+    if (HuygensShown && Y1 > 0) ShowCircleTable();
 }
 
 } // namespace
@@ -113,7 +197,7 @@ const ModeRow TautochroneMode = {TautochroneScreen,
                                  LeaveTautochrone,
                                  true,
                                  {ChordCommand, ArcCommand, GraphCommand},
-                                 nullptr,
+                                 TakeTautochroneKey,
                                  nullptr,
                                  {"таутохрона", "the tautochrone"}};
 
@@ -125,11 +209,24 @@ std::string TautochroneAnnouncement() {
     const std::string Depth = SpokenNumber(ShownValue(Y1Line, Y1)),
                       Time = SpokenNumber(ShownValue(CycloidTimeLine, TautochroneTime())),
                       Fall = SpokenNumber(ShownValue(BrokenTimeLine, TautochroneFallTime()));
+    std::string Circle;
+    if (HuygensShown && Y1 > 0) {
+        for (const double Release : Releases)
+            Circle += (Circle.empty() ? "" : ", ") +
+                      SpokenNumber(ShownValue(TimeCell, HuygensCircleTime(Release)));
+        Circle = ScreenLanguage == English
+                     ? "; on Huygens' circle from the same heights they arrive one after another, "
+                       "the highest last: " +
+                           Circle + " seconds"
+                     : "; по кругу Гюйгенса шарики с тех же высот приходят один за другим, самый "
+                       "высокий последним: " +
+                           Circle + " секунды";
+    }
     if (ScreenLanguage == English)
         return "Tautochrone: five balls released at rest on an arch " + Depth +
                " metres deep all reach its lowest point after " + Time + " seconds; free fall " +
-               Fall + " seconds";
+               Fall + " seconds" + Circle;
     return "Таутохрона: пять шариков отпущены без скорости на арке глубиной " + Depth +
            " метра; все приходят в нижнюю точку через " + Time + " секунды; свободное падение " +
-           Fall + " секунды";
+           Fall + " секунды" + Circle;
 }

@@ -147,6 +147,14 @@ const KeyHelp KeyHelps[] = {
       "Huygens' tautochrone: five balls released at rest from different points of one arch of a "
       "cycloid reach its lowest point together; T again gives back the paths"},
      Everywhere},
+    {{"R на экране таутохроны", "R on the tautochrone's screen"},
+     {"добавить круг Гюйгенса радиуса 4R через нижнюю точку арки и пять его шариков с тех же "
+      "высот, которые приходят один за другим, самый высокий последним, с их временем рядом со "
+      "временем арки; снова R убирает круг",
+      "add Huygens' circle of radius 4R through the arch's lowest point and its five balls from "
+      "the same heights, which arrive one after another, the highest last, with their times "
+      "beside the arch's; R again takes the circle away"},
+     Everywhere},
     {{"D", "D"},
      {"свой путь: нарисовать путь из A в B указателем (нажать на график, вести, отпустить) или "
       "клавишами и пустить его наперегонки с брахистохроной; снова D возвращает пути",

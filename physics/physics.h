@@ -127,6 +127,21 @@ double TautochroneY(double Theta);
 PathState TautochroneMotion(double Release, double T);
 // The free fall from rest through the arch's depth 2 R, to compare.
 double TautochroneFallTime();
+// The time of descent from rest at Height above the lowest point of a circle of Radius to that
+// point, a quarter of the pendulum's period, exact through Carlson's R_F; needs Height < 2 Radius
+// (from the top it never leaves); 0 for a circle of no radius.
+double CircleDescentTime(double Radius, double Height);
+// Huygens' circle beside the arch: radius 4 R, the arch's curvature at its lowest point L, so that
+// its small swings take the arch's time; Phi is the angle from L, positive towards larger x.
+double HuygensCircleRadius();
+double HuygensCircleX(double Phi);
+double HuygensCircleY(double Phi);
+// A ball on it released at rest, on the side of larger x, from the height above L of the arch's
+// ball of the same Release (2 R Release^2): that height, its time to L, and its motion, held at L
+// after it arrives.
+double HuygensCircleHeight(double Release);
+double HuygensCircleTime(double Release);
+PathState HuygensCircleMotion(double Release, double T);
 
 // A path drawn from A to B: straight segments through its corners, the body keeping its energy,
 // so that its speed at depth y is sqrt(V0^2 + 2 g y) and each segment, of constant acceleration,

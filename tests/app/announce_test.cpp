@@ -184,6 +184,31 @@ TEST(Announcements, TellWhichBodyRaces) {
     ResetPhysics();
 }
 
+// R on the tautochrone's screen says Huygens' circle is shown or hidden, and the Draws with it read
+// its five times after the arch's, as the table shows them.
+TEST(Announcements, TellHuygensCircleAndItsTimes) {
+    const std::vector<Heard> English = AnnouncedBy("t r r", ::English);
+    ASSERT_EQ(English.size(), 6u);
+    EXPECT_EQ(English[2].Text, "Huygens' circle shown");
+    const std::string Times = "; on Huygens' circle from the same heights they arrive one after "
+                              "another, the highest last: 1.318361, 1.282581, 1.257594, 1.241029, "
+                              "1.231548 seconds";
+    const std::string& Drawn = English[3].Text;
+    EXPECT_TRUE(Drawn.size() > Times.size() &&
+                Drawn.compare(Drawn.size() - Times.size(), Times.size(), Times) == 0)
+        << Drawn;
+    EXPECT_EQ(English[4].Text, "Huygens' circle hidden");
+    EXPECT_EQ(English[5].Text.find("circle"), std::string::npos) << English[5].Text;
+    ResetApp();
+    const std::vector<Heard> Russian = AnnouncedBy("t к");
+    ASSERT_EQ(Russian.size(), 4u);
+    EXPECT_EQ(Russian[2].Text, "круг Гюйгенса показан");
+    EXPECT_NE(Russian[3].Text.find("самый высокий последним: 1,318361, 1,282581"),
+              std::string::npos)
+        << Russian[3].Text;
+    ResetApp();
+}
+
 // The pace, a path or the marks shown or hidden, a line opened, its text after each digit and a
 // refused text are said in the screen's language; only the digits' texts may be held back.
 TEST(Announcements, TellCommandsAndTyping) {

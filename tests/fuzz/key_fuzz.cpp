@@ -79,6 +79,11 @@ void CheckDrawn() {
         // B at the arch's lowest point, which the X1 line can show.
         if (!(X1 == Pi * Y1 / 2 && X1 <= 999.999 && TautochroneRadius == Y1 / 2))
             Fail("a Draw of the tautochrone left B off the arch's lowest point");
+        // Huygens' circle's highest ball within the plot, and its times finite.
+        if (HuygensShown && Y1 > 0 &&
+            !(HuygensCircleX(Pi / 3) <= PlotRange * (1 + 1e-12) &&
+              std::isfinite(HuygensCircleTime(1))))
+            Fail("a Draw of Huygens' circle left it beyond the plot or untimed");
         return;
     }
     if (!Finite({CycloidTime, BrokenTime, ChordTime}) || CycloidTime < 0 || BrokenTime < 0 ||

@@ -242,14 +242,18 @@ TEST(Gravity, ScalesEveryTimeBySquareRootOfItsRatio) {
         SolveProblemAt(P[0], P[1], P[2]);
         SolveTautochrone();
         const double Shape[] = {ThetaStart, ThetaEnd, CycloidRadius, BreakDepth, ArcRadius};
-        const double Times[] = {CycloidTime, BrokenTime, ChordTime, ArcTime, TautochroneTime()};
+        const double Times[] = {CycloidTime, BrokenTime,        ChordTime,
+                                ArcTime,     TautochroneTime(), HuygensCircleTime(1)};
         Gravity = Rolling;
         SolveProblemAt(P[0], P[1], P[2] * std::sqrt(Rolling / Earth));
         SolveTautochrone();
         const double NewShape[] = {ThetaStart, ThetaEnd, CycloidRadius, BreakDepth, ArcRadius};
-        const double NewTimes[] = {CycloidTime, BrokenTime, ChordTime, ArcTime, TautochroneTime()};
-        for (int I = 0; I < 5; ++I) {
-            EXPECT_NEAR(NewShape[I], Shape[I], 1e-9 * (1 + Shape[I])) << I;
+        const double NewTimes[] = {CycloidTime, BrokenTime,        ChordTime,
+                                   ArcTime,     TautochroneTime(), HuygensCircleTime(1)};
+        for (int I = 0; I < 6; ++I) {
+            if (I < 5) {
+                EXPECT_NEAR(NewShape[I], Shape[I], 1e-9 * (1 + Shape[I])) << I;
+            }
             EXPECT_NEAR(NewTimes[I], Times[I] * std::sqrt(Earth / Rolling), 1e-9 * (1 + Times[I]))
                 << I;
         }

@@ -269,6 +269,7 @@ export const Pictures = [
   { Keys: "Up*3 Left 8 Right*2 Enter Down 6", Height: 480 },
   { Keys: "Tab 0 1 2 Tab Tab 0 0 2 Enter Down*4", Height: 350 },
   { Keys: "Down*12 2 Enter Tab 7 Right 5 Tab 0 4 Enter", Height: 480 },
+  { Keys: "t r 2*3 Enter", Height: 350 },
 ];
 
 // The page's notice once it shows one, with whether the canvas and the loading notice are shown

@@ -123,6 +123,26 @@ test("rolling=1 in the address starts with the rolling ball, and the B key acts 
     await Close(Opened);
   });
 
+test("huygens=1 in the address starts on the tautochrone with Huygens' circle, and R there acts by " +
+  "its place", async () => {
+  const Started = await Web.Open({ huygens: 1, "screen-height": 350, "speed-factor": SpeedFactor });
+  await WaitForState(Started.Page, "waiting");
+  assert.equal(await CanvasMismatch(Started.Page, NativePicture("", 350, ["--huygens"])), "");
+  await Close(Started);
+
+  const Opened = await Web.Open({ "speed-factor": SpeedFactor });
+  const { Page } = Opened;
+  await WaitForState(Page, "waiting");
+  // T and R in a Russian layout, R with Shift, then Dvorak's R key, which types "p".
+  const Presses = [{ key: "е", code: "KeyT" }, { key: "к", code: "KeyR" },
+    { key: "К", code: "KeyR", shiftKey: true }, { key: "p", code: "KeyR" }];
+  await Page.evaluate((All) => All.forEach((Press) => document.getElementById("screen")
+    .dispatchEvent(new KeyboardEvent("keydown", { ...Press, bubbles: true }))), Presses);
+  await WaitForState(Page, "waiting");
+  assert.equal(await CanvasMismatch(Page, NativePicture("t r r r", 480)), "");
+  await Close(Opened);
+});
+
 test("the address's keys are a script: an Esc in them ends the program where it stands",
   async () => {
     const Keys = "6*6 Enter Esc";
