@@ -160,7 +160,8 @@ void RunCommand(Command Does) {
         RunCommand(DrawCommand);
         break;
     case LayersCommand: {
-        const int* Next = std::upper_bound(std::begin(LayerCounts), std::end(LayerCounts), LayerCount);
+        const int* Next =
+            std::upper_bound(std::begin(LayerCounts), std::end(LayerCounts), LayerCount);
         LayerCount = Next == std::end(LayerCounts) ? 0 : *Next;
         ClearBand(SpareTimeBand);
         if (CanAnnounce()) Announce(LayersAnnouncement(), false);

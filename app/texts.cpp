@@ -424,8 +424,12 @@ std::string RayLabel(bool Spoken) {
 
 std::string NoLayersText() {
     const bool En = ScreenLanguage == English;
-    if (Y1 == 0) return En ? "Layers: B is level with A, so there are none" : "Слои: B на уровне A, слоёв нет";
-    if (X1 == 0) return En ? "Layers: B is straight below A, no bend to show" : "Слои: B прямо под A, луч не преломляется";
+    if (Y1 == 0)
+        return En ? "Layers: B is level with A, so there are none"
+                  : "Слои: B на уровне A, слоёв нет";
+    if (X1 == 0)
+        return En ? "Layers: B is straight below A, no bend to show"
+                  : "Слои: B прямо под A, луч не преломляется";
     const std::string Limit = std::to_string(RayLayerLimit);
     return En ? "Layers: the ray would turn below " + Limit + " layers"
               : "Слои: луч ушёл бы глубже " + Limit + " слоёв";

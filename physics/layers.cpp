@@ -16,46 +16,62 @@ double LayerSpeed(int Layer, double Thickness) {
 
 namespace {
 
-// The ray of Snell's constant Snell through layers 0 .. Depth - 1 and, below B (from layer Layers
-// on), back up again: how far across it comes to B's level, and its time; infinite where it runs
-// level in a layer or cannot enter one.
+// A ray turned at the floor of layer Depth - 1 (Depth = Layers: one that meets B on its way down)
+// is held by its gap below grazing there, Gap = 1 - c v(Depth - 1) for Snell's constant c, whose
+// digits then stand where the ray's reach changes fastest.
+struct RayWay {
+    const std::vector<double>& Speeds;
+    int Layers, Depth;
+    double Thickness;
+
+    double Deepest() const { return Speeds[static_cast<std::size_t>(Depth - 1)]; }
+    // sin a_k and cos a_k in layer K, the cosine from 1 - sin formed without cancelling.
+    void Angle(int K, double Gap, double& Sin, double& Cos) const {
+        const double Ratio = Speeds[static_cast<std::size_t>(K)] / Deepest();
+        Sin = (1 - Gap) * Ratio;
+        const double Below = (1 - Ratio) + Gap * Ratio;
+        Cos = std::sqrt(Below * (1 + Sin));
+    }
+};
+
+// How far across the ray comes to B's level, down through layers 0 .. Depth - 1 and, below B (from
+// layer Layers on), back up again; and its time.
 struct RaySpan {
     double X, T;
 };
 
-RaySpan Span(const std::vector<double>& Speeds, int Layers, int Depth, double Thickness,
-             double Snell) {
+RaySpan Span(const RayWay& Way, double Gap) {
     RaySpan Sum{0, 0};
-    for (int K = 0; K < Depth; ++K) {
-        const double Speed = Speeds[static_cast<std::size_t>(K)];
-        const double Sin = Snell * Speed;
-        if (Sin >= 1) return {std::numeric_limits<double>::infinity(), Sum.T};
-        const double Cos = std::sqrt((1 - Sin) * (1 + Sin));
-        const double Crossings = K < Layers ? 1 : 2;
-        Sum.X += Crossings * Thickness * Sin / Cos;
-        Sum.T += Crossings * Thickness / (Speed * Cos);
+    for (int K = 0; K < Way.Depth; ++K) {
+        double Sin = 0, Cos = 0;
+        Way.Angle(K, Gap, Sin, Cos);
+        const double Crossings = K < Way.Layers ? 1 : 2;
+        Sum.X += Crossings * Way.Thickness * Sin / Cos;
+        Sum.T += Crossings * Way.Thickness / (Way.Speeds[static_cast<std::size_t>(K)] * Cos);
     }
     return Sum;
 }
 
 struct RaySolution {
-    double Snell, T;
+    double Gap, T;
 };
 
-// The ray that turns at the floor of layer Depth - 1 (Depth = Layers: the one that meets B on its
-// way down), by bisection on Snell's constant; none when even the shallowest ray that is turned
-// there by total reflection goes past B.
-std::optional<RaySolution> SolveDepth(const std::vector<double>& Speeds, int Layers, int Depth,
-                                      double Thickness) {
-    double Lo = Depth == Layers ? 0 : 1 / Speeds[static_cast<std::size_t>(Depth)];
-    double Hi = 1 / Speeds[static_cast<std::size_t>(Depth - 1)];
-    if (Depth > Layers && Span(Speeds, Layers, Depth, Thickness, Lo).X > X1) return std::nullopt;
+// The ray of one depth by bisection on its gap: from 1 (c = 0) for one that meets B on its way
+// down, from the total reflection's bound c v(Depth) = 1 for one turned; none when even the
+// shallowest ray turned there goes past B. The ray's reach falls as the gap grows.
+std::optional<RaySolution> SolveDepth(const RayWay& Way) {
+    double Lo = 0;
+    double Hi = Way.Depth == Way.Layers
+                    ? 1
+                    : 1 - Way.Deepest() / Way.Speeds[static_cast<std::size_t>(Way.Depth)];
+    if (Way.Depth > Way.Layers && Span(Way, Hi).X > X1) return std::nullopt;
+    const double Tolerance = RayMissTolerance * std::min(1.0, X1);
     for (;;) {
         const double Mid = Lo + (Hi - Lo) / 2;
-        const RaySpan At = Span(Speeds, Layers, Depth, Thickness, Mid);
-        if (std::abs(At.X - X1) <= RayMissTolerance || Mid <= Lo || Mid >= Hi)
+        const RaySpan At = Span(Way, Mid);
+        if (std::abs(At.X - X1) <= Tolerance || Mid <= Lo || Mid >= Hi)
             return RaySolution{Mid, At.T};
-        (At.X < X1 ? Lo : Hi) = Mid;
+        (At.X > X1 ? Lo : Hi) = Mid;
     }
 }
 
@@ -81,7 +97,7 @@ void SolveRay(int Layers) {
     std::vector<double> Speeds(RayLayerLimit + 1);
     for (int K = 0; K <= RayLayerLimit; ++K)
         Speeds[static_cast<std::size_t>(K)] = LayerSpeed(K, Thickness);
-    const auto Solve = [&](int Depth) { return SolveDepth(Speeds, Layers, Depth, Thickness); };
+    const auto Solve = [&](int Depth) { return SolveDepth({Speeds, Layers, Depth, Thickness}); };
     std::optional<RaySolution> Best = Solve(Guess);
     while (!Best && Guess > Layers) Best = Solve(--Guess);
     if (!Best) return;
@@ -96,15 +112,17 @@ void SolveRay(int Layers) {
         }
         if (Moved) break;
     }
+    const RayWay Way{Speeds, Layers, Guess, Thickness};
     RayFound = true;
     RayDepth = Guess;
-    RaySnell = Best->Snell;
+    RaySnell = (1 - Best->Gap) / Way.Deepest();
     RayTime = Best->T;
     double X = 0;
     RayPoints.push_back({0, 0});
     const auto Cross = [&](int K, double Depth) {
-        const double Sin = RaySnell * Speeds[static_cast<std::size_t>(K)];
-        X += Thickness * Sin / std::sqrt((1 - Sin) * (1 + Sin));
+        double Sin = 0, Cos = 0;
+        Way.Angle(K, Best->Gap, Sin, Cos);
+        X += Thickness * Sin / Cos;
         RayPoints.push_back({X, Depth});
     };
     for (int K = 0; K < RayDepth; ++K) Cross(K, (K + 1) * Thickness);

@@ -108,14 +108,17 @@ TEST(Announcements, TellTheLayersAndTheRay) {
         Language Lang;
         std::vector<std::string> Said;
     } Cases[] = {
-        {"o", Russian,
+        {"o",
+         Russian,
          {"слои стекла: N = 4",
           "по брахистохроне 1,0096045 секунды, луч, N = 4 1,0151287 секунды, не дальше 0,"}},
-        {"o o o", English,
+        {"o o o",
+         English,
          {"layers of glass: N = 16",
           "brachistochrone 1.0096045 seconds, ray, N = 16 1.0102190 seconds, at most 0.0"}},
         {"o o o o o o", English, {"layers hidden", "brachistochrone 1.0096045 seconds"}},
-        {"o Tab 0 0 0 Enter", English,
+        {"o Tab 0 0 0 Enter",
+         English,
          {"brachistochrone 0.7820618 seconds. Layers: B is straight below A, no bend to show"}},
     };
     for (const auto& C : Cases) {
