@@ -3,6 +3,7 @@
 #include "screen/screen.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -20,8 +21,8 @@ void ShadeLayers(int Count, double Thickness, int Colour) {
         const int Top = std::max(ScaleY(ToScreen(K * Thickness)) + 1, Plot.Top + 1);
         const int Bottom = std::min(ScaleY(ToScreen((K + 1) * Thickness)), Plot.Bottom - 1);
         if (Top > Plot.Bottom) break;
-        const int Density =
-            std::max(1, static_cast<int>(DensestShade * LayerSpeed(K, Thickness) / Fastest + 0.5));
+        const int Density = std::max(
+            1, static_cast<int>(std::lround(DensestShade * LayerSpeed(K, Thickness) / Fastest)));
         for (int Y = Top; Y <= Bottom; ++Y)
             for (int X = Plot.Left + 1; X < Plot.Right; ++X)
                 if (Dither[Y % 4][X % 4] < Density && GetPixel(X, Y) == Black)

@@ -24,6 +24,7 @@ double LeastTimeOverCrossings(int Layers, int Depth) {
     const double D = Y1 / Layers;
     const auto Boundary = [D](int K) { return std::sqrt(V0 * V0 + 2 * 9.81 * K * D); };
     std::vector<double> V;
+    V.reserve(static_cast<std::size_t>(2 * Depth - Layers));
     for (int K = 0; K < Depth; ++K) V.push_back((Boundary(K) + Boundary(K + 1)) / 2);
     for (int K = Depth - 1; K >= Layers; --K) V.push_back(V[static_cast<std::size_t>(K)]);
     const std::size_t S = V.size();
@@ -56,9 +57,10 @@ double LeastTimeOverCrossings(int Layers, int Depth) {
         }
         for (std::size_t J = S - 1; J >= 1; --J)
             Step[J] = (Rhs[J] + F2[J] * (J + 1 < S ? Step[J + 1] : 0)) / Diag[J];
-        double Scale = 1;
+        // Halved until it does not lengthen the time, at most 40 times.
         std::vector<double> Next(X);
-        for (; Scale > 1e-12; Scale /= 2) {
+        double Scale = 1;
+        for (int Halving = 0; Halving < 40; ++Halving, Scale /= 2) {
             for (std::size_t J = 1; J < S; ++J) Next[J] = X[J] + Scale * Step[J];
             if (Time(Next) <= T) break;
         }
