@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <iterator>
 #include <string>
 
 namespace {
@@ -158,6 +159,15 @@ void RunCommand(Command Does) {
         if (CanAnnounce()) Announce(BodyAnnouncement(), false);
         RunCommand(DrawCommand);
         break;
+    case LayersCommand: {
+        const int* Next =
+            std::upper_bound(std::begin(LayerCounts), std::end(LayerCounts), LayerCount);
+        LayerCount = Next == std::end(LayerCounts) ? 0 : *Next;
+        ClearBand(SpareTimeBand);
+        if (CanAnnounce()) Announce(LayersAnnouncement(), false);
+        RunCommand(DrawCommand);
+        break;
+    }
     case SaveCommand:
         KeepPicture();
         break;

@@ -84,8 +84,11 @@ void ShowPathTime(const PathRow& Row) {
         ShowTime(*Row.TimeLine, *Row.Time);
         return;
     }
-    ShowLabelledTime(*Row.LabelBand, *Row.TimeLine, Row.Colour, Cp866(Row.Label[ScreenLanguage]),
-                     *Row.Time, Never ? Cp866(NeverText(ScreenLanguage)) : std::string());
+    const bool Lowered = Row.TimeLine->Baseline == SpareTimeBaseline && RayTimeShown();
+    ShowLabelledTime(Lowered ? LowSpareBand : *Row.LabelBand,
+                     Lowered ? LowSpareTimeLine : *Row.TimeLine, Row.Colour,
+                     Cp866(Row.Label[ScreenLanguage]), *Row.Time,
+                     Never ? Cp866(NeverText(ScreenLanguage)) : std::string());
 }
 
 void ShowPathsReadouts() {
@@ -93,6 +96,9 @@ void ShowPathsReadouts() {
     ShowSpeed();
     for (int I = 0; I < PathCount; ++I)
         if (PathShown(Paths[I])) ShowPathTime(Paths[I]);
+    if (RayTimeShown())
+        ShowLabelledTime(RayBand, RayTimeLine, RayColour, Cp866(RayLabel(false)), RayTime,
+                         RayFound ? std::string() : "--");
 }
 
 bool RaceShownPaths(RaceProjection View) {

@@ -232,6 +232,16 @@ bool ReadPath(const char* Name, const std::string& Text, ProgramOptions& Options
     return true;
 }
 
+bool ReadLayers(const char* Name, const std::string& Text, ProgramOptions& Options,
+                OptionError& Error) {
+    for (const int Count : LayerCounts)
+        if (Text == std::to_string(Count)) {
+            Options.Layers = Count;
+            return true;
+        }
+    return RefuseValue(Error, Name, Text, "4, 8, 16, 32 or 64", "нужно 4, 8, 16, 32 или 64");
+}
+
 constexpr const char* ScreenshotOption = "--screenshot";
 
 // In the order their values are checked, which decides the message when several are bad; the
@@ -330,6 +340,11 @@ const OptionRow OptionRows[] = {
      [](const char* Name, const std::string& Text, ProgramOptions& Options, OptionError& Error) {
          return SwitchOn(Name, Text, Options.Marks, Error);
      }},
+    {"--layers", nullptr, "N",
+     "start with Bernoulli's light: N layers of glass, N = 4, 8, 16, 32 or\n"
+     "64, and the ray through them that bends toward the cycloid (as the\n"
+     "key O); the page: layers=N",
+     Valued, true, false, false, ReadLayers},
     {"--help", "-h", nullptr, "show this help and exit", HelpAction, false, false, false, nullptr},
     {"--version", nullptr, nullptr, "show the version and exit", VersionAction, false, false, false,
      nullptr},
@@ -519,4 +534,5 @@ void ApplyOptions(const ProgramOptions& Options) {
     if (Options.OwnPath || !Options.Path.empty()) ShownMode = OwnPathScreen;
     StartPath = Options.Path;
     MarksShown = Options.Marks;
+    LayerCount = Options.Layers;
 }

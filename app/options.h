@@ -24,6 +24,7 @@ struct ProgramOptions {
     double X1 = 3, Y1 = 3, V0 = 0;    // the problem drawn at start-up
     std::vector<std::string> Ignored; // the page's parameters that are no options, by name
     bool FromPage = false;            // read from the page's address
+    int Layers = 0;                   // Bernoulli's layers shown at start-up, 0 for none
 };
 
 // What the page says of a refused parameter: Text in Lang, the page's language, and Name, the

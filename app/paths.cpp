@@ -134,6 +134,12 @@ bool PaceStripShared() {
     return false;
 }
 
+bool RayTimeShown() {
+    const ScreenMode Under =
+        ShownMode == SpeedGraphScreen ? EnteredFrom[SpeedGraphScreen] : ShownMode;
+    return LayerCount > 0 && Under == PathsScreen;
+}
+
 const PathRow* ToggledPath(Command Does) {
     for (const PathRow& Row : Paths)
         if (Does != NoCommand && Row.Toggle == Does) return &Row;

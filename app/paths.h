@@ -35,5 +35,8 @@ int ShownByTimeLine(const PathRow* (&Rows)[MaxPaths]);
 // Whether a shown row's time, or the drawn path's comparison with the cycloid, stands in the free
 // strip under the times panel, which the pace label then shares, in ChordPaceBand under it.
 bool PaceStripShared();
+// Whether the layers' ray has its time in the gap under the coordinates: with the layers on, on
+// the paths' screen and on the speed graph entered from it; the arc's time then stands under it.
+bool RayTimeShown();
 // The row that Does shows and hides, or null.
 const PathRow* ToggledPath(Command Does);

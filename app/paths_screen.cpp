@@ -7,14 +7,33 @@
 #include "physics/physics.h"
 #include "screen/screen.h"
 
+#include <string>
+
 namespace {
+
+// Where the layers cannot show a ray, a line in the ray's colour says why, on a black strip of its
+// own across the grid at the foot of the plot.
+void ShowNoLayers() {
+    const std::string Text = Cp866(NoLayersText());
+    const int X = ToScreen(0) + 6, Y = ScaleY(452);
+    SetTextStyle(0, HorizDir, 1);
+    SetFillStyle(SolidFill, Black);
+    Bar(X - 2, Y - 8, X + TextWidth(Text) + 1, Y + 1);
+    SetTextJustify(LeftText, BottomText);
+    SetColor(RayColour);
+    OutTextXY(X, Y, Text);
+}
 
 bool DrawPaths() {
     // The corner search spans the plot that DrawFrame grows to hold B: its result moves with its
     // bound, within MinimumTolerance, and so would the broken line's pixels.
     ClampProblem();
     SolveProblem(PlotRange);
+    SolveRay(LayerCount);
     DrawFrame();
+    // The layers the ray goes through, under every path; the ray over them all.
+    if (RayFound) ShadeLayers(RayDepth, Y1 / LayerCount, LayerColour);
+    if (LayerCount > 0 && !RayFound) ShowNoLayers();
     for (int I = 0; I < PathCount; ++I)
         if (Paths[I].Under && PathShown(Paths[I])) Paths[I].Trace(Paths[I].Colour);
     if (X1 == 0) {
@@ -25,6 +44,7 @@ bool DrawPaths() {
     }
     for (int I = 0; I < PathCount; ++I)
         if (!Paths[I].Under && PathShown(Paths[I])) Paths[I].Trace(Paths[I].Colour);
+    if (RayFound) TraceRay(RayPoints, RayColour);
     return RaceShownPaths();
 }
 

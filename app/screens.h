@@ -24,7 +24,7 @@ struct ModeRow {
     // Whether the marker stands on B and follows it when B moves.
     bool MarksB;
     // The commands that do nothing while it is shown, up to the first NoCommand.
-    Command Refuses[4];
+    Command Refuses[6];
     // A key's command or a pointer event the mode does in its own way, null for none: true when
     // it took it, Then the command to run after it.
     bool (*TakeKey)(Command Does, Command& Then);

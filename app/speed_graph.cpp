@@ -54,6 +54,7 @@ namespace {
 bool DrawSpeedGraph() {
     ClampProblem();
     SolveProblem(PlotRange);
+    SolveRay(RayTimeShown() ? LayerCount : 0);
     // The plot's range still holds B, for the plot to come back to; the graph scales to it.
     GrowPlotRange();
     const double AtB = std::sqrt(V0 * V0 + 2 * Gravity * Y1);
@@ -112,16 +113,9 @@ bool DrawSpeedGraph() {
 
 } // namespace
 
-// No marker on the graph; the plot puts it on B again.
-const ModeRow SpeedGraphMode = {SpeedGraphScreen,
-                                GraphCommand,
-                                DrawSpeedGraph,
-                                ShowPathsReadouts,
-                                DrawAnnouncement,
-                                nullptr,
-                                nullptr,
-                                false,
-                                {},
-                                nullptr,
-                                nullptr,
-                                {"график скорости", "the speed graph"}};
+// No marker on the graph, and no layers (their ray's time stands); the plot puts the marker on B
+// again.
+const ModeRow SpeedGraphMode = {
+    SpeedGraphScreen, GraphCommand, DrawSpeedGraph, ShowPathsReadouts,
+    DrawAnnouncement, nullptr,      nullptr,        false,
+    {LayersCommand},  nullptr,      nullptr,        {"график скорости", "the speed graph"}};

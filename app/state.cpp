@@ -26,6 +26,7 @@ struct AppState {
     GraphAxis GraphTime{0, 1, 1, 1, 0}, GraphSpeed{0, 1, 1, 1, 0};
     bool Dragging = false;
     double DragFromX1 = 0, DragFromY1 = 0;
+    int LayerCount = 0;
 };
 
 AppState State;
@@ -64,6 +65,7 @@ GraphAxis& GraphSpeed = State.GraphSpeed;
 bool& Dragging = State.Dragging;
 double& DragFromX1 = State.DragFromX1;
 double& DragFromY1 = State.DragFromY1;
+int& LayerCount = State.LayerCount;
 
 void ResetApp() {
     State = AppState{};

@@ -37,6 +37,11 @@ extern bool& RollingShown;
 // After each race, marks where each ball was at every tenth of the cycloid's time (M, --marks).
 extern bool& MarksShown;
 
+// Bernoulli's layers of glass and the light's ray through them on the paths' screen: their number,
+// one of LayerCounts, or 0 when they are not shown (O, --layers).
+extern int& LayerCount;
+inline constexpr int LayerCounts[] = {4, 8, 16, 32, 64};
+
 // What the screen shows in place of the paths, one row each of the table of modes (screens.h).
 enum ScreenMode : int {
     PathsScreen,       // the plot with the paths from A to B

@@ -187,7 +187,7 @@ void ShowTautochroneReadouts() {
 
 } // namespace
 
-// The screen shows no path but its arch, and no graph.
+// The screen shows no path but its arch, no graph and no layers.
 const ModeRow TautochroneMode = {TautochroneScreen,
                                  TautochroneCommand,
                                  DrawTautochrone,
@@ -196,7 +196,7 @@ const ModeRow TautochroneMode = {TautochroneScreen,
                                  EnterTautochrone,
                                  LeaveTautochrone,
                                  true,
-                                 {ChordCommand, ArcCommand, GraphCommand},
+                                 {ChordCommand, ArcCommand, GraphCommand, LayersCommand},
                                  TakeTautochroneKey,
                                  nullptr,
                                  {"таутохрона", "the tautochrone"}};

@@ -6,6 +6,7 @@
 
 #include "anim/anim.h"
 #include "physics/physics.h"
+#include "physics/tolerances.h"
 #include "screen/screen.h"
 #include "ui/layout.h"
 #include "ui/ui.h"
@@ -196,6 +197,14 @@ const KeyHelp KeyHelps[] = {
       "save the window's picture as a PNG in the pictures folder"},
      InWindow},
     {{"P", "P"}, {"скачать изображение в файле PNG", "download the picture as a PNG file"}, InPage},
+    {{"O", "O"},
+     {"слои Бернулли: 4, 8, 16, 32, 64 слоя стекла от A вниз, тем светлее, чем быстрее в них "
+      "свет, и красный луч из A в B, преломлённый в каждом, с его временем рядом со временем "
+      "брахистохроны; затем снова без слоёв",
+      "Bernoulli's layers: 4, 8, 16, 32, 64 layers of glass from A down, shaded the brighter "
+      "the faster the light in them, and the red ray from A to B bent at each, its time beside "
+      "the brachistochrone's; then no layers again"},
+     Everywhere},
     {{nullptr, nullptr},
      {"действуют по своему месту на клавиатуре в любой раскладке",
       "work by their place on the keyboard, in any layout"},
@@ -410,6 +419,30 @@ std::string MarksAnnouncement() {
     return MarksShown ? "отметки показаны" : "отметки скрыты";
 }
 
+std::string LayersAnnouncement() {
+    const bool En = ScreenLanguage == English;
+    if (LayerCount == 0) return En ? "layers hidden" : "слои скрыты";
+    return (En ? "layers of glass: N = " : "слои стекла: N = ") + std::to_string(LayerCount);
+}
+
+std::string RayLabel(bool Spoken) {
+    const std::string Ray = ScreenLanguage == English ? "ray" : "луч";
+    return Ray + (Spoken ? ", N = " : " N=") + std::to_string(LayerCount);
+}
+
+std::string NoLayersText() {
+    const bool En = ScreenLanguage == English;
+    if (Y1 == 0)
+        return En ? "Layers: B is level with A, so there are none"
+                  : "Слои: B на уровне A, слоёв нет";
+    if (X1 == 0)
+        return En ? "Layers: B is straight below A, no bend to show"
+                  : "Слои: B прямо под A, луч не преломляется";
+    const std::string Limit = std::to_string(RayLayerLimit);
+    return En ? "Layers: the ray would turn below " + Limit + " layers"
+              : "Слои: луч ушёл бы глубже " + Limit + " слоёв";
+}
+
 std::string BodyAnnouncement() {
     if (ScreenLanguage == English) return RollingShown ? "a rolling ball" : "a sliding body";
     return RollingShown ? "катится шар" : "скользит тело";
@@ -449,7 +482,12 @@ std::string DrawAnnouncement() {
                 (Never ? std::string(NeverText(ScreenLanguage))
                        : Spoken(*Row.TimeLine, *Row.Time) + Seconds);
     }
-    return Text;
+    if (!RayTimeShown()) return Text;
+    if (!RayFound) return Text + ". " + NoLayersText();
+    const std::string Distance = SpokenNumber(FormatNumber(RayCycloidDistance(), 0, 3));
+    return Text + ", " + RayLabel(true) + " " + Spoken(RayTimeLine, RayTime) + Seconds +
+           (Ru ? ", не дальше " + Distance + " метра от брахистохроны"
+               : ", at most " + Distance + " metres from the brachistochrone");
 }
 
 // The race's time in the digits the cycloid's time shows on the panel.

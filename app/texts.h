@@ -36,6 +36,12 @@ std::string CoordinatesAnnouncement();
 std::string PaceAnnouncement();
 std::string ShownAnnouncement(const char* Name, bool Shown);
 std::string MarksAnnouncement();
+// Bernoulli's layers stepped on or off.
+std::string LayersAnnouncement();
+// UTF-8: the ray's label for the panel ("луч N=16"), or as said ("луч, N = 16"); the line the plot
+// shows when the layers have no ray to show, for the problem last solved.
+std::string RayLabel(bool Spoken);
+std::string NoLayersText();
 // The pad closed by its button, and the problem the panel shows then.
 std::string PadClosedAnnouncement();
 // The body that races (the rolling ball or the sliding body), said when B switches it; and

@@ -31,6 +31,25 @@ void BM_DrawWithoutRace(benchmark::State& State) {
 // Argument 1: the chord and the marks shown; 2: the arc too, four paths.
 BENCHMARK(BM_DrawWithoutRace)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 
+// The paths with 64 of Bernoulli's layers shaded under them and the ray over them, against the
+// same Draw without: B = (3, 3), and B = (9, 1), where the layers go on 3 m deep below B.
+void BM_DrawLayers(benchmark::State& State) {
+    OpenBenchScreen();
+    ChordShown = MarksShown = ArcShown = false;
+    LayerCount = State.range(0) == 0 ? 0 : 64;
+    X1 = State.range(1) == 0 ? 3 : 9;
+    Y1 = State.range(1) == 0 ? 3 : 1;
+    V0 = 0;
+    PlotRange = 10;
+    SpeedFactor = -1e9;
+    for ([[maybe_unused]] auto _ : State) {
+        Draw();
+        benchmark::DoNotOptimize(FrameBuffer()[180 * ScreenWidth + 180]);
+    }
+    LayerCount = 0;
+}
+BENCHMARK(BM_DrawLayers)->ArgsProduct({{0, 1}, {0, 1}})->Unit(benchmark::kMicrosecond);
+
 } // namespace
 
 namespace {

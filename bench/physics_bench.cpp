@@ -47,4 +47,20 @@ void DegenerateDrawPhysics(benchmark::State& State) {
 
 BENCHMARK(DegenerateDrawPhysics)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
 
+// Bernoulli's ray through 64 layers (Snell's constant, the turn, the crossings, the time), after
+// the Draw's physics it reads: B = (3, 3) meets B on the way down, (9, 1) turns 192 layers deep.
+void RayPhysics(benchmark::State& State) {
+    X1 = State.range(0) == 0 ? 3 : 9;
+    Y1 = State.range(0) == 0 ? 3 : 1;
+    V0 = 0;
+    SolveProblem(10);
+    for ([[maybe_unused]] auto _ : State) {
+        SolveRay(64);
+        benchmark::DoNotOptimize(RayTime);
+    }
+    State.SetLabel(State.range(0) == 0 ? "B = (3, 3)" : "B = (9, 1)");
+}
+
+BENCHMARK(RayPhysics)->DenseRange(0, 1)->Unit(benchmark::kMicrosecond);
+
 } // namespace

@@ -178,6 +178,27 @@ extern double& DrawnTurnTime;
 // swinging back and forth with the period 2 DrawnTurnTime. Release is not read (the body leaves A).
 PathState DrawnPathMotion(double Release, double T);
 
+// Bernoulli's light: layers of thickness Y1 / N from A down, and on below B with the same
+// thickness; the speed in layer k (k = 0 the top) is the mean of sqrt(V0^2 + 2 g y) at its two
+// boundaries, which is the time of a vertical crossing exactly. SolveRay(N) finds, for X1 > 0 and
+// Y1 > 0, the ray from A to B that refracts as sin a_k / v_k = RaySnell (a_k from the vertical):
+// down through the N layers to B, or down to the floor of layer RayDepth - 1, turned back there by
+// total reflection (RaySnell v(RayDepth) >= 1) and up through the layers below B to B, with
+// RayDepth chosen for the least time. RayPoints holds A, the crossings of the boundaries and the
+// turn, and the point where the ray meets B's level (within RayMissTolerance of B); RayTime its
+// time. RayFound is false, and the rest empty, when the ray cannot be drawn: X1 or Y1 is 0, or the
+// least time would need more than RayLayerLimit layers.
+double LayerSpeed(int Layer, double Thickness);
+void SolveRay(int Layers);
+extern int& RayLayers;
+extern bool& RayFound;
+extern int& RayDepth;
+extern double& RaySnell;
+extern double& RayTime;
+extern std::vector<PathPoint>& RayPoints;
+// The largest distance of the ray's crossings from the cycloid last solved (metres).
+double RayCycloidDistance();
+
 // Solves X1, Y1, V0 (clamped: see ClampProblem) into what the picture, the read-outs and the race
 // show: SolveCycloid, then for X1 > 0 BreakDepth over [BreakDepthFloor, max(Reach, X1, Y1)], then
 // the three times, and the drawn path. The corner found moves within MinimumTolerance with the

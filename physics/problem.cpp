@@ -25,6 +25,11 @@ struct PhysicsState {
     int DrawnStopCorner = -1;
     PathPoint DrawnTurn{0, 0};
     double DrawnTurnTime = 0;
+    int RayLayers = 0;
+    bool RayFound = false;
+    int RayDepth = 0;
+    double RaySnell = 0, RayTime = 0;
+    std::vector<PathPoint> RayPoints;
 };
 
 PhysicsState State;
@@ -66,6 +71,13 @@ bool& DrawnNever = State.DrawnNever;
 int& DrawnStopCorner = State.DrawnStopCorner;
 PathPoint& DrawnTurn = State.DrawnTurn;
 double& DrawnTurnTime = State.DrawnTurnTime;
+
+int& RayLayers = State.RayLayers;
+bool& RayFound = State.RayFound;
+int& RayDepth = State.RayDepth;
+double& RaySnell = State.RaySnell;
+double& RayTime = State.RayTime;
+std::vector<PathPoint>& RayPoints = State.RayPoints;
 
 void ResetPhysics() {
     State = PhysicsState{};

@@ -47,3 +47,13 @@ constexpr double ArcResolution = 1e-15;
 // terms' sizes is on the level the start speed reaches: the body is there at rest, as rounding in
 // V0^2 and 2 g y must not tell a point on the level from one just above it or below it.
 constexpr double DrawnLevelTolerance = 4 * DBL_EPSILON;
+
+// Bernoulli's ray through layers: Snell's constant c by bisection, held as the gap 1 - c v below
+// grazing in the deepest layer it crosses (of speed v), where its digits matter: on [0, 1] for a
+// ray that meets B on its way down, on [0, 1 - v / v'] for one turned back by total reflection at
+// that layer's floor (v' the speed under it). It stops when the ray meets B's level within
+// RayMissTolerance of B (metres; of X1 for X1 under a metre), or when the bracket no longer holds
+// a double between its ends: the miss is then as small as c can tell.
+constexpr double RayMissTolerance = 1e-9;
+// The deepest the ray may go, in layers from A: a turn deeper than this is not looked for.
+constexpr int RayLayerLimit = 1024;

@@ -4,6 +4,7 @@
 
 #include "graph/device.h"
 #include "graph/graph.h"
+#include "physics/physics.h"
 #include "physics/real_function.h"
 
 #include <cstdint>
@@ -70,6 +71,15 @@ constexpr int ChordColour = LightMagenta;
 constexpr int ArcColour = Brown;
 // The class's own path, its ball and its marks: a colour no other path, ball or mark uses.
 constexpr int DrawnPathColour = Green;
+// Bernoulli's layers, shaded under the paths in a colour of their own, and the light's ray in one
+// no path, ball, mark or label uses.
+constexpr int LayerColour = Blue;
+constexpr int RayColour = Red;
+// Count layers of Thickness from A down, dithered over the plot's black (the grid stays), each the
+// denser the faster its light, from a sixteenth to half of its pixels for the fastest.
+void ShadeLayers(int Count, double Thickness, int Colour);
+// The ray through Points (metres), one pixel wide, to go over the paths it follows.
+void TraceRay(const std::vector<PathPoint>& Points, int Colour);
 // The chord from A to B in Colour, 3 pixels thick like the other paths.
 void DrawChord(int Colour);
 

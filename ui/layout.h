@@ -27,6 +27,10 @@ constexpr int ChordPaceBaseline = 125;
 // from both panels on 350 lines too.
 constexpr PanelBox SpareTimeBand{CoordinatesPanel.Bottom + 1, KeysPanel.Top - 1, Black};
 constexpr int SpareTimeBaseline = 249;
+// With Bernoulli's layers the gap holds two lines, apart on 350 lines too: the ray's time in
+// RayBand, and the arc's, when shown, under it in LowSpareBand.
+constexpr PanelBox RayBand{SpareTimeBand.Top, 245, Black};
+constexpr PanelBox LowSpareBand{RayBand.Bottom + 1, SpareTimeBand.Bottom, Black};
 // The times of the class's paths kept on the own path's screen stand in the gap under the
 // coordinates, on this line and on one 12 rows under it.
 constexpr int KeptTimesBaseline = 245;
@@ -49,6 +53,9 @@ constexpr ValueLine CycloidTimeLine{88, 12, 8, TimesPanel.Colour};
 // The labelled times of the free strip and of the gap under the coordinates, in their digits.
 constexpr ValueLine ChordTimeLine{ChordBaseline, 12, 8, ChordBand.Colour};
 constexpr ValueLine SpareTimeLine{SpareTimeBaseline, 12, 8, SpareTimeBand.Colour};
+// The ray's time in the digits the panel's times show, from the same column.
+constexpr ValueLine RayTimeLine{244, 11, 7, RayBand.Colour};
+constexpr ValueLine LowSpareTimeLine{257, 12, 8, LowSpareBand.Colour};
 constexpr ValueLine X1Line{169, 7, 3, CoordinatesPanel.Colour};
 constexpr ValueLine Y1Line{184, 7, 3, CoordinatesPanel.Colour};
 constexpr ValueLine V0Line{218, 7, 3, CoordinatesPanel.Colour};

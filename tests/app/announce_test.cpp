@@ -100,6 +100,43 @@ TEST(Announcements, AfterADrawTellTheProblemAndTheTimesAsShown) {
     }
 }
 
+// The layers are said as O steps them, and the ray's time after the paths' with how far it strays
+// from the cycloid; where the layers cannot show a ray, why.
+TEST(Announcements, TellTheLayersAndTheRay) {
+    const struct {
+        const char* Keys;
+        Language Lang;
+        std::vector<std::string> Said;
+    } Cases[] = {
+        {"o",
+         Russian,
+         {"слои стекла: N = 4",
+          "по брахистохроне 1,0096045 секунды, луч, N = 4 1,0151287 секунды, не дальше 0,"}},
+        {"o o o",
+         English,
+         {"layers of glass: N = 16",
+          "brachistochrone 1.0096045 seconds, ray, N = 16 1.0102190 seconds, at most 0.0"}},
+        {"o o o o o o", English, {"layers hidden", "brachistochrone 1.0096045 seconds"}},
+        {"o Tab 0 0 0 Enter",
+         English,
+         {"brachistochrone 0.7820618 seconds. Layers: B is straight below A, no bend to show"}},
+    };
+    for (const auto& C : Cases) {
+        LayerCount = 0;
+        const std::vector<Heard> Got = AnnouncedBy(C.Keys, C.Lang);
+        std::string All;
+        for (const Heard& H : Got) All += H.Text + "\n";
+        std::size_t At = 0;
+        for (const std::string& Part : C.Said) {
+            At = All.find(Part, At);
+            EXPECT_NE(At, std::string::npos) << Part << " in\n" << All;
+        }
+        ASSERT_FALSE(Got.empty());
+        EXPECT_NE(Got.back().Text.find(C.Said.back()), std::string::npos) << Got.back().Text;
+    }
+    LayerCount = 0;
+}
+
 // With the chord shown its time comes last, as its line under the panel shows it.
 TEST(Announcements, TellTheChordsTimeWhenItIsShown) {
     const struct {

@@ -154,6 +154,10 @@ TEST(Options, MessagesQuoteAShortEscapedPartOfWhatTheyName) {
         {{"--lang=" + Long}, true, "bad --lang '" + Cut + "' (want ru or en)"},
         {{std::string("--lang=en\0ru", 12)}, true, "bad --lang 'en\\x00ru' (want ru or en)"},
         {{"--slow=2\n"}, false, "bad --slow '2\\x0a' (want 1, 2, 5 or 10)"},
+        {{"--layers", "128"}, false, "bad --layers '128' (want 4, 8, 16, 32 or 64)"},
+        {{"--layers=1"}, true, "bad --layers '1' (want 4, 8, 16, 32 or 64)"},
+        {{"--layers=016"}, false, "bad --layers '016' (want 4, 8, 16, 32 or 64)"},
+        {{"--layers"}, false, "option --layers needs a value"},
         {{"--keys=" + Long}, true, "unknown key '" + Cut + "' in --keys"},
         {{"--keys=Up\x01"}, true, "unknown key 'Up\\x01' in --keys"},
         {{"--keys=\xd0" + Long},
@@ -315,6 +319,10 @@ TEST(Options, ThePageReadsADecimalCommaAndRefusesInItsLanguage) {
          "В адресе страницы неподходящий параметр «path=1;2»: нужны углы X,Y в метрах через "
          "пробел, не больше 200.",
          "path",
+         Russian},
+        {{"--layers=12"},
+         "В адресе страницы неподходящий параметр «layers=12»: нужно 4, 8, 16, 32 или 64.",
+         "layers",
          Russian},
     };
     for (const auto& C : Cases) {

@@ -131,10 +131,15 @@ TEST(InputLoop, PlacedLettersActInEitherCaseAndLayoutButNotAsScanCodes) {
         {0xA8, false, RollingCommand},
         {0x88, false, RollingCommand},
         {'B', true, NoCommand},
+        {'o', false, LayersCommand},
+        {'O', false, LayersCommand},
+        {0xE9, false, LayersCommand},
+        {0x99, false, LayersCommand},
+        {'O', true, NoCommand},
     };
     for (const Case& C : Cases)
         EXPECT_EQ(KeyCommand(C.Key, C.AfterExtended), C.Does) << C.Key << " " << C.AfterExtended;
-    EXPECT_EQ(PlacedKeyLetters(), "scrbtvkljmdp");
+    EXPECT_EQ(PlacedKeyLetters(), "scrbtvkljmdpo");
 }
 
 TEST(InputLoop, FineStepsMayOvershootABoundByOneStep) {

@@ -91,6 +91,13 @@ void CheckDrawn() {
         Fail("a Draw left a descent time that is negative or not finite");
     if (ChordStill != (X1 > 0 && Y1 == 0 && V0 == 0))
         Fail("a Draw left the chord's body still where it moves, or moving where it cannot");
+    if (ShownMode == PathsScreen && RayLayers != LayerCount)
+        Fail("a Draw of the paths left the ray of another number of layers");
+    // No path beats the cycloid, to the digits its time keeps when V0 dwarfs B's depth.
+    if (ShownMode == PathsScreen && RayFound &&
+        !(std::isfinite(RayTime) && RayTime >= CycloidTime * (1 - 1e-7) &&
+          std::fabs(RayPoints.back().X - X1) <= 1e-9 && RayPoints.back().Y == Y1))
+        Fail("a Draw left a ray that misses B or beats the cycloid");
     if (X1 == 0) return;
     if (!(ThetaStart < ThetaEnd)) Fail("a Draw left an empty cycloid arc");
     if (!(BreakDepth >= BreakDepthFloor && BreakDepth <= PlotRange))

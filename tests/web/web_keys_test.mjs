@@ -143,6 +143,27 @@ test("huygens=1 in the address starts on the tautochrone with Huygens' circle, a
   await Close(Opened);
 });
 
+test("layers=16 in the address starts with 16 layers, and the O key acts by its place",
+  async () => {
+    const Started = await Web.Open({ layers: 16, "screen-height": 350, "speed-factor": SpeedFactor });
+    await WaitForState(Started.Page, "waiting");
+    assert.equal(await CanvasMismatch(Started.Page, NativePicture("", 350, ["--layers=16"])), "");
+    await Close(Started);
+
+    const Opened = await Web.Open({ "speed-factor": SpeedFactor });
+    const { Page } = Opened;
+    await WaitForState(Page, "waiting");
+    // Russian, Russian with Shift, Dvorak (whose O key types "r"); then a shortcut, which is no key.
+    const Presses = [{ key: "щ" }, { key: "Щ", shiftKey: true }, { key: "r" },
+      { key: "o", ctrlKey: true }];
+    await Page.evaluate((All) => All.forEach((Press) => document.getElementById("screen")
+      .dispatchEvent(new KeyboardEvent("keydown", { ...Press, code: "KeyO", bubbles: true }))),
+    Presses);
+    await WaitForState(Page, "waiting");
+    assert.equal(await CanvasMismatch(Page, NativePicture("o o o", 480)), "");
+    await Close(Opened);
+  });
+
 test("the address's keys are a script: an Esc in them ends the program where it stands",
   async () => {
     const Keys = "6*6 Enter Esc";

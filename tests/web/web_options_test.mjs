@@ -35,6 +35,7 @@ test("a bad parameter is told in the page's language, named as in the address, w
     [{ lang: "en\0ru" }, "lang", "bad --lang 'en\\x00ru' (want ru or en)"],
     [{ [Long]: "1", slow: "3" }, "slow", ["--slow", "3"]],
     [{ lang: "en", x1: "1,5,0" }, "x1", ["--lang", "en", "--x1", "1,5,0"]],
+    [{ layers: "12" }, "layers", ["--layers", "12"]],
     [{ lang: "en", "x1=5": "9" }, "x1", ["--lang", "en", "--x1=5=9"], "lang=en"],
   ];
   for (const [Query, Name, Arguments, Kept] of Bad) {
