@@ -165,15 +165,14 @@ bool ParseNumber(const std::string& Text, double& Value) {
     if (I != Text.size()) return false;
     if (Dropped) {
         MultiplyAdd(N, 10, 1);
+        ++Digits;
         --Exponent;
     }
     double Magnitude = 0;
     if (N.empty()) {
         Magnitude = 0;
-    } else if (Digits + Exponent > 310) {
-        return false;
-    } else if (Digits + Exponent < -308) {
-        return false;
+    } else if (Digits + Exponent > 310 || Digits + Exponent < -308) {
+        return false; // beyond 1e309, or below 1e-308, whatever the digits
     } else if (Digits <= 15 && Exponent >= -22 && Exponent <= 22) {
         // Both factors are exact doubles, so one rounding gives the nearest.
         const double Whole =
