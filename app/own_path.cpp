@@ -145,6 +145,7 @@ void TimeKeptPaths() {
 }
 
 bool DrawOwnPath() {
+    ClampProblem();
     KeepToProblem();
     TimeKeptPaths();
     SolveProblem(PlotRange);

@@ -155,6 +155,14 @@ TEST(InputLoop, FineStepsMayOvershootABoundByOneStep) {
     ASSERT_EQ(RunSession("Up Enter"), 0);
     EXPECT_EQ(Y1, 0);
     ResetApp();
+    // Every screen's Draw takes the overshoot back to 0: the paths', the own path's, the graph's.
+    for (const char* Screen : {"Enter", "d", "v"}) {
+        StartX1 = 0.03;
+        ASSERT_EQ(RunSession(std::string("Left ") + Screen), 0) << Screen;
+        EXPECT_EQ(X1, 0) << Screen;
+        EXPECT_EQ(CellText(ScaleY(X1Line.Baseline), 1, 7, Black), "  0.000") << Screen;
+        ResetApp();
+    }
 
     ASSERT_EQ(RunSession("2*13 Down*20"), 0);
     EXPECT_GE(Y1, 10);
