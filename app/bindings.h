@@ -34,6 +34,7 @@ enum Command : int {
     LeftFarCommand,
     RightCommand,
     RightFarCommand,
+    WheelCommand, // shows or hides the rolling wheel, then draws
 };
 
 // What a pointer press at a framebuffer pixel is on: the plot square, a key legend of the blue

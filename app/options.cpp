@@ -328,6 +328,13 @@ const OptionRow OptionRows[] = {
      [](const char* Name, const std::string& Text, ProgramOptions& Options, OptionError& Error) {
          return SwitchOn(Name, Text, Options.Marks, Error);
      }},
+    {"--wheel", nullptr, nullptr,
+     "start with the cycloid's generating circle rolling along the line\n"
+     "through its cusp as the race goes (as the key W)",
+     Switch, true, false, false,
+     [](const char* Name, const std::string& Text, ProgramOptions& Options, OptionError& Error) {
+         return SwitchOn(Name, Text, Options.Wheel, Error);
+     }},
     {"--help", "-h", nullptr, "show this help and exit", HelpAction, false, false, false, nullptr},
     {"--version", nullptr, nullptr, "show the version and exit", VersionAction, false, false, false,
      nullptr},
@@ -516,4 +523,5 @@ void ApplyOptions(const ProgramOptions& Options) {
     if (Options.OwnPath || !Options.Path.empty()) ShownMode = OwnPathScreen;
     StartPath = Options.Path;
     MarksShown = Options.Marks;
+    WheelShown = Options.Wheel;
 }

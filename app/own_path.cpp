@@ -390,7 +390,7 @@ std::string DrawnPathText() {
     return Text;
 }
 
-// The chord, the arc and the tautochrone have no place on it; the speed graph has.
+// The chord, the arc, the tautochrone and the wheel have no place on it; the speed graph has.
 const ModeRow OwnPathMode = {OwnPathScreen,
                              OwnPathCommand,
                              DrawOwnPath,
@@ -399,7 +399,7 @@ const ModeRow OwnPathMode = {OwnPathScreen,
                              EnterOwnPath,
                              LeaveOwnPath,
                              true,
-                             {ChordCommand, ArcCommand, TautochroneCommand},
+                             {ChordCommand, ArcCommand, TautochroneCommand, WheelCommand},
                              TakeOwnKey,
                              TakeOwnPointer,
                              {"свой путь", "your own path"}};

@@ -112,7 +112,7 @@ bool DrawSpeedGraph() {
 
 } // namespace
 
-// No marker on the graph; the plot puts it on B again.
+// No marker on the graph, and no wheel: it has no place on B; the plot puts the marker on B again.
 const ModeRow SpeedGraphMode = {SpeedGraphScreen,
                                 GraphCommand,
                                 DrawSpeedGraph,
@@ -121,7 +121,7 @@ const ModeRow SpeedGraphMode = {SpeedGraphScreen,
                                 nullptr,
                                 nullptr,
                                 false,
-                                {},
+                                {WheelCommand},
                                 nullptr,
                                 nullptr,
                                 {"график скорости", "the speed graph"}};

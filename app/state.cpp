@@ -25,6 +25,7 @@ struct AppState {
     GraphAxis GraphTime{0, 1, 1, 1, 0}, GraphSpeed{0, 1, 1, 1, 0};
     bool Dragging = false;
     double DragFromX1 = 0, DragFromY1 = 0;
+    bool WheelShown = false;
 };
 
 AppState State;
@@ -62,6 +63,7 @@ GraphAxis& GraphSpeed = State.GraphSpeed;
 bool& Dragging = State.Dragging;
 double& DragFromX1 = State.DragFromX1;
 double& DragFromY1 = State.DragFromY1;
+bool& WheelShown = State.WheelShown;
 
 void ResetApp() {
     State = AppState{};

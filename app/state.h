@@ -36,6 +36,9 @@ extern bool& ArcShown;
 extern bool& RollingShown;
 // After each race, marks where each ball was at every tenth of the cycloid's time (M, --marks).
 extern bool& MarksShown;
+// The cycloid's generating circle rolls along the line through the cusp as the race goes, its
+// tracing point on the cycloid's ball (W, --wheel).
+extern bool& WheelShown;
 
 // What the screen shows in place of the paths, one row each of the table of modes (screens.h).
 enum ScreenMode : int {

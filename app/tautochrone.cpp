@@ -103,7 +103,7 @@ void ShowTautochroneReadouts() {
 
 } // namespace
 
-// The screen shows no path but its arch, and no graph.
+// The screen shows no path but its arch, no graph and no wheel.
 const ModeRow TautochroneMode = {TautochroneScreen,
                                  TautochroneCommand,
                                  DrawTautochrone,
@@ -112,7 +112,7 @@ const ModeRow TautochroneMode = {TautochroneScreen,
                                  EnterTautochrone,
                                  LeaveTautochrone,
                                  true,
-                                 {ChordCommand, ArcCommand, GraphCommand},
+                                 {ChordCommand, ArcCommand, GraphCommand, WheelCommand},
                                  nullptr,
                                  nullptr,
                                  {"таутохрона", "the tautochrone"}};

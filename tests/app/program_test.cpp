@@ -131,10 +131,15 @@ TEST(InputLoop, PlacedLettersActInEitherCaseAndLayoutButNotAsScanCodes) {
         {0xA8, false, RollingCommand},
         {0x88, false, RollingCommand},
         {'B', true, NoCommand},
+        {'w', false, WheelCommand},
+        {'W', false, WheelCommand},
+        {0xE6, false, WheelCommand},
+        {0x96, false, WheelCommand},
+        {'W', true, NoCommand},
     };
     for (const Case& C : Cases)
         EXPECT_EQ(KeyCommand(C.Key, C.AfterExtended), C.Does) << C.Key << " " << C.AfterExtended;
-    EXPECT_EQ(PlacedKeyLetters(), "scrbtvkljmdp");
+    EXPECT_EQ(PlacedKeyLetters(), "scrbtvkljmdpw");
 }
 
 TEST(InputLoop, FineStepsMayOvershootABoundByOneStep) {
