@@ -104,17 +104,28 @@ extern InputEvent& RaceEndingPress;
 // line through the cusp it rolls on, its rim, its centre and a spoke to its tracing point, which
 // is the cycloid's ball, drawn 1 pixel thin within the plot's frame.
 constexpr int WheelColour = Cyan;
-// A pixel the wheel shown covers, and its colour under it.
-struct CoveredPixel {
-    int X, Y, Colour;
+// One framebuffer row of the wheel's rim: how far from its centre's column the rim enters and
+// leaves the row, in columns (the same on both sides).
+struct RimRow {
+    int Row;
+    double Near, Far;
 };
-// What the wheel shown covers, in the order it was drawn; empty when none is shown.
-extern std::vector<CoveredPixel>& WheelUnder;
+// The wheel shown: the framebuffer column of its centre and the pixel of its tracing point, which
+// alone tell where it is drawn, its rim's rows within the frame (its centre's row stays as it
+// rolls, so they are found once a Draw), and what it covers, in the order it was drawn; Under is
+// empty when none is shown.
+struct WheelPicture {
+    int HubX, PointX, PointY;
+    std::vector<RimRow> Rim;
+    std::vector<PixelAt> Under;
+};
+extern WheelPicture& WheelDrawn;
 // For the cycloid just drawn: the line the wheel rolls on and the arch from the cusp to A (the
 // way the wheel rolled before the body passed A with its start speed), behind the paths' and the
 // frame's labels; forgets any wheel shown before.
 void DrawWheelWay();
-// The wheel taken off where it stands and drawn where it stands at race time T (a RaceBackdrop).
+// The wheel taken off where it stands and drawn where it stands at race time T (a RaceBackdrop);
+// nothing is drawn while it stays on the same pixels.
 void ShowWheelAt(double T);
 // Whether the cusp, and with it the line the wheel rolls on, lies above the plot's frame.
 bool CuspAboveFrame();

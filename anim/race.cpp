@@ -23,7 +23,7 @@ struct AnimState {
     ScreenArea RaceClockArea{0, 0, -1, -1};
     RaceListener RaceMoments = nullptr;
     bool RaceStands = false;
-    std::vector<CoveredPixel> WheelUnder;
+    WheelPicture WheelDrawn;
 };
 
 AnimState State;
@@ -44,7 +44,7 @@ std::vector<RaceKey>& RaceKeys = State.RaceKeys;
 ScreenArea& RaceClockArea = State.RaceClockArea;
 RaceListener& RaceMoments = State.RaceMoments;
 bool& RaceStands = State.RaceStands;
-std::vector<CoveredPixel>& WheelUnder = State.WheelUnder;
+WheelPicture& WheelDrawn = State.WheelDrawn;
 
 namespace {
 

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 namespace {
 
@@ -32,13 +33,20 @@ bool Inside(const WheelView& V, int X, int Y) {
     return X >= V.Left && X <= V.Right && Y >= V.Top && Y <= V.Bottom;
 }
 
-// A pixel of the wheel, recorded with the colour it covers so that it can be taken off again.
-void Cover(const WheelView& V, int X, int Y) {
-    if (!Inside(V, X, Y)) return;
-    const int Under = GetPixel(X, Y);
+// A pixel of the wheel inside the frame, recorded with the colour it covers, to be drawn with the
+// others and taken off again; one met twice is recorded twice with the same colour.
+inline void CoverInside(const std::uint8_t* Screen, int X, int Y) {
+    const int Under = Screen[Y * ScreenWidth + X];
     if (Under == WheelColour) return;
-    WheelUnder.push_back({X, Y, Under});
-    PutPixel(X, Y, WheelColour);
+    // Field by field: a whole record built on the stack and copied in stalls on its halves.
+    PixelAt& Kept = WheelDrawn.Under.emplace_back();
+    Kept.X = X;
+    Kept.Y = Y;
+    Kept.Colour = Under;
+}
+
+void Cover(const WheelView& V, int X, int Y) {
+    if (Inside(V, X, Y)) CoverInside(FrameBuffer(), X, Y);
 }
 
 // A pixel of the wheel's way, behind everything but the black and the grid.
@@ -48,10 +56,9 @@ void Behind(const WheelView& V, int X, int Y) {
     if (Under == Black || Under == LightRed) PutPixel(X, Y, WheelColour);
 }
 
-using PixelPen = void (*)(const WheelView& V, int X, int Y);
-
 // The segment between two framebuffer points, cut to the frame's inside first (Liang and
-// Barsky), so that an end far off the screen costs nothing.
+// Barsky), so that an end far off the screen costs nothing; Pen (V, X, Y) puts each pixel.
+template <typename PixelPen>
 void Segment(const WheelView& V, double Ax, double Ay, double Bx, double By, PixelPen Pen) {
     const double Dx = Bx - Ax, Dy = By - Ay;
     const double P[4] = {-Dx, Dx, -Dy, Dy};
@@ -73,33 +80,53 @@ void Segment(const WheelView& V, double Ax, double Ay, double Bx, double By, Pix
     const double Fx = Ax + From * Dx, Fy = Ay + From * Dy;
     const double Lx = Ax + To * Dx, Ly = Ay + To * Dy;
     const int Steps = static_cast<int>(std::ceil(std::max(std::fabs(Lx - Fx), std::fabs(Ly - Fy))));
-    for (int K = 0; K <= Steps; ++K) {
-        const double S = Steps == 0 ? 0 : static_cast<double>(K) / Steps;
-        Pen(V, static_cast<int>(std::floor(Fx + S * (Lx - Fx))),
-            static_cast<int>(std::floor(Fy + S * (Ly - Fy))));
+    // Within the frame, whose pixels are all right of and below the screen's first, truncation
+    // is floor.
+    const double Sx = Steps == 0 ? 0 : (Lx - Fx) / Steps, Sy = Steps == 0 ? 0 : (Ly - Fy) / Steps;
+    for (int K = 0; K <= Steps; ++K)
+        Pen(V, static_cast<int>(Fx + K * Sx), static_cast<int>(Fy + K * Sy));
+}
+
+// The rows of the rim of the circle about the row Cy of Radius, in design pixels, within the
+// frame: in each, the run of columns between where it enters and leaves the row, on either side
+// of the centre; so a wheel far larger than the screen costs no more than its part on it.
+void FindRim(const WheelView& V, double Cy, double Radius, std::vector<RimRow>& Rim) {
+    Rim.clear();
+    const double Top = std::max(static_cast<double>(V.Top), std::floor((Cy - Radius) * V.Rows));
+    const double Bottom =
+        std::min(static_cast<double>(V.Bottom), std::floor((Cy + Radius) * V.Rows));
+    // Each row's top edge is the last one's bottom edge: one root a row.
+    double U0 = std::clamp(Top / V.Rows - Cy, -Radius, Radius);
+    double W0 = std::sqrt(Radius * Radius - U0 * U0);
+    for (double Y = Top; Y <= Bottom; ++Y) {
+        const double U1 = std::clamp((Y + 1) / V.Rows - Cy, -Radius, Radius);
+        const double W1 = std::sqrt(Radius * Radius - U1 * U1);
+        const double Far = U0 <= 0 && U1 >= 0 ? Radius : std::max(W0, W1);
+        Rim.push_back({static_cast<int>(Y), std::min(W0, W1), Far});
+        U0 = U1;
+        W0 = W1;
     }
 }
 
-// The rim of the circle about (Cx, Cy) of Radius, in design pixels: in each column of the frame
-// it crosses, the run of rows between where it enters and leaves the column, above the centre
-// and below it; so a wheel far larger than the screen costs no more than its part on it.
-void Rim(const WheelView& V, double Cx, double Cy, double Radius) {
-    const double Left = std::max(static_cast<double>(V.Left), std::floor(Cx - Radius));
-    const double Right = std::min(static_cast<double>(V.Right), std::floor(Cx + Radius));
-    for (double X = Left; X <= Right; ++X) {
-        const double U0 = std::clamp(X - Cx, -Radius, Radius);
-        const double U1 = std::clamp(X + 1 - Cx, -Radius, Radius);
-        const double H0 = std::sqrt(Radius * Radius - U0 * U0);
-        const double H1 = std::sqrt(Radius * Radius - U1 * U1);
-        const double Near = std::min(H0, H1), Far = U0 <= 0 && U1 >= 0 ? Radius : std::max(H0, H1);
-        for (const double Side : {-1.0, 1.0}) {
-            const double A = (Cy + Side * Near) * V.Rows, B = (Cy + Side * Far) * V.Rows;
-            const int First = static_cast<int>(std::max(std::floor(std::min(A, B)), -1.0));
-            const int Last =
-                static_cast<int>(std::min(std::floor(std::max(A, B)), V.Bottom + 1.0));
-            for (int Y = std::max(First, V.Top); Y <= Last; ++Y)
-                Cover(V, static_cast<int>(X), Y);
-        }
+// The rim's rows drawn about the column Cx; the rows lie within the frame.
+void DrawRim(const WheelView& V, double Cx, const std::vector<RimRow>& Rim) {
+    // A column held to the frame's columns and one left of them, which truncates as floor.
+    const auto Held = [&V](double X) {
+        return static_cast<int>(std::clamp(X, V.Left - 1.0, static_cast<double>(V.Right)) + 1) - 1;
+    };
+    const std::uint8_t* Screen = FrameBuffer();
+    for (const RimRow& Row : Rim) {
+        // Each run stops one short of the column it shares with the row next to it at its near
+        // end, where the two meet corner to corner, unless it is a single pixel; the top and
+        // bottom rows' two runs meet each other in the centre's column.
+        const int Short = Row.Near > 0 ? 1 : 0;
+        const int LeftFirst = Held(Cx - Row.Far), RightLast = Held(Cx + Row.Far);
+        const int LeftLast = std::max(LeftFirst, Held(Cx - Row.Near) - Short);
+        const int RightFirst = std::min(RightLast, Held(Cx + Row.Near) + Short);
+        for (int X = std::max(LeftFirst, V.Left); X <= LeftLast; ++X)
+            CoverInside(Screen, X, Row.Row);
+        for (int X = std::max(RightFirst, V.Left); X <= RightLast; ++X)
+            CoverInside(Screen, X, Row.Row);
     }
 }
 
@@ -114,8 +141,9 @@ constexpr int ArchPieces = 48;
 } // namespace
 
 void DrawWheelWay() {
-    WheelUnder.clear();
+    WheelDrawn.Under.clear();
     const WheelView V = View();
+    FindRim(V, 60 + WheelAt(0).CentreY * V.Scale, CycloidRadius * V.Scale, WheelDrawn.Rim);
     const double Line = std::floor(Row(V, -SpeedHeight));
     Segment(V, V.Left, Line, V.Right + 0.5, Line, Behind);
     if (!(ThetaStart > 0)) return;
@@ -127,18 +155,28 @@ void DrawWheelWay() {
 }
 
 void ShowWheelAt(double T) {
-    for (auto At = WheelUnder.rbegin(); At != WheelUnder.rend(); ++At)
-        PutPixel(At->X, At->Y, At->Colour);
-    WheelUnder.clear();
     const WheelView V = View();
     const WheelPlace At = WheelAt(T);
-    const double Cx = Column(V, At.ContactX), Cy = 60 + At.CentreY * V.Scale;
-    Rim(V, Cx, Cy, CycloidRadius * V.Scale);
+    const int Hub = Pixel(Column(V, At.ContactX));
     // The spoke ends on the pixel the cycloid's ball is centred on.
-    Segment(V, Cx, Cy * V.Rows, ToScreen(At.PointX), ScaleY(ToScreen(At.PointY)), Cover);
-    const int Hub = Pixel(Cx), HubRow = Pixel(Cy * V.Rows);
+    const int Px = ToScreen(At.PointX), Py = ScaleY(ToScreen(At.PointY));
+    std::vector<PixelAt>& Under = WheelDrawn.Under;
+    if (!Under.empty() && Hub == WheelDrawn.HubX && Px == WheelDrawn.PointX &&
+        Py == WheelDrawn.PointY)
+        return;
+    PutPixels(Under.data(), Under.size());
+    Under.clear();
+    WheelDrawn.HubX = Hub;
+    WheelDrawn.PointX = Px;
+    WheelDrawn.PointY = Py;
+    // Centred on its column, so that the same pixels draw the same wheel whenever it is drawn.
+    const double Cx = Hub + 0.5, Cy = 60 + At.CentreY * V.Scale;
+    DrawRim(V, Cx, WheelDrawn.Rim);
+    Segment(V, Cx, Cy * V.Rows, Px, Py, Cover);
+    const int HubRow = Pixel(Cy * V.Rows);
     for (int Dy = -1; Dy <= 1; ++Dy)
         for (int Dx = -1; Dx <= 1; ++Dx) Cover(V, Hub + Dx, HubRow + Dy);
+    PutPixels(Under.data(), Under.size(), WheelColour);
 }
 
 bool CuspAboveFrame() {

@@ -70,15 +70,16 @@ describe("the engines besides Chromium", { concurrency: Engines.length }, () => 
           "Backspace", "KeyQ", "Tab", "Digit0", "ArrowRight", "Digit5", "Tab", "Numpad1", "Enter",
           "ArrowDown"])
           await Tab.Press(Code);
-        // The keypad with NumLock off, and the S key in Russian, with Shift, and in Dvorak.
+        // The keypad with NumLock off, the S key in Russian, with Shift, and in Dvorak, and the W
+        // key in Russian.
         await Tab.evaluate(() => [{ key: "ArrowRight", code: "Numpad6" },
           { key: "ы", code: "KeyS" }, { key: "Ы", code: "KeyS", shiftKey: true },
-          { key: "o", code: "KeyS" }]
+          { key: "o", code: "KeyS" }, { key: "ц", code: "KeyW" }]
           .forEach((Press) => document.getElementById("screen")
             .dispatchEvent(new KeyboardEvent("keydown", { ...Press, bubbles: true }))));
         await WaitForState(Tab, "waiting");
         assert.equal(await CanvasMismatch(Tab, NativePicture(
-          "Up Up Left 8 6 4 Backspace q Tab 0 Right 5 Tab 1 Enter Down 6 s s s", 480)), "");
+          "Up Up Left 8 6 4 Backspace q Tab 0 Right 5 Tab 1 Enter Down 6 s s s w", 480)), "");
         assert.deepEqual(Tab.Errors, []);
       });
 
