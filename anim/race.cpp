@@ -406,8 +406,8 @@ bool DescentRace(const RaceBall* Balls, int Count, double Duration, RaceProjecti
     PressEndedRace = false;
     if (Plan.LastFrame < 0) return false;
     MarkRace(true);
-    Race R{Balls, Count, View, Backdrop, Plan, StartRaceClock(ClockSeconds(), RaceSlowdown), 0, 0,
-           false, {},    {},   {}};
+    Race R{Balls, Count, View,  Backdrop, Plan, StartRaceClock(ClockSeconds(), RaceSlowdown),
+           0,     0,     false, {},       {},   {}};
     R.WallRate = Plan.Rate / R.Clock.Slowdown;
     if (Backdrop) Backdrop(0);
     PutBalls(R, R.ShownTime);

@@ -92,17 +92,18 @@ void Segment(const WheelView& V, double Ax, double Ay, double Bx, double By, Pix
 // of the centre; so a wheel far larger than the screen costs no more than its part on it.
 void FindRim(const WheelView& V, double Cy, double Radius, std::vector<RimRow>& Rim) {
     Rim.clear();
-    const double Top = std::max(static_cast<double>(V.Top), std::floor((Cy - Radius) * V.Rows));
-    const double Bottom =
-        std::min(static_cast<double>(V.Bottom), std::floor((Cy + Radius) * V.Rows));
+    const int Top = static_cast<int>(
+        std::clamp(std::floor((Cy - Radius) * V.Rows), V.Top + 0.0, V.Bottom + 1.0));
+    const int Bottom = static_cast<int>(
+        std::clamp(std::floor((Cy + Radius) * V.Rows), V.Top - 1.0, V.Bottom + 0.0));
     // Each row's top edge is the last one's bottom edge: one root a row.
     double U0 = std::clamp(Top / V.Rows - Cy, -Radius, Radius);
     double W0 = std::sqrt(Radius * Radius - U0 * U0);
-    for (double Y = Top; Y <= Bottom; ++Y) {
+    for (int Y = Top; Y <= Bottom; ++Y) {
         const double U1 = std::clamp((Y + 1) / V.Rows - Cy, -Radius, Radius);
         const double W1 = std::sqrt(Radius * Radius - U1 * U1);
         const double Far = U0 <= 0 && U1 >= 0 ? Radius : std::max(W0, W1);
-        Rim.push_back({static_cast<int>(Y), std::min(W0, W1), Far});
+        Rim.push_back({Y, std::min(W0, W1), Far});
         U0 = U1;
         W0 = W1;
     }

@@ -121,7 +121,7 @@ const ModeRow SpeedGraphMode = {SpeedGraphScreen,
                                 nullptr,
                                 nullptr,
                                 false,
-                                {WheelCommand},
+                                {WheelCommand, NoCommand},
                                 nullptr,
                                 nullptr,
                                 {"график скорости", "the speed graph"}};

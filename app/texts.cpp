@@ -409,7 +409,8 @@ std::string MarksAnnouncement() {
 }
 
 std::string WheelAnnouncement() {
-    if (ScreenLanguage == English) return WheelShown ? "rolling wheel shown" : "rolling wheel hidden";
+    if (ScreenLanguage == English)
+        return WheelShown ? "rolling wheel shown" : "rolling wheel hidden";
     return WheelShown ? "катящееся колесо показано" : "катящееся колесо скрыто";
 }
 
@@ -457,7 +458,8 @@ std::string WheelSaid() {
             Text += En ? ", above the top of the plot, which shows what fits of the wheel"
                        : ", выше края графика, на котором видна только часть колеса";
     }
-    return Text + (En ? ", and its rim draws the cycloid." : ", и точка его обода чертит циклоиду.");
+    return Text +
+           (En ? ", and its rim draws the cycloid." : ", и точка его обода чертит циклоиду.");
 }
 
 } // namespace

@@ -43,8 +43,8 @@ TEST(Wheel, RollsUnderTheCuspsLineWithItsPointOnTheBody) {
     const double Ends[][3] = {{3, 3, 0}, {9, 1, 0}, {1, 9, 0}, {3, 0, 0}, {3, 3, 5}, {10, 1, 5}};
     for (const double G : {EarthGravity, RollingGravityFactor * EarthGravity})
         for (const auto& End : Ends) {
-            SCOPED_TRACE(testing::Message() << End[0] << ", " << End[1] << ", " << End[2] << ", g "
-                                            << G);
+            SCOPED_TRACE(testing::Message()
+                         << End[0] << ", " << End[1] << ", " << End[2] << ", g " << G);
             Gravity = G;
             SolveProblemAt(End[0], End[1], End[2]);
             const double R = CycloidRadius, Scale = 1 + End[0] + End[1];
