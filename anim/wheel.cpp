@@ -15,10 +15,11 @@ namespace {
 struct WheelView {
     int Left, Top, Right, Bottom;
     double Scale, Rows;
+    const std::uint8_t* Screen;
 };
 
 WheelView View() {
-    return {1, 1, 469, ScaleY(470) - 1, 400 / PlotRange, GetMaxY() / 479.0};
+    return {1, 1, 469, ScaleY(470) - 1, 400 / PlotRange, GetMaxY() / 479.0, FrameBuffer()};
 }
 
 double Column(const WheelView& V, double X) {
@@ -46,7 +47,7 @@ inline void CoverInside(const std::uint8_t* Screen, int X, int Y) {
 }
 
 void Cover(const WheelView& V, int X, int Y) {
-    if (Inside(V, X, Y)) CoverInside(FrameBuffer(), X, Y);
+    if (Inside(V, X, Y)) CoverInside(V.Screen, X, Y);
 }
 
 // A pixel of the wheel's way, behind everything but the black and the grid.
@@ -115,7 +116,7 @@ void DrawRim(const WheelView& V, double Cx, const std::vector<RimRow>& Rim) {
     const auto Held = [&V](double X) {
         return static_cast<int>(std::clamp(X, V.Left - 1.0, static_cast<double>(V.Right)) + 1) - 1;
     };
-    const std::uint8_t* Screen = FrameBuffer();
+    const std::uint8_t* Screen = V.Screen;
     for (const RimRow& Row : Rim) {
         // Each run stops one short of the column it shares with the row next to it at its near
         // end, where the two meet corner to corner, unless it is a single pixel; the top and
