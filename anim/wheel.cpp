@@ -57,6 +57,11 @@ void Behind(const WheelView& V, int X, int Y) {
     if (Under == Black || Under == LightRed) PutPixel(X, Y, WheelColour);
 }
 
+// The pens of Segment, as lambdas: a call through a pointer would have the web build instrument
+// every drawing of the wheel for the waits of the page.
+const auto BehindPen = [](const WheelView& V, int X, int Y) { Behind(V, X, Y); };
+const auto CoverPen = [](const WheelView& V, int X, int Y) { Cover(V, X, Y); };
+
 // The segment between two framebuffer points, cut to the frame's inside first (Liang and
 // Barsky), so that an end far off the screen costs nothing; Pen (V, X, Y) puts each pixel.
 template <typename PixelPen>
@@ -147,12 +152,12 @@ void DrawWheelWay() {
     const WheelView V = View();
     FindRim(V, 60 + WheelAt(0).CentreY * V.Scale, CycloidRadius * V.Scale, WheelDrawn.Rim);
     const double Line = std::floor(Row(V, -SpeedHeight));
-    Segment(V, V.Left, Line, V.Right + 0.5, Line, Behind);
+    Segment(V, V.Left, Line, V.Right + 0.5, Line, BehindPen);
     if (!(ThetaStart > 0)) return;
     for (int K = 0; K < ArchPieces; ++K) {
         const double From = ThetaStart * K / ArchPieces, To = ThetaStart * (K + 1) / ArchPieces;
         Segment(V, Column(V, CycloidX(From)), Row(V, CycloidY(From)), Column(V, CycloidX(To)),
-                Row(V, CycloidY(To)), Behind);
+                Row(V, CycloidY(To)), BehindPen);
     }
 }
 
@@ -174,7 +179,7 @@ void ShowWheelAt(double T) {
     // Centred on its column, so that the same pixels draw the same wheel whenever it is drawn.
     const double Cx = Hub + 0.5, Cy = 60 + At.CentreY * V.Scale;
     DrawRim(V, Cx, WheelDrawn.Rim);
-    Segment(V, Cx, Cy * V.Rows, Px, Py, Cover);
+    Segment(V, Cx, Cy * V.Rows, Px, Py, CoverPen);
     const int HubRow = Pixel(Cy * V.Rows);
     for (int Dy = -1; Dy <= 1; ++Dy)
         for (int Dx = -1; Dx <= 1; ++Dx) Cover(V, Hub + Dx, HubRow + Dy);
