@@ -440,15 +440,15 @@ std::string WheelNote(bool CuspAbove, int Line) {
 
 namespace {
 
-// What a screen reader hears of the wheel after a Draw of the paths, blank first; empty when it
-// is hidden.
+// What a screen reader hears of the wheel after a Draw of the paths, a full stop first; empty
+// when it is hidden.
 std::string WheelSaid() {
     if (!WheelShown) return "";
     const bool En = ScreenLanguage == English;
-    if (X1 == 0) return std::string(" ") + WheelNote(false, 0) + " " + WheelNote(false, 1);
+    if (X1 == 0) return std::string(". ") + WheelNote(false, 0) + " " + WheelNote(false, 1);
     const std::string Radius = SpokenNumber(ShownValue(X1Line, CycloidRadius));
-    std::string Text = En ? " A wheel of radius " + Radius + " metres rolls along the line "
-                          : " Колесо радиусом " + Radius + " метра катится по прямой ";
+    std::string Text = En ? ". A wheel of radius " + Radius + " metres rolls along the line "
+                          : ". Колесо радиусом " + Radius + " метра катится по прямой ";
     if (SpeedHeight == 0) {
         Text += En ? "through A" : "через A";
     } else {

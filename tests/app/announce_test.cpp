@@ -131,16 +131,16 @@ TEST(Announcements, TellTheWheelAfterThePathsTimes) {
         std::string Ending;
     } Cases[] = {
         {"w", English,
-         "brachistochrone 1.0096045 seconds A wheel of radius 1.719 metres rolls along the line "
+         "brachistochrone 1.0096045 seconds. A wheel of radius 1.719 metres rolls along the line "
          "through A, and its rim draws the cycloid."},
         {"w", Russian,
-         "по брахистохроне 1,0096045 секунды Колесо радиусом 1,719 метра катится по прямой через "
+         "по брахистохроне 1,0096045 секунды. Колесо радиусом 1,719 метра катится по прямой через "
          "A, и точка его обода чертит циклоиду."},
         {"Tab Tab Tab 0 0 8 Enter w", English,
          " rolls along the line 3.262 metres above A, above the top of the plot, which shows what "
          "fits of the wheel, and its rim draws the cycloid."},
         {"Tab 0 0 0 Enter w", Russian,
-         "секунды Колеса нет: при X1 = 0 тело падает отвесно, а не по циклоиде."},
+         "секунды. Колеса нет: при X1 = 0 тело падает отвесно, а не по циклоиде."},
         {"w v", English, "brachistochrone 1.0096045 seconds"},
     };
     for (const auto& C : Cases) {
