@@ -104,11 +104,9 @@ extern InputEvent& RaceEndingPress;
 // line through the cusp it rolls on, its rim, its centre and a spoke to its tracing point, which
 // is the cycloid's ball, drawn 1 pixel thin within the plot's frame.
 constexpr int WheelColour = Cyan;
-// One framebuffer row of the wheel's rim: how far from its centre's column the rim enters and
-// leaves the row, in columns (the same on both sides).
+// One framebuffer row of the wheel's rim: its two runs of columns, from the column of its centre.
 struct RimRow {
-    int Row;
-    double Near, Far;
+    int Row, LeftFirst, LeftLast, RightFirst, RightLast;
 };
 // The wheel shown: the framebuffer column of its centre and the pixel of its tracing point, which
 // alone tell where it is drawn, its rim's rows within the frame (its centre's row stays as it

@@ -93,46 +93,48 @@ void Segment(const WheelView& V, double Ax, double Ay, double Bx, double By, Pix
         Pen(V, static_cast<int>(Fx + K * Sx), static_cast<int>(Fy + K * Sy));
 }
 
-// The rows of the rim of the circle about the row Cy of Radius, in design pixels, within the
-// frame: in each, the run of columns between where it enters and leaves the row, on either side
-// of the centre; so a wheel far larger than the screen costs no more than its part on it.
+// The rows of the rim of the circle of Radius about the row Cy and the middle of a column, in
+// design pixels, within the frame: in each, the run of columns between where it enters and leaves
+// the row, on either side of the centre; so a wheel far larger than the screen costs no more than
+// its part on it. Each run stops one short of the column it shares with the row next to it at its
+// near end, where the two meet corner to corner, unless it is a single pixel; the top and bottom
+// rows' two runs meet each other in the centre's column.
 void FindRim(const WheelView& V, double Cy, double Radius, std::vector<RimRow>& Rim) {
     Rim.clear();
     const int Top = static_cast<int>(
         std::clamp(std::floor((Cy - Radius) * V.Rows), V.Top + 0.0, V.Bottom + 1.0));
     const int Bottom = static_cast<int>(
         std::clamp(std::floor((Cy + Radius) * V.Rows), V.Top - 1.0, V.Bottom + 0.0));
+    // Offsets held where a column plus them is still an int.
+    const auto Offset = [](double X) {
+        return static_cast<int>(std::clamp(std::floor(0.5 + X), -1048576.0, 1048576.0));
+    };
     // Each row's top edge is the last one's bottom edge: one root a row.
     double U0 = std::clamp(Top / V.Rows - Cy, -Radius, Radius);
     double W0 = std::sqrt(Radius * Radius - U0 * U0);
     for (int Y = Top; Y <= Bottom; ++Y) {
         const double U1 = std::clamp((Y + 1) / V.Rows - Cy, -Radius, Radius);
         const double W1 = std::sqrt(Radius * Radius - U1 * U1);
+        const double Near = std::min(W0, W1);
         const double Far = U0 <= 0 && U1 >= 0 ? Radius : std::max(W0, W1);
-        Rim.push_back({Y, std::min(W0, W1), Far});
+        const int Short = Near > 0 ? 1 : 0;
+        const int LeftFirst = Offset(-Far), RightLast = Offset(Far);
+        Rim.push_back({Y, LeftFirst, std::max(LeftFirst, Offset(-Near) - Short),
+                       std::min(RightLast, Offset(Near) + Short), RightLast});
         U0 = U1;
         W0 = W1;
     }
 }
 
-// The rim's rows drawn about the column Cx; the rows lie within the frame.
-void DrawRim(const WheelView& V, double Cx, const std::vector<RimRow>& Rim) {
-    // A column held to the frame's columns and one left of them, which truncates as floor.
-    const auto Held = [&V](double X) {
-        return static_cast<int>(std::clamp(X, V.Left - 1.0, static_cast<double>(V.Right)) + 1) - 1;
-    };
+// The rim's rows drawn about the column Hub; the rows lie within the frame.
+void DrawRim(const WheelView& V, int Hub, const std::vector<RimRow>& Rim) {
     const std::uint8_t* Screen = V.Screen;
     for (const RimRow& Row : Rim) {
-        // Each run stops one short of the column it shares with the row next to it at its near
-        // end, where the two meet corner to corner, unless it is a single pixel; the top and
-        // bottom rows' two runs meet each other in the centre's column.
-        const int Short = Row.Near > 0 ? 1 : 0;
-        const int LeftFirst = Held(Cx - Row.Far), RightLast = Held(Cx + Row.Far);
-        const int LeftLast = std::max(LeftFirst, Held(Cx - Row.Near) - Short);
-        const int RightFirst = std::min(RightLast, Held(Cx + Row.Near) + Short);
-        for (int X = std::max(LeftFirst, V.Left); X <= LeftLast; ++X)
+        const int LeftLast = std::min(Hub + Row.LeftLast, V.Right);
+        for (int X = std::max(Hub + Row.LeftFirst, V.Left); X <= LeftLast; ++X)
             CoverInside(Screen, X, Row.Row);
-        for (int X = std::max(RightFirst, V.Left); X <= RightLast; ++X)
+        const int RightLast = std::min(Hub + Row.RightLast, V.Right);
+        for (int X = std::max(Hub + Row.RightFirst, V.Left); X <= RightLast; ++X)
             CoverInside(Screen, X, Row.Row);
     }
 }
@@ -178,7 +180,7 @@ void ShowWheelAt(double T) {
     WheelDrawn.PointY = Py;
     // Centred on its column, so that the same pixels draw the same wheel whenever it is drawn.
     const double Cx = Hub + 0.5, Cy = 60 + At.CentreY * V.Scale;
-    DrawRim(V, Cx, WheelDrawn.Rim);
+    DrawRim(V, Hub, WheelDrawn.Rim);
     Segment(V, Cx, Cy * V.Rows, Px, Py, CoverPen);
     const int HubRow = Pixel(Cy * V.Rows);
     for (int Dy = -1; Dy <= 1; ++Dy)

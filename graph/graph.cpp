@@ -237,13 +237,9 @@ void PutPixel(int X, int Y, int Colour) {
 
 void PutPixels(const PixelAt* Pixels, std::size_t Count, int Colour) {
     RequireGraphics();
-    if (Colour < 0) {
-        for (std::size_t I = 0; I < Count; ++I)
-            WritePixel(Pixels[I].X, Pixels[I].Y, Pixels[I].Colour & 15, CopyPut);
-        return;
-    }
     for (std::size_t I = 0; I < Count; ++I)
-        WritePixel(Pixels[I].X, Pixels[I].Y, Colour & 15, CopyPut);
+        WritePixel(Pixels[I].X, Pixels[I].Y, (Colour < 0 ? Pixels[I].Colour : Colour) & 15,
+                   CopyPut);
 }
 
 int GetPixel(int X, int Y) {
