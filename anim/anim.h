@@ -2,6 +2,7 @@
 #pragma once
 
 #include "graph/device.h"
+#include "graph/graph.h"
 #include "physics/physics.h"
 
 #include <cstdint>
@@ -83,8 +84,12 @@ extern RaceListener& RaceMoments;
 // and presses on its clock act on it, and any other key or press ends it as Space does and is left
 // queued (a press on the plot is taken as one during the race); a typed input run out ends the
 // program. Only the steps' keys repeat while it stands. False when there was nothing to race. The
-// balls are drawn where View puts them, on their paths when it is null.
-bool DescentRace(const RaceBall* Balls, int Count, double Duration, RaceProjection View = nullptr);
+// balls are drawn where View puts them, on their paths when it is null; Backdrop, where given, is
+// drawn for each time the balls are shown at, under them.
+// What the race draws under its balls at race time T, in place of what it drew there before.
+using RaceBackdrop = void (*)(double T);
+bool DescentRace(const RaceBall* Balls, int Count, double Duration, RaceProjection View = nullptr,
+                 RaceBackdrop Backdrop = nullptr);
 // Marks each ball's place at every tenth of Duration, in the ball's colour, ringed in black so
 // that they show on their own path, and never on the marker's square at B. The balls are marked
 // last to first, so that where marks meet the first ball's lie on top. View as for DescentRace.
@@ -94,6 +99,34 @@ void DrawTimeMarks(const RaceBall* Balls, int Count, double Duration,
 // queued.
 extern bool& PressEndedRace;
 extern InputEvent& RaceEndingPress;
+
+// The cycloid's generating circle, in a colour of its own, rolling as the race goes (W): the
+// line through the cusp it rolls on, its rim, its centre and a spoke to its tracing point, which
+// is the cycloid's ball, drawn 1 pixel thin within the plot's frame.
+constexpr int WheelColour = Cyan;
+// One framebuffer row of the wheel's rim: its two runs of columns, from the column of its centre.
+struct RimRow {
+    int Row, LeftFirst, LeftLast, RightFirst, RightLast;
+};
+// The wheel shown: the framebuffer column of its centre and the pixel of its tracing point, which
+// alone tell where it is drawn, its rim's rows within the frame (its centre's row stays as it
+// rolls, so they are found once a Draw), and what it covers, in the order it was drawn; Under is
+// empty when none is shown.
+struct WheelPicture {
+    int HubX, PointX, PointY;
+    std::vector<RimRow> Rim;
+    std::vector<PixelAt> Under;
+};
+extern WheelPicture& WheelDrawn;
+// For the cycloid just drawn: the line the wheel rolls on and the arch from the cusp to A (the
+// way the wheel rolled before the body passed A with its start speed), behind the paths' and the
+// frame's labels; forgets any wheel shown before.
+void DrawWheelWay();
+// The wheel taken off where it stands and drawn where it stands at race time T (a RaceBackdrop);
+// nothing is drawn while it stays on the same pixels.
+void ShowWheelAt(double T);
+// Whether the cusp, and with it the line the wheel rolls on, lies above the plot's frame.
+bool CuspAboveFrame();
 
 // The state of a fresh start: not calibrated, at true time, no ball images.
 void ResetAnim();

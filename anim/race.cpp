@@ -23,6 +23,7 @@ struct AnimState {
     ScreenArea RaceClockArea{0, 0, -1, -1};
     RaceListener RaceMoments = nullptr;
     bool RaceStands = false;
+    WheelPicture WheelDrawn;
 };
 
 AnimState State;
@@ -43,6 +44,7 @@ std::vector<RaceKey>& RaceKeys = State.RaceKeys;
 ScreenArea& RaceClockArea = State.RaceClockArea;
 RaceListener& RaceMoments = State.RaceMoments;
 bool& RaceStands = State.RaceStands;
+WheelPicture& WheelDrawn = State.WheelDrawn;
 
 namespace {
 
@@ -183,6 +185,7 @@ struct Race {
     const RaceBall* Balls;
     int Count;
     RaceProjection View;
+    RaceBackdrop Backdrop;
     RacePlan Plan;
     RaceClock Clock;
     double WallRate; // frames per second of the wall clock
@@ -232,10 +235,11 @@ void PutBalls(Race& R, double T) {
     }
 }
 
-// Moves the balls from the time shown to T.
+// Moves the balls, and the backdrop under them, from the time shown to T.
 void ShowAt(Race& R, double T) {
-    PutBalls(R, T);
     PutBalls(R, R.ShownTime);
+    if (R.Backdrop) R.Backdrop(T);
+    PutBalls(R, T);
     R.ShownTime = T;
 }
 
@@ -396,14 +400,16 @@ std::int64_t NextFrame(Race& R, std::int64_t Drawn) {
 // calibration still sets how many frames there are (SpeedFactor), and the ballast keeps each
 // frame's work close to what it timed, so a machine is given about as many frames as it can draw.
 // Each frame is drawn from the paths' motion at its own time alone.
-bool DescentRace(const RaceBall* Balls, int Count, double Duration, RaceProjection View) {
+bool DescentRace(const RaceBall* Balls, int Count, double Duration, RaceProjection View,
+                 RaceBackdrop Backdrop) {
     const RacePlan Plan = PlanRace(Duration);
     PressEndedRace = false;
     if (Plan.LastFrame < 0) return false;
     MarkRace(true);
-    Race R{Balls, Count, View, Plan, StartRaceClock(ClockSeconds(), RaceSlowdown), 0, 0,
-           false, {},    {},   {}};
+    Race R{Balls, Count, View,  Backdrop, Plan, StartRaceClock(ClockSeconds(), RaceSlowdown),
+           0,     0,     false, {},       {},   {}};
     R.WallRate = Plan.Rate / R.Clock.Slowdown;
+    if (Backdrop) Backdrop(0);
     PutBalls(R, R.ShownTime);
     AddBallast(R.Work);
     // A race of one frame stands at its release for a pause key already waiting.

@@ -32,6 +32,7 @@ const KeyBinding KeyBindings[] = {
     {'d', 0, OwnPathCommand},
     {'p', 0, SaveCommand},
     {'o', 0, LayersCommand},
+    {'w', 0, WheelCommand},
     {0, KeyUp, UpCommand},
     {0, '8', UpFarCommand},
     {0, KeyDown, DownCommand},

@@ -171,6 +171,11 @@ void RunCommand(Command Does) {
     case SaveCommand:
         KeepPicture();
         break;
+    case WheelCommand:
+        WheelShown = !WheelShown;
+        if (CanAnnounce()) Announce(WheelAnnouncement(), false);
+        RunCommand(DrawCommand);
+        break;
     case EndCommand:
         EndProgram(0);
     default:

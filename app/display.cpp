@@ -101,11 +101,11 @@ void ShowPathsReadouts() {
                          RayFound ? std::string() : "--");
 }
 
-bool RaceShownPaths(RaceProjection View) {
+bool RaceShownPaths(RaceProjection View, RaceBackdrop Backdrop) {
     RaceBall Balls[MaxPaths];
     const int Count = ShownBalls(Balls);
     // The race ends when the cycloid's ball reaches B.
-    const bool Raced = DescentRace(Balls, Count, CycloidArrival(), View);
+    const bool Raced = DescentRace(Balls, Count, CycloidArrival(), View, Backdrop);
     if (MarksShown) DrawTimeMarks(Balls, Count, CycloidArrival(), View);
     return Raced;
 }

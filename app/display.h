@@ -25,8 +25,9 @@ void ShowPathTime(const PathRow& Row);
 // The read-outs of the problem and of each shown path's time.
 void ShowPathsReadouts();
 // The shown rows' balls race until the cycloid's reaches B and then leave their marks, when the
-// marks are shown, where View puts them (null: on the plot); false when there was nothing to race.
-bool RaceShownPaths(RaceProjection View = nullptr);
+// marks are shown, where View puts them (null: on the plot), over Backdrop where given; false when
+// there was nothing to race.
+bool RaceShownPaths(RaceProjection View = nullptr, RaceBackdrop Backdrop = nullptr);
 // After B moved without a Draw: its coordinates shown and, where the device speaks, said; the
 // marker is the mode's to move.
 void ShowMovedCoordinates();

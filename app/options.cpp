@@ -345,6 +345,13 @@ const OptionRow OptionRows[] = {
      "64, and the ray through them that bends toward the cycloid (as the\n"
      "key O); the page: layers=N",
      Valued, true, false, false, ReadLayers},
+    {"--wheel", nullptr, nullptr,
+     "start with the cycloid's generating circle rolling along the line\n"
+     "through its cusp as the race goes (as the key W)",
+     Switch, true, false, false,
+     [](const char* Name, const std::string& Text, ProgramOptions& Options, OptionError& Error) {
+         return SwitchOn(Name, Text, Options.Wheel, Error);
+     }},
     {"--help", "-h", nullptr, "show this help and exit", HelpAction, false, false, false, nullptr},
     {"--version", nullptr, nullptr, "show the version and exit", VersionAction, false, false, false,
      nullptr},
@@ -535,4 +542,5 @@ void ApplyOptions(const ProgramOptions& Options) {
     StartPath = Options.Path;
     MarksShown = Options.Marks;
     LayerCount = Options.Layers;
+    WheelShown = Options.Wheel;
 }

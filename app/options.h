@@ -20,6 +20,7 @@ struct ProgramOptions {
     bool Chord = false, Arc = false, Marks = false, Tautochrone = false, Rolling = false;
     bool OwnPath = false;             // the own path's screen at start-up
     bool Huygens = false;             // the tautochrone's screen with Huygens' circle at start-up
+    bool Wheel = false;               // the rolling wheel shown
     std::vector<PathPoint> Path;      // --path: its corners, drawn and raced at start-up
     double X1 = 3, Y1 = 3, V0 = 0;    // the problem drawn at start-up
     std::vector<std::string> Ignored; // the page's parameters that are no options, by name

@@ -391,7 +391,8 @@ std::string DrawnPathText() {
     return Text;
 }
 
-// The chord, the arc, the tautochrone and the layers have no place on it; the speed graph has.
+// The chord, the arc, the tautochrone, the layers and the wheel have no place on it; the speed
+// graph has.
 const ModeRow OwnPathMode = {OwnPathScreen,
                              OwnPathCommand,
                              DrawOwnPath,
@@ -400,7 +401,8 @@ const ModeRow OwnPathMode = {OwnPathScreen,
                              EnterOwnPath,
                              LeaveOwnPath,
                              true,
-                             {ChordCommand, ArcCommand, TautochroneCommand, LayersCommand},
+                             {ChordCommand, ArcCommand, TautochroneCommand, LayersCommand,
+                              WheelCommand},
                              TakeOwnKey,
                              TakeOwnPointer,
                              {"свой путь", "your own path"}};

@@ -24,6 +24,23 @@ void ShowNoLayers() {
     OutTextXY(X, Y, Text);
 }
 
+// What the wheel cannot show, in its colour: the cusp above the frame, in the frame's free corner
+// above the y axis's labels, or, for the fall, that there is no wheel, at the plot's top.
+void ShowWheelNote(bool CuspAbove) {
+    SetTextStyle(0, HorizDir, 0);
+    SetTextJustify(LeftText, TopText);
+    SetUserCharSize(1, 1, 1, 1);
+    SetFillStyle(SolidFill, Black);
+    SetColor(WheelColour);
+    for (int Line = 0; Line < WheelNoteLines; ++Line) {
+        const std::string Text = Cp866(WheelNote(CuspAbove, Line));
+        if (Text.empty()) continue;
+        const int X = CuspAbove ? 2 : 68, Y = ScaleY((CuspAbove ? 4 : 68) + 12 * Line);
+        Bar(X, Y, X + TextWidth(Text) - 1, Y + 7);
+        OutTextXY(X, Y, Text);
+    }
+}
+
 bool DrawPaths() {
     // The corner search spans the plot that DrawFrame grows to hold B: its result moves with its
     // bound, within MinimumTolerance, and so would the broken line's pixels.
@@ -40,12 +57,16 @@ bool DrawPaths() {
         SetColor(LightGreen);
         SetLineStyle(SolidLn, 1, NormWidth);
         Line(ToScreen(0), ScaleY(ToScreen(0)), ToScreen(0), ScaleY(ToScreen(Y1)));
+        if (WheelShown) ShowWheelNote(false);
         return false;
     }
     for (int I = 0; I < PathCount; ++I)
         if (!Paths[I].Under && PathShown(Paths[I])) Paths[I].Trace(Paths[I].Colour);
     if (RayFound) TraceRay(RayPoints, RayColour);
-    return RaceShownPaths();
+    if (!WheelShown) return RaceShownPaths();
+    DrawWheelWay();
+    if (CuspAboveFrame()) ShowWheelNote(true);
+    return RaceShownPaths(nullptr, ShowWheelAt);
 }
 
 } // namespace

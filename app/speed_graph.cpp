@@ -113,9 +113,17 @@ bool DrawSpeedGraph() {
 
 } // namespace
 
-// No marker on the graph, and no layers (their ray's time stands); the plot puts the marker on B
-// again.
-const ModeRow SpeedGraphMode = {
-    SpeedGraphScreen, GraphCommand, DrawSpeedGraph, ShowPathsReadouts,
-    DrawAnnouncement, nullptr,      nullptr,        false,
-    {LayersCommand},  nullptr,      nullptr,        {"график скорости", "the speed graph"}};
+// No marker on the graph, no layers (their ray's time stands) and no wheel: it has no place on B;
+// the plot puts the marker on B again.
+const ModeRow SpeedGraphMode = {SpeedGraphScreen,
+                                GraphCommand,
+                                DrawSpeedGraph,
+                                ShowPathsReadouts,
+                                DrawAnnouncement,
+                                nullptr,
+                                nullptr,
+                                false,
+                                {LayersCommand, WheelCommand},
+                                nullptr,
+                                nullptr,
+                                {"график скорости", "the speed graph"}};

@@ -27,6 +27,7 @@ struct AppState {
     bool Dragging = false;
     double DragFromX1 = 0, DragFromY1 = 0;
     int LayerCount = 0;
+    bool WheelShown = false;
 };
 
 AppState State;
@@ -66,6 +67,7 @@ bool& Dragging = State.Dragging;
 double& DragFromX1 = State.DragFromX1;
 double& DragFromY1 = State.DragFromY1;
 int& LayerCount = State.LayerCount;
+bool& WheelShown = State.WheelShown;
 
 void ResetApp() {
     State = AppState{};

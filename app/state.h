@@ -36,6 +36,9 @@ extern bool& ArcShown;
 extern bool& RollingShown;
 // After each race, marks where each ball was at every tenth of the cycloid's time (M, --marks).
 extern bool& MarksShown;
+// The cycloid's generating circle rolls along the line through the cusp as the race goes, its
+// tracing point on the cycloid's ball (W, --wheel).
+extern bool& WheelShown;
 
 // Bernoulli's layers of glass and the light's ray through them on the paths' screen: their number,
 // one of LayerCounts, or 0 when they are not shown (O, --layers).

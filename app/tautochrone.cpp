@@ -187,7 +187,7 @@ void ShowTautochroneReadouts() {
 
 } // namespace
 
-// The screen shows no path but its arch, no graph and no layers.
+// The screen shows no path but its arch, no graph, no layers and no wheel.
 const ModeRow TautochroneMode = {TautochroneScreen,
                                  TautochroneCommand,
                                  DrawTautochrone,
@@ -196,7 +196,7 @@ const ModeRow TautochroneMode = {TautochroneScreen,
                                  EnterTautochrone,
                                  LeaveTautochrone,
                                  true,
-                                 {ChordCommand, ArcCommand, GraphCommand, LayersCommand},
+                                 {ChordCommand, ArcCommand, GraphCommand, LayersCommand, WheelCommand},
                                  TakeTautochroneKey,
                                  nullptr,
                                  {"таутохрона", "the tautochrone"}};

@@ -192,6 +192,12 @@ const KeyHelp KeyHelps[] = {
       "mark after each race where each ball was at every tenth of the cycloid's time, and stop "
       "again"},
      Everywhere},
+    {{"W", "W"},
+     {"показать, как циклоиду чертит точка обода колеса, катящегося по прямой через её начало "
+      "(на V0²/2g выше A), вместе с гонкой, и снова скрыть его; только на экране путей",
+      "show the wheel whose rim draws the cycloid, rolling along the line through its cusp "
+      "(V0^2/2g above A) as the race goes, and hide it again; on the paths' screen only"},
+     Everywhere},
     {{"P", "P"},
      {"сохранить изображение окна в файл PNG в папке изображений",
       "save the window's picture as a PNG in the pictures folder"},
@@ -443,6 +449,62 @@ std::string NoLayersText() {
               : "Слои: луч ушёл бы глубже " + Limit + " слоёв";
 }
 
+std::string WheelAnnouncement() {
+    if (ScreenLanguage == English)
+        return WheelShown ? "rolling wheel shown" : "rolling wheel hidden";
+    return WheelShown ? "катящееся колесо показано" : "катящееся колесо скрыто";
+}
+
+namespace {
+
+// The height of the wheel's line above A, in as few characters as tell it, as the plot's labels
+// write numbers.
+std::string CuspHeightText() {
+    const int Decimals = SpeedHeight < 10 ? 2 : SpeedHeight < 100 ? 1 : 0;
+    return FormatNumber(SpeedHeight, 0, Decimals) + (ScreenLanguage == English ? " m" : " м");
+}
+
+} // namespace
+
+std::string WheelNote(bool CuspAbove, int Line) {
+    const bool En = ScreenLanguage == English;
+    if (CuspAbove) {
+        if (Line == 1) return CuspHeightText();
+        if (Line == 0) return En ? "line" : "прямая";
+        return Line == 2 ? (En ? "above A" : "выше A") : "";
+    }
+    static const char* const Fall[][2] = {
+        {"Колеса нет: при X1 = 0 тело падает отвесно,", "No wheel: with X1 = 0 the body falls"},
+        {"а не по циклоиде.", "straight down, on no cycloid."}};
+    return Line < 2 ? Fall[Line][En ? 1 : 0] : "";
+}
+
+namespace {
+
+// What a screen reader hears of the wheel after a Draw of the paths, a full stop first; empty
+// when it is hidden.
+std::string WheelSaid() {
+    if (!WheelShown) return "";
+    const bool En = ScreenLanguage == English;
+    if (X1 == 0) return std::string(". ") + WheelNote(false, 0) + " " + WheelNote(false, 1);
+    const std::string Radius = SpokenNumber(ShownValue(X1Line, CycloidRadius));
+    std::string Text = En ? ". A wheel of radius " + Radius + " metres rolls along the line "
+                          : ". Колесо радиусом " + Radius + " метра катится по прямой ";
+    if (SpeedHeight == 0) {
+        Text += En ? "through A" : "через A";
+    } else {
+        const std::string Height = SpokenNumber(ShownValue(X1Line, SpeedHeight));
+        Text += En ? Height + " metres above A" : "на " + Height + " метра выше A";
+        if (CuspAboveFrame())
+            Text += En ? ", above the top of the plot, which shows what fits of the wheel"
+                       : ", выше края графика, на котором видна только часть колеса";
+    }
+    return Text +
+           (En ? ", and its rim draws the cycloid." : ", и точка его обода чертит циклоиду.");
+}
+
+} // namespace
+
 std::string BodyAnnouncement() {
     if (ScreenLanguage == English) return RollingShown ? "a rolling ball" : "a sliding body";
     return RollingShown ? "катится шар" : "скользит тело";
@@ -482,6 +544,7 @@ std::string DrawAnnouncement() {
                 (Never ? std::string(NeverText(ScreenLanguage))
                        : Spoken(*Row.TimeLine, *Row.Time) + Seconds);
     }
+    if (ShownMode == PathsScreen) Text += WheelSaid();
     if (!RayTimeShown()) return Text;
     if (!RayFound) return Text + ". " + NoLayersText();
     const std::string Distance = SpokenNumber(FormatNumber(RayCycloidDistance(), 0, 3));

@@ -42,6 +42,12 @@ std::string LayersAnnouncement();
 // shows when the layers have no ray to show, for the problem last solved.
 std::string RayLabel(bool Spoken);
 std::string NoLayersText();
+std::string WheelAnnouncement();
+// UTF-8, in ScreenLanguage: line Line of what the wheel cannot show (empty past its last line):
+// CuspAbove, the line it rolls on lying above the plot's frame, by how much above A, in lines
+// short enough for the frame's corner above A; else the fall, which is no cycloid.
+constexpr int WheelNoteLines = 3;
+std::string WheelNote(bool CuspAbove, int Line);
 // The pad closed by its button, and the problem the panel shows then.
 std::string PadClosedAnnouncement();
 // The body that races (the rolling ball or the sliding body), said when B switches it; and

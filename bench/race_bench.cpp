@@ -108,6 +108,45 @@ void BM_RaceFrame(benchmark::State& State) {
 }
 BENCHMARK(BM_RaceFrame)->Unit(benchmark::kMillisecond);
 
+// The wheel's own work in a frame of the race: taken off where it stood and drawn where it stands
+// at the frame's time, rim, spoke and centre, on the plot of B = (3, 3). The goal: no more than a
+// whole race frame of BM_RaceFrame.
+void BM_WheelFrame(benchmark::State& State) {
+    OpenDevice(SimulatedClock, SimulatedPace);
+    PreparePlot(3);
+    DrawWheelWay();
+    const double Duration = CycloidArrival();
+    int Frame = 0;
+    for ([[maybe_unused]] auto _ : State) {
+        ShowWheelAt(Duration * (Frame % 100) / 100);
+        ++Frame;
+    }
+    State.counters["pixels"] = static_cast<double>(WheelDrawn.Under.size());
+}
+BENCHMARK(BM_WheelFrame);
+
+// The race of BM_RaceFrame with the wheel rolling under its balls (Args: 1) or without it (0), at
+// SpeedFactor frames a second of race: 2000 as BM_RaceFrame, or about the calibrated figure, where
+// the wheel moves a pixel only every few hundred frames and is drawn only then.
+void BM_RaceFrameWithWheel(benchmark::State& State) {
+    OpenDevice(SimulatedClock, SimulatedPace);
+    PreparePlot(3);
+    SpeedFactor = static_cast<double>(State.range(1));
+    const bool Wheel = State.range(0) != 0;
+    const std::int64_t Frames = PlanRace(CycloidArrival()).LastFrame + 1;
+    for ([[maybe_unused]] auto _ : State) {
+        if (Wheel) DrawWheelWay();
+        DescentRace(Balls, 2, CycloidArrival(), nullptr, Wheel ? ShowWheelAt : nullptr);
+    }
+    State.counters["frame"] = benchmark::Counter(static_cast<double>(Frames),
+                                                 benchmark::Counter::kIsIterationInvariantRate |
+                                                     benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_RaceFrameWithWheel)
+    ->ArgsProduct({{0, 1}, {2000, 500000}})
+    ->ArgNames({"wheel", "SpeedFactor"})
+    ->Unit(benchmark::kMillisecond);
+
 // Args: the race's Tc in milliseconds (about), the display's refresh rate in hertz (0: none).
 void BM_RaceWallDuration(benchmark::State& State) {
     OpenDevice(RealClock, RealPace);

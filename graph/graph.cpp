@@ -235,6 +235,13 @@ void PutPixel(int X, int Y, int Colour) {
     WritePixel(X, Y, Colour & 15, CopyPut);
 }
 
+void PutPixels(const PixelAt* Pixels, std::size_t Count, int Colour) {
+    RequireGraphics();
+    for (std::size_t I = 0; I < Count; ++I)
+        WritePixel(Pixels[I].X, Pixels[I].Y, (Colour < 0 ? Pixels[I].Colour : Colour) & 15,
+                   CopyPut);
+}
+
 int GetPixel(int X, int Y) {
     if (X < 0 || Y < 0 || X >= ScreenWidth || Y >= Height) return 0;
     return Screen[Y * ScreenWidth + X];

@@ -69,6 +69,13 @@ void SetFillStyle(int Pattern, int Colour);
 void SetLineStyle(int Style, unsigned Pattern, int Thickness);
 
 void PutPixel(int X, int Y, int Colour);
+// A pixel and a colour, for PutPixels.
+struct PixelAt {
+    int X, Y, Colour;
+};
+// PutPixel of each of Count pixels, in Colour, or each in its own where Colour is negative: one
+// call for a figure drawn pixel by pixel.
+void PutPixels(const PixelAt* Pixels, std::size_t Count, int Colour = -1);
 int GetPixel(int X, int Y);
 void Line(int X1, int Y1, int X2, int Y2);
 void MoveTo(int X, int Y);

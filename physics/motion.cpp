@@ -15,6 +15,12 @@ PathState CycloidMotion(double, double T) {
     return {CycloidX(Theta), CycloidY(Theta), 2 * CycloidRadius * std::sin(Theta / 2) * Rate};
 }
 
+WheelPlace WheelAt(double T) {
+    const double Theta = T * std::sqrt(Gravity / CycloidRadius) + ThetaStart;
+    return {CycloidRadius * Theta + CycloidShiftX, -SpeedHeight, CycloidRadius - SpeedHeight,
+            CycloidX(Theta), CycloidY(Theta)};
+}
+
 // Each segment is a slope of constant acceleration g sin(alpha); L1 and L2 are twice the segments'
 // lengths, so that sin(alpha) is 2 P / L1 on the first and 2 (Y1 - P) / L2 on the second.
 PathState BrokenLineMotion(double, double T) {

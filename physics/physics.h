@@ -94,6 +94,14 @@ PathState ChordMotion(double Release, double T);
 // When CycloidMotion's body reaches B, sqrt(R / g) (ThetaEnd - ThetaStart): the cycloid's time,
 // which SolveProblem puts in CycloidTime for X1 > 0.
 double CycloidArrival();
+// The cycloid's generating circle, of CycloidRadius, rolling without slipping along the line
+// through the cusp (SpeedHeight above A) and hanging under it, at time T after CycloidMotion's
+// release at A: where it touches the line, its centre straight below that, and its tracing point,
+// which is CycloidMotion's body. Before the release (T < 0) it is on its way from the cusp.
+struct WheelPlace {
+    double ContactX, LineY, CentreY, PointX, PointY;
+};
+WheelPlace WheelAt(double T);
 
 // Galileo's arc of a circle from A to B: for X1 >= Y1 the circle whose lowest point is B, else the
 // one that leaves A straight down. Its body is at angle phi from the circle's lowest point, from

@@ -159,6 +159,44 @@ TEST(Announcements, TellTheChordsTimeWhenItIsShown) {
     ChordShown = false;
 }
 
+// W says whether the wheel is shown, and each drawing of the paths then ends with its radius and
+// its line, the line above the plot and the fall said as such; the speed graph says nothing of it.
+TEST(Announcements, TellTheWheelAfterThePathsTimes) {
+    const struct {
+        const char* Keys;
+        Language Lang;
+        std::string Ending;
+    } Cases[] = {
+        {"w", English,
+         "brachistochrone 1.0096045 seconds. A wheel of radius 1.719 metres rolls along the line "
+         "through A, and its rim draws the cycloid."},
+        {"w", Russian,
+         "по брахистохроне 1,0096045 секунды. Колесо радиусом 1,719 метра катится по прямой через "
+         "A, и точка его обода чертит циклоиду."},
+        {"Tab Tab Tab 0 0 8 Enter w", English,
+         " rolls along the line 3.262 metres above A, above the top of the plot, which shows what "
+         "fits of the wheel, and its rim draws the cycloid."},
+        {"Tab 0 0 0 Enter w", Russian,
+         "секунды. Колеса нет: при X1 = 0 тело падает отвесно, а не по циклоиде."},
+        {"w v", English, "brachistochrone 1.0096045 seconds"},
+    };
+    for (const auto& C : Cases) {
+        ResetApp();
+        const std::vector<Heard> Got = AnnouncedBy(C.Keys, C.Lang);
+        ASSERT_GE(Got.size(), 2u) << C.Keys;
+        const std::string& Last = Got.back().Text;
+        ASSERT_GE(Last.size(), C.Ending.size()) << Last;
+        EXPECT_EQ(Last.substr(Last.size() - C.Ending.size()), C.Ending) << Last;
+    }
+    ResetApp();
+    const std::vector<Heard> Toggled = AnnouncedBy("w w", English);
+    ASSERT_EQ(Toggled.size(), 5u);
+    EXPECT_EQ(Toggled[1].Text, "rolling wheel shown");
+    EXPECT_EQ(Toggled[3].Text, "rolling wheel hidden");
+    EXPECT_EQ(Toggled[4].Text, Toggled[0].Text);
+    ResetApp();
+}
+
 // Each move of B, by the keys or the pointer, tells its coordinates as the panel shows them; the
 // device may hold such texts back, so they come marked as often.
 TEST(Announcements, MovesOfBTellTheCoordinates) {

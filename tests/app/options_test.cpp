@@ -113,6 +113,36 @@ TEST(Options, TheChordTheMarksAndTheBallAreSwitches) {
         }
 }
 
+// --wheel and the page's wheel are a switch as the others are, and set the wheel shown.
+TEST(Options, TheWheelIsASwitch) {
+    const struct {
+        std::vector<std::string> Arguments;
+        OptionsOutcome Outcome;
+        bool Wheel;
+    } Cases[] = {
+        {{}, OptionsRun, false},
+        {{"--wheel"}, OptionsRun, true},
+        {{"--wheel=1"}, OptionsRun, true},
+        {{"--wheel=0"}, OptionsRun, false},
+        {{"--wheel="}, OptionsRun, true},
+        {{"--wheel=yes"}, OptionsError, false},
+        {{"--wheel", "--wheel"}, OptionsError, false},
+    };
+    for (const auto& C : Cases)
+        for (const bool Page : {false, true}) {
+            ProgramOptions Options;
+            std::string Message;
+            ASSERT_EQ(ParseOptions(C.Arguments, Page, Options, Message), C.Outcome) << Message;
+            EXPECT_EQ(Options.Wheel, C.Wheel) << Page;
+            if (C.Outcome == OptionsError) {
+                EXPECT_NE(Message.find("wheel"), std::string::npos) << Message;
+            }
+            ApplyOptions(Options);
+            EXPECT_EQ(WheelShown, C.Wheel);
+        }
+    ApplyOptions(ProgramOptions{});
+}
+
 // The page is opened through links that others rewrite: a name that is no option of the page is
 // passed over, while a bad value of one of its options is still refused.
 TEST(Options, ThePageIgnoresUnknownNamesTheCommandLineRefusesThem) {

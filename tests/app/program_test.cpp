@@ -136,10 +136,15 @@ TEST(InputLoop, PlacedLettersActInEitherCaseAndLayoutButNotAsScanCodes) {
         {0xE9, false, LayersCommand},
         {0x99, false, LayersCommand},
         {'O', true, NoCommand},
+        {'w', false, WheelCommand},
+        {'W', false, WheelCommand},
+        {0xE6, false, WheelCommand},
+        {0x96, false, WheelCommand},
+        {'W', true, NoCommand},
     };
     for (const Case& C : Cases)
         EXPECT_EQ(KeyCommand(C.Key, C.AfterExtended), C.Does) << C.Key << " " << C.AfterExtended;
-    EXPECT_EQ(PlacedKeyLetters(), "scrbtvkljmdpo");
+    EXPECT_EQ(PlacedKeyLetters(), "scrbtvkljmdpow");
 }
 
 TEST(InputLoop, FineStepsMayOvershootABoundByOneStep) {

@@ -71,15 +71,15 @@ describe("the engines besides Chromium", { concurrency: Engines.length }, () => 
           "ArrowDown"])
           await Tab.Press(Code);
         // The keypad with NumLock off, the S key in Russian, with Shift, and in Dvorak, and the
-        // O key (Bernoulli's layers) in Russian.
+        // O key (Bernoulli's layers) and the W key (the wheel) in Russian.
         await Tab.evaluate(() => [{ key: "ArrowRight", code: "Numpad6" },
           { key: "ы", code: "KeyS" }, { key: "Ы", code: "KeyS", shiftKey: true },
-          { key: "o", code: "KeyS" }, { key: "щ", code: "KeyO" }]
+          { key: "o", code: "KeyS" }, { key: "щ", code: "KeyO" }, { key: "ц", code: "KeyW" }]
           .forEach((Press) => document.getElementById("screen")
             .dispatchEvent(new KeyboardEvent("keydown", { ...Press, bubbles: true }))));
         await WaitForState(Tab, "waiting");
         assert.equal(await CanvasMismatch(Tab, NativePicture(
-          "Up Up Left 8 6 4 Backspace q Tab 0 Right 5 Tab 1 Enter Down 6 s s s o", 480)), "");
+          "Up Up Left 8 6 4 Backspace q Tab 0 Right 5 Tab 1 Enter Down 6 s s s o w", 480)), "");
         assert.deepEqual(Tab.Errors, []);
       });
 

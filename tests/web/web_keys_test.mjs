@@ -164,6 +164,28 @@ test("layers=16 in the address starts with 16 layers, and the O key acts by its 
     await Close(Opened);
   });
 
+test("wheel=1 in the address starts with the rolling wheel, and the W key acts by its place",
+  async () => {
+    const Started = await Web.Open({ wheel: 1, "screen-height": 350, "speed-factor": SpeedFactor });
+    await WaitForState(Started.Page, "waiting");
+    assert.equal(await CanvasMismatch(Started.Page, NativePicture("", 350, ["--wheel"])), "");
+    await Close(Started);
+
+    const Opened = await Web.Open({ "speed-factor": SpeedFactor });
+    const { Page } = Opened;
+    await WaitForState(Page, "waiting");
+    // Russian, Russian with Shift, which hides it again, Dvorak (whose W key types ","); then a
+    // shortcut, which is no key.
+    const Presses = [{ key: "ц" }, { key: "Ц", shiftKey: true }, { key: "," },
+      { key: "w", ctrlKey: true }];
+    await Page.evaluate((All) => All.forEach((Press) => document.getElementById("screen")
+      .dispatchEvent(new KeyboardEvent("keydown", { ...Press, code: "KeyW", bubbles: true }))),
+    Presses);
+    await WaitForState(Page, "waiting");
+    assert.equal(await CanvasMismatch(Page, NativePicture("w w w", 480)), "");
+    await Close(Opened);
+  });
+
 test("the address's keys are a script: an Esc in them ends the program where it stands",
   async () => {
     const Keys = "6*6 Enter Esc";
