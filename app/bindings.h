@@ -35,7 +35,7 @@ enum Command : int {
     RightCommand,
     RightFarCommand,
     LayersCommand, // the next number of Bernoulli's layers, or none, then draws
-    WheelCommand, // shows or hides the rolling wheel, then draws
+    WheelCommand,  // shows or hides the rolling wheel, then draws
 };
 
 // What a pointer press at a framebuffer pixel is on: the plot square, a key legend of the blue

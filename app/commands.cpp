@@ -17,7 +17,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <iterator>
 #include <string>
 
@@ -80,11 +79,7 @@ void TogglePath(const PathRow& Row) {
 // A value as its read-out shows it, in characters every file system takes.
 std::string NameOf(double Value, const ValueLine& Line) {
     std::string Text = FormatNumber(Value, 0, Line.Decimals);
-    if (Text.size() > 12) {
-        char Short[32];
-        std::snprintf(Short, sizeof Short, "%.3e", Value);
-        Text = Short;
-    }
+    if (Text.size() > 12) Text = ExponentText(Value, 3);
     Text.erase(std::remove(Text.begin(), Text.end(), '+'), Text.end());
     return Text;
 }

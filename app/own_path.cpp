@@ -16,7 +16,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 #include <iterator>
 #include <string>
@@ -161,10 +160,9 @@ std::string Comparison() {
     if (ShownValue(BrokenTimeLine, DrawnTime) == ShownValue(CycloidTimeLine, CycloidTime))
         return Text(2);
     const double Percent = (DrawnTime / CycloidTime - 1) * 100;
-    char Number[32];
-    std::snprintf(Number, sizeof Number, Percent < 100 ? "%.1f" : "%.0f", Percent);
+    const std::string Number = FixedText(Percent, Percent < 100 ? 1 : 0);
     if (ScreenLanguage == English) return Number + std::string(Text(1));
-    return Text(1) + std::string(Number) + " %";
+    return Text(1) + Number + " %";
 }
 
 // The kept paths' times in the gap under the coordinates, three to a line, the fastest in white.
@@ -174,11 +172,7 @@ void ShowKeptTimes() {
     for (std::size_t I = 0; I < KeptPaths.size(); ++I) {
         const KeptPath& Kept = KeptPaths[I];
         std::string Shown = "  --";
-        if (!Kept.Never) {
-            char Number[16];
-            std::snprintf(Number, sizeof Number, Kept.Time < 10 ? "%.3f" : "%.2f", Kept.Time);
-            Shown = Number;
-        }
+        if (!Kept.Never) Shown = FixedText(Kept.Time, Kept.Time < 10 ? 3 : 2);
         SetPanelText(static_cast<int>(I) == Best ? White : LightGray, BottomText);
         OutTextXY(PanelLeft + 2 + static_cast<int>(I % 3) * 46,
                   ScaleY(I < 3 ? KeptTimesBaseline : KeptTimesBaseline + 12), Shown);
@@ -218,8 +212,7 @@ std::string OwnAnnouncement() {
     const std::string Compared = Comparison();
     if (Compared == Text(2))
         return Said + (Ru ? "так же быстро, как брахистохрона" : "as fast as the brachistochrone");
-    char Number[32];
-    std::snprintf(Number, sizeof Number, "%.1f", (DrawnTime / CycloidTime - 1) * 100);
+    const std::string Number = FixedText((DrawnTime / CycloidTime - 1) * 100, 1);
     return Said + (Ru ? "на " + SpokenNumber(Number) + " % медленнее " + Text(5)
                       : SpokenNumber(Number) + " % slower than " + Text(5));
 }
@@ -393,16 +386,16 @@ std::string DrawnPathText() {
 
 // The chord, the arc, the tautochrone, the layers and the wheel have no place on it; the speed
 // graph has.
-const ModeRow OwnPathMode = {OwnPathScreen,
-                             OwnPathCommand,
-                             DrawOwnPath,
-                             ShowOwnReadouts,
-                             OwnAnnouncement,
-                             EnterOwnPath,
-                             LeaveOwnPath,
-                             true,
-                             {ChordCommand, ArcCommand, TautochroneCommand, LayersCommand,
-                              WheelCommand},
-                             TakeOwnKey,
-                             TakeOwnPointer,
-                             {"свой путь", "your own path"}};
+const ModeRow OwnPathMode = {
+    OwnPathScreen,
+    OwnPathCommand,
+    DrawOwnPath,
+    ShowOwnReadouts,
+    OwnAnnouncement,
+    EnterOwnPath,
+    LeaveOwnPath,
+    true,
+    {ChordCommand, ArcCommand, TautochroneCommand, LayersCommand, WheelCommand},
+    TakeOwnKey,
+    TakeOwnPointer,
+    {"свой путь", "your own path"}};

@@ -188,18 +188,19 @@ void ShowTautochroneReadouts() {
 } // namespace
 
 // The screen shows no path but its arch, no graph, no layers and no wheel.
-const ModeRow TautochroneMode = {TautochroneScreen,
-                                 TautochroneCommand,
-                                 DrawTautochrone,
-                                 ShowTautochroneReadouts,
-                                 TautochroneAnnouncement,
-                                 EnterTautochrone,
-                                 LeaveTautochrone,
-                                 true,
-                                 {ChordCommand, ArcCommand, GraphCommand, LayersCommand, WheelCommand},
-                                 TakeTautochroneKey,
-                                 nullptr,
-                                 {"таутохрона", "the tautochrone"}};
+const ModeRow TautochroneMode = {
+    TautochroneScreen,
+    TautochroneCommand,
+    DrawTautochrone,
+    ShowTautochroneReadouts,
+    TautochroneAnnouncement,
+    EnterTautochrone,
+    LeaveTautochrone,
+    true,
+    {ChordCommand, ArcCommand, GraphCommand, LayersCommand, WheelCommand},
+    TakeTautochroneKey,
+    nullptr,
+    {"таутохрона", "the tautochrone"}};
 
 const char* TautochroneLabel(int Line) {
     return Labels[ScreenLanguage == English ? 1 : 0][Line];

@@ -58,8 +58,9 @@ constexpr int DotPeriod = 3;
 // screen has nothing sensible left to do.
 void RequireGraphics() {
     if (Ready) return;
-    std::fprintf(stderr, "Graphics error: Graphics not initialized (use InitGraph): %s\n",
-                 FailReason.c_str());
+    // fputs rather than fprintf: the page then links no formatted printing at all.
+    std::fputs("Graphics error: Graphics not initialized (use InitGraph): ", stderr);
+    std::fputs((FailReason + "\n").c_str(), stderr);
     std::exit(1);
 }
 

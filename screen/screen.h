@@ -33,6 +33,14 @@ void GrowPlotRange();
 // X as fixed-point text with Decimals digits, ties away from zero, padded with blanks in front to
 // Width characters and never cut. The plot labels, the read-outs and the input field share it.
 std::string FormatNumber(double X, int Width, int Decimals);
+// X rounded to Decimals places, ties to even on its exact value ("%.*f"); and in exponent form
+// with Decimals digits after the point ("%.*e", an exponent of two digits at least).
+std::string FixedText(double X, int Decimals);
+std::string ExponentText(double X, int Decimals);
+// Leading blanks, then [+|-] digits [. digits] [(E|e) [+|-] digits] with at least one mantissa
+// digit, and nothing after: true with the number in Value. Anything else, and a value beyond the
+// range of a double, is no number: false, and Value is left alone.
+bool ParseNumber(const std::string& Text, double& Value);
 
 // Clears the plot area and draws its border, axes, grid and labels for the current PlotRange,
 // which it first grows to hold B.

@@ -63,10 +63,6 @@ enum FieldExit {
 // After each digit typed, or a digit taken back, Typed (when not null) gets the line's text.
 FieldExit EditField(const ValueLine& Line, double& Value, bool& Readable, InputEvent& Press,
                     void (*Typed)(const std::string& Text) = nullptr);
-// Leading blanks, then [+|-] digits [. digits] [(E|e) [+|-] digits] with at least one mantissa
-// digit, and nothing after: true with the number in Value. Anything else, and a value beyond the
-// range of a double, is no number: false, and Value is left alone.
-bool ParseNumber(const std::string& Text, double& Value);
 
 // The state of a fresh start: no number formatted, no images made.
 void ResetUi();

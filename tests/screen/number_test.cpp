@@ -1,12 +1,15 @@
-#include "ui/ui.h"
+#include "screen/screen.h"
 
 #include <gtest/gtest.h>
 
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
+#include <iterator>
 #include <random>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -126,6 +129,49 @@ TEST(ParseNumber, ValuesBelowTheNormalRangeAreRefused) {
         EXPECT_FALSE(ParseNumber(Text, Value)) << Text;
         EXPECT_EQ(Value, 42) << Text;
     }
+}
+
+// The numbers as the C library prints them: the exact value rounded, ties to even.
+std::string Printed(const char* Format, int Decimals, double X) {
+    char Buffer[400];
+    std::snprintf(Buffer, sizeof Buffer, Format, Decimals, X);
+    return Buffer;
+}
+
+TEST(NumberText, FixedAndExponentFormsRoundTheExactValueAsPrintfDoes) {
+    // Ties that are exact in binary go to even; those that are not go by the exact value.
+    const double Hard[] = {0.5,
+                           1.5,
+                           2.5,
+                           0.125,
+                           0.375,
+                           1.0005,
+                           2.675,
+                           1e22,
+                           9.9995,
+                           9.9996,
+                           999.5,
+                           1e-7,
+                           0,
+                           -0.04,
+                           -2.5,
+                           5e-324,
+                           1.7976931348623157e308};
+    std::vector<double> Values(std::begin(Hard), std::end(Hard));
+    std::mt19937_64 Random(1697);
+    for (int I = 0; I < 4000; ++I) {
+        std::uniform_real_distribution<double> Power(-12, 12);
+        Values.push_back(std::pow(10.0, Power(Random)) * (I % 7 == 0 ? -1 : 1));
+        Values.push_back(static_cast<double>(Random() % 100000) / 1000); // on a grid of ties
+    }
+    for (const double X : Values)
+        for (int Decimals = 0; Decimals <= 6; ++Decimals) {
+            ASSERT_EQ(FixedText(X, Decimals), Printed("%.*f", Decimals, X)) << X;
+            ASSERT_EQ(ExponentText(X, Decimals), Printed("%.*e", Decimals, X)) << X;
+        }
+    ASSERT_EQ(ExponentText(1.7976931348623157e308, 17),
+              Printed("%.*e", 17, 1.7976931348623157e308));
+    ASSERT_EQ(ExponentText(5e-324, 17), Printed("%.*e", 17, 5e-324));
 }
 
 } // namespace

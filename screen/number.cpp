@@ -1,9 +1,11 @@
-#include "ui/ui.h"
+#include "screen/screen.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <limits>
+#include <string>
 #include <vector>
 
 // Decimal text to the nearest double, ties to even, without the C library's reader, whose long
@@ -73,6 +75,79 @@ void Subtract(Big& A, const Big& B) {
     while (!A.empty() && A.back() == 0) A.pop_back();
 }
 
+// N / Divisor in place; the remainder.
+std::uint32_t DivideSmall(Big& N, std::uint32_t Divisor) {
+    std::uint64_t Rest = 0;
+    for (std::size_t I = N.size(); I-- > 0;) {
+        const std::uint64_t Part = (Rest << 32) | N[I];
+        N[I] = static_cast<std::uint32_t>(Part / Divisor);
+        Rest = Part % Divisor;
+    }
+    while (!N.empty() && N.back() == 0) N.pop_back();
+    return static_cast<std::uint32_t>(Rest);
+}
+
+// The exact decimal digits of a finite Magnitude > 0, with no zero first or last, and the power
+// of ten the first stands for: a double is M 2^E, which is M 5^-E 10^E when E < 0.
+std::string ExactDigits(double Magnitude, int& FirstPower) {
+    int Exponent = 0;
+    auto Mantissa = static_cast<std::uint64_t>(std::ldexp(std::frexp(Magnitude, &Exponent), 53));
+    Exponent -= 53;
+    for (; (Mantissa & 1U) == 0; Mantissa >>= 1) ++Exponent;
+    Big N{static_cast<std::uint32_t>(Mantissa), static_cast<std::uint32_t>(Mantissa >> 32)};
+    if (N.back() == 0) N.pop_back();
+    if (Exponent > 0) N = ShiftedLeft(N, Exponent);
+    int Fives = -Exponent;
+    for (; Fives >= 13; Fives -= 13) MultiplyAdd(N, 1220703125, 0); // 5^13
+    for (; Fives > 0; --Fives) MultiplyAdd(N, 5, 0);
+    std::string Digits; // the least significant first, until reversed
+    while (!N.empty()) {
+        std::uint32_t Chunk = DivideSmall(N, 1000000000);
+        for (int I = 0; I < 9; ++I, Chunk /= 10) Digits += static_cast<char>('0' + Chunk % 10);
+    }
+    while (Digits.back() == '0') Digits.pop_back();
+    std::reverse(Digits.begin(), Digits.end());
+    FirstPower = static_cast<int>(Digits.size()) - 1 + std::min(Exponent, 0);
+    while (Digits.back() == '0') Digits.pop_back();
+    return Digits;
+}
+
+// Digits, the first standing for 10^First, rounded to a multiple of 10^Last, ties to even; a
+// carry raises First. Empty when they round to 0.
+std::string RoundedAt(std::string Digits, int& First, int Last) {
+    const int Keep = First - Last + 1;
+    if (Keep < 0) return "";
+    if (Keep >= static_cast<int>(Digits.size())) return Digits;
+    const auto Cut = static_cast<std::size_t>(Keep);
+    const char Next = Digits[Cut];
+    const bool Beyond = Digits.find_first_not_of('0', Cut + 1) != std::string::npos;
+    Digits.resize(Cut);
+    const bool Odd = Keep > 0 && (Digits.back() - '0') % 2 == 1;
+    if (Next < '5' || (Next == '5' && !Beyond && !Odd)) {
+        while (!Digits.empty() && Digits.back() == '0') Digits.pop_back();
+        return Digits;
+    }
+    while (!Digits.empty() && Digits.back() == '9') Digits.pop_back();
+    if (Digits.empty()) {
+        ++First;
+        return "1";
+    }
+    ++Digits.back();
+    return Digits;
+}
+
+// The digits of powers High down to Low of Digits, whose first stands for 10^First.
+std::string DigitsBetween(const std::string& Digits, int First, int High, int Low) {
+    std::string Out;
+    for (int Power = High; Power >= Low; --Power) {
+        const int At = First - Power;
+        Out += At >= 0 && At < static_cast<int>(Digits.size())
+                   ? Digits[static_cast<std::size_t>(At)]
+                   : '0';
+    }
+    return Out;
+}
+
 // Q 2^Exponent, with Sticky when something non-zero lies below Q's last bit, rounded to 53 bits.
 double Rounded(std::uint64_t Q, int Exponent, bool Sticky) {
     int Length = 0;
@@ -119,6 +194,46 @@ double Scaled(Big N, int Exponent) {
 
 bool IsDigit(char C) {
     return C >= '0' && C <= '9';
+}
+
+// The decimal digits of |X| rounded to Decimals places, ties judged on its 18-digit expansion.
+std::string RoundedDigits(double Magnitude, int Decimals, int& IntegerDigits) {
+    int Exponent = 0;
+    std::string Digits = Magnitude == 0 ? "" : ExactDigits(Magnitude, Exponent);
+    Digits = RoundedAt(Digits, Exponent, Exponent - 17);
+    Digits = DigitsBetween(Digits, Exponent, Exponent, Exponent - 17);
+    // Digits[0] stands for 10^Exponent; keep those down to 10^-Decimals.
+    int Kept = Exponent + 1 + Decimals;
+    if (Kept < 0) { // even the first digit lies below the last decimal kept
+        IntegerDigits = 1;
+        return std::string(static_cast<std::size_t>(Decimals) + 1, '0');
+    }
+    bool Up =
+        Kept < static_cast<int>(Digits.size()) && Digits[static_cast<std::size_t>(Kept)] >= '5';
+    if (Kept < static_cast<int>(Digits.size()))
+        Digits.resize(static_cast<std::size_t>(Kept));
+    else
+        Digits.append(static_cast<std::size_t>(Kept) - Digits.size(), '0');
+    for (int i = Kept - 1; Up && i >= 0; --i) {
+        char& D = Digits[static_cast<std::size_t>(i)];
+        if (D == '9') {
+            D = '0';
+        } else {
+            ++D;
+            Up = false;
+        }
+    }
+    IntegerDigits = Exponent + 1;
+    if (Up) {
+        Digits.insert(Digits.begin(), '1');
+        ++IntegerDigits;
+    }
+    // Pad so that there is always a digit before the point.
+    if (IntegerDigits < 1) {
+        Digits.insert(0, static_cast<std::size_t>(1 - IntegerDigits), '0');
+        IntegerDigits = 1;
+    }
+    return Digits;
 }
 
 } // namespace
@@ -191,4 +306,55 @@ bool ParseNumber(const std::string& Text, double& Value) {
     // + 0.0 turns a negative zero into a plain 0.
     Value = (Negative ? -Magnitude : Magnitude) + 0.0;
     return true;
+}
+
+std::string FormatNumber(double X, int Width, int Decimals) {
+    std::string Text;
+    if (X < 0) Text += '-';
+    if (!std::isfinite(X)) {
+        Text += std::isnan(X) ? "NaN" : "Inf";
+    } else {
+        int IntegerDigits = 0;
+        const std::string Digits = RoundedDigits(std::fabs(X), Decimals, IntegerDigits);
+        std::size_t Start = 0; // no leading zeros before the units digit
+        while (static_cast<int>(Start) < IntegerDigits - 1 && Digits[Start] == '0') ++Start;
+        Text.append(Digits, Start, static_cast<std::size_t>(IntegerDigits) - Start);
+        Text += '.';
+        Text.append(Digits, static_cast<std::size_t>(IntegerDigits), std::string::npos);
+    }
+    if (static_cast<int>(Text.size()) < Width)
+        Text.insert(0, static_cast<std::size_t>(Width) - Text.size(), ' ');
+    return Text;
+}
+
+namespace {
+
+std::string NotFinite(double X) {
+    return std::string(std::signbit(X) ? "-" : "") + (std::isnan(X) ? "nan" : "inf");
+}
+
+} // namespace
+
+std::string FixedText(double X, int Decimals) {
+    if (!std::isfinite(X)) return NotFinite(X);
+    int First = 0;
+    std::string Digits = X == 0 ? "" : ExactDigits(std::fabs(X), First);
+    Digits = RoundedAt(Digits, First, -Decimals);
+    std::string Text = std::signbit(X) ? "-" : "";
+    Text += Digits.empty() || First < 0 ? "0" : DigitsBetween(Digits, First, First, 0);
+    if (Decimals > 0) Text += "." + DigitsBetween(Digits, First, -1, -Decimals);
+    return Text;
+}
+
+std::string ExponentText(double X, int Decimals) {
+    if (!std::isfinite(X)) return NotFinite(X);
+    int First = 0;
+    std::string Digits = X == 0 ? "" : ExactDigits(std::fabs(X), First);
+    Digits = RoundedAt(Digits, First, First - Decimals);
+    const std::string Shown = DigitsBetween(Digits, First, First, First - Decimals);
+    std::string Text = std::signbit(X) ? "-" : "";
+    Text += Shown.substr(0, 1);
+    if (Decimals > 0) Text += "." + Shown.substr(1);
+    const int Power = std::abs(First);
+    return Text + (First < 0 ? "e-" : "e+") + (Power < 10 ? "0" : "") + std::to_string(Power);
 }
