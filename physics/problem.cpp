@@ -2,6 +2,7 @@
 #include <cmath>
 #include <vector>
 
+#include "physics/friction.h"
 #include "physics/physics.h"
 #include "physics/tolerances.h"
 
@@ -25,6 +26,17 @@ struct PhysicsState {
     int DrawnStopCorner = -1;
     PathPoint DrawnTurn{0, 0};
     double DrawnTurnTime = 0;
+    double Friction = 0;
+    bool FrictionReachable = false;
+    double FrictionAlphaB = 0, FrictionScale = 0, FrictionCurveTime = 0;
+    bool FrictionCurveNever = false;
+    double FrictionCycloidTime = 0;
+    bool FrictionCycloidNever = false;
+    double FrictionBreakDepth = 0, FrictionBrokenTime = 0;
+    bool FrictionBrokenNever = false;
+    double FrictionChordTime = 0;
+    bool FrictionChordNever = false;
+    std::vector<FrictionPoint> FrictionCurvePoints, FrictionCycloidPoints;
 };
 
 PhysicsState State;
@@ -66,6 +78,22 @@ bool& DrawnNever = State.DrawnNever;
 int& DrawnStopCorner = State.DrawnStopCorner;
 PathPoint& DrawnTurn = State.DrawnTurn;
 double& DrawnTurnTime = State.DrawnTurnTime;
+
+double& Friction = State.Friction;
+bool& FrictionReachable = State.FrictionReachable;
+double& FrictionAlphaB = State.FrictionAlphaB;
+double& FrictionScale = State.FrictionScale;
+double& FrictionCurveTime = State.FrictionCurveTime;
+bool& FrictionCurveNever = State.FrictionCurveNever;
+double& FrictionCycloidTime = State.FrictionCycloidTime;
+bool& FrictionCycloidNever = State.FrictionCycloidNever;
+double& FrictionBreakDepth = State.FrictionBreakDepth;
+double& FrictionBrokenTime = State.FrictionBrokenTime;
+bool& FrictionBrokenNever = State.FrictionBrokenNever;
+double& FrictionChordTime = State.FrictionChordTime;
+bool& FrictionChordNever = State.FrictionChordNever;
+std::vector<FrictionPoint>& FrictionCurvePoints = State.FrictionCurvePoints;
+std::vector<FrictionPoint>& FrictionCycloidPoints = State.FrictionCycloidPoints;
 
 void ResetPhysics() {
     State = PhysicsState{};
