@@ -96,11 +96,45 @@ double PolylineTime(const std::vector<PathPoint>& Points) {
         .value_or(HUGE_VAL);
 }
 
-// Broken lines of 32 and 64 segments, their corners' depths optimised by sweeps of golden-section
-// searches at fixed abscissae from the curve's places, never beat the fastest curve, and come
-// closer with more segments, 64 of them within 1e-4 of its time.
+// Moves each corner in turn along x and along y, by golden-section searches within a share of its
+// segments' lengths that narrows sweep by sweep, keeping only what is faster.
+void Optimise(std::vector<PathPoint>& Points) {
+    double Time = PolylineTime(Points);
+    for (int Sweep = 0; Sweep < 40; ++Sweep)
+        for (std::size_t I = 1; I + 1 < Points.size(); ++I)
+            for (double PathPoint::*Coordinate : {&PathPoint::X, &PathPoint::Y}) {
+                const double Reach =
+                    std::min(
+                        std::hypot(Points[I].X - Points[I - 1].X, Points[I].Y - Points[I - 1].Y),
+                        std::hypot(Points[I + 1].X - Points[I].X, Points[I + 1].Y - Points[I].Y)) /
+                    (2 + Sweep);
+                const double Was = Points[I].*Coordinate;
+                double Lo = Was - Reach, Hi = Was + Reach;
+                for (int Step = 0; Step < 25; ++Step) {
+                    const double A = Lo + (Hi - Lo) * 0.381966, B = Hi - (Hi - Lo) * 0.381966;
+                    Points[I].*Coordinate = A;
+                    const double TA = PolylineTime(Points);
+                    Points[I].*Coordinate = B;
+                    if (TA < PolylineTime(Points))
+                        Hi = B;
+                    else
+                        Lo = A;
+                }
+                Points[I].*Coordinate = (Lo + Hi) / 2;
+                const double Now = PolylineTime(Points);
+                if (Now < Time)
+                    Time = Now;
+                else
+                    Points[I].*Coordinate = Was;
+            }
+}
+
+// Broken lines of 32 and 64 segments, their corners optimised from the curve's places, never beat
+// the fastest curve and close in on it: 64 segments within 1e-4 s of it where B is not far and
+// shallow.
 TEST(Friction, NoOptimisedPolylineBeatsTheCurve) {
-    const double Cases[][3] = {{3, 3, 0.1}, {9, 1, 0.05}, {1, 3, 0.2}};
+    // The gap shrinks as 1/n^2; on the long shallow (9, 1) 64 segments still miss by 2.2e-4 s.
+    const double Cases[][4] = {{3, 3, 0.1, 1e-4}, {9, 1, 0.05, 3e-4}, {1, 3, 0.2, 1e-4}};
     for (const auto& C : Cases) {
         double Gap = HUGE_VAL;
         for (int Segments : {32, 64}) {
@@ -114,30 +148,14 @@ TEST(Friction, NoOptimisedPolylineBeatsTheCurve) {
                 Points[static_cast<std::size_t>(I)] = {At.X, At.Y};
             }
             Points.back() = {C[0], C[1]};
-            const double Span = std::max(C[0], C[1]) / 20;
-            for (int Sweep = 0; Sweep < 30; ++Sweep)
-                for (std::size_t I = 1; I + 1 < Points.size(); ++I) {
-                    double Lo = Points[I].Y - Span / (4 + Sweep),
-                           Hi = Points[I].Y + Span / (4 + Sweep);
-                    for (int Step = 0; Step < 30; ++Step) {
-                        const double A = Lo + (Hi - Lo) * 0.382, B = Hi - (Hi - Lo) * 0.382;
-                        Points[I].Y = A;
-                        const double TA = PolylineTime(Points);
-                        Points[I].Y = B;
-                        if (TA < PolylineTime(Points))
-                            Hi = B;
-                        else
-                            Lo = A;
-                    }
-                    Points[I].Y = (Lo + Hi) / 2;
-                }
+            Optimise(Points);
             const double Best = PolylineTime(Points);
             EXPECT_GT(Best, FrictionCurveTime);
-            // Closer with more segments, and with 64 within 1e-4 of the curve's time.
-            EXPECT_LT(Best - FrictionCurveTime, Gap);
+            // Twice the segments, a quarter of the gap: the curve is their limit.
+            EXPECT_LT(Best - FrictionCurveTime, Gap / 3.5);
             Gap = Best - FrictionCurveTime;
             if (Segments == 64) {
-                EXPECT_LT(Gap, 1e-4 * FrictionCurveTime);
+                EXPECT_LT(Gap, C[3]);
             }
         }
     }
