@@ -31,6 +31,7 @@ const KeyBinding KeyBindings[] = {
     {'m', 0, MarksCommand},
     {'d', 0, OwnPathCommand},
     {'p', 0, SaveCommand},
+    {'f', 0, FrictionCommand},
     {0, KeyUp, UpCommand},
     {0, '8', UpFarCommand},
     {0, KeyDown, DownCommand},

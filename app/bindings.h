@@ -34,6 +34,7 @@ enum Command : int {
     LeftFarCommand,
     RightCommand,
     RightFarCommand,
+    FrictionCommand, // the next of FrictionSteps, the sliding body again, then draws
 };
 
 // What a pointer press at a framebuffer pixel is on: the plot square, a key legend of the blue

@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <iterator>
 #include <string>
 
 namespace {
@@ -152,12 +153,30 @@ void RunCommand(Command Does) {
         if (CanAnnounce()) Announce(MarksAnnouncement(), false);
         RunCommand(DrawCommand);
         break;
-    case RollingCommand:
+    case RollingCommand: {
         RollingShown = !RollingShown;
+        // A ball that rolls without slipping loses nothing to sliding friction: not both.
+        const bool Unrubbed = RollingShown && TrackFriction > 0;
+        if (Unrubbed) TrackFriction = 0;
         ShowTimesTitle();
-        if (CanAnnounce()) Announce(BodyAnnouncement(), false);
+        if (CanAnnounce())
+            Announce(BodyAnnouncement() + (Unrubbed ? "; " + FrictionAnnouncement() : ""), false);
         RunCommand(DrawCommand);
         break;
+    }
+    case FrictionCommand: {
+        int At = 0;
+        const int Count = static_cast<int>(std::size(FrictionSteps));
+        while (At < Count && FrictionSteps[At] != TrackFriction) ++At;
+        TrackFriction = FrictionSteps[(At + 1) % Count];
+        const bool Rolled = RollingShown;
+        RollingShown = false;
+        if (Rolled) ShowTimesTitle();
+        if (CanAnnounce())
+            Announce((Rolled ? BodyAnnouncement() + "; " : "") + FrictionAnnouncement(), false);
+        RunCommand(DrawCommand);
+        break;
+    }
     case SaveCommand:
         KeepPicture();
         break;

@@ -238,6 +238,41 @@ bool ReadPath(const char* Name, const std::string& Text, ProgramOptions& Options
     return true;
 }
 
+// From 0 to 1 with at most three decimals (the page's with a decimal comma too); not beside
+// --rolling, read before it: a ball that rolls without slipping loses nothing to sliding friction.
+bool ReadFriction(const char* Name, const std::string& Given, ProgramOptions& Options,
+                  OptionError& Error) {
+    std::string Text = Given;
+    if (Options.FromPage && Text.find('.') == std::string::npos) {
+        const std::size_t Comma = Text.find(',');
+        if (Comma != std::string::npos) Text[Comma] = '.';
+    }
+    const std::size_t Point = Text.find('.');
+    const std::size_t Whole = std::min(Point, Text.size());
+    const bool Digits = Text.find_first_not_of("0123456789.") == std::string::npos &&
+                        Text.find('.', Whole + 1) == std::string::npos &&
+                        (Whole > 0 || Text.size() > 1) &&
+                        (Point == std::string::npos || Text.size() - Point - 1 <= 3);
+    double Mu = 0;
+    if (!Digits || !ParseNumber(Text, Mu) || !(Mu <= 1))
+        return RefuseValue(Error, Name, Given, "a number from 0 to 1 with at most three decimals",
+                           "нужно число от 0 до 1, не больше трёх знаков после запятой");
+    if (Mu > 0 && Options.Rolling) {
+        Error = OptionError{std::string(Name) +
+                                " with --rolling: a ball that rolls without slipping loses nothing "
+                                "to sliding friction; give one of them",
+                            Name,
+                            Given,
+                            {"без rolling: катящийся без проскальзывания шар не теряет энергии на "
+                             "трение скольжения",
+                             "no rolling beside it: a ball that rolls without slipping loses "
+                             "nothing to sliding friction"}};
+        return false;
+    }
+    Options.Friction = Mu;
+    return true;
+}
+
 constexpr const char* ScreenshotOption = "--screenshot";
 
 // In the order their values are checked, which decides the message when several are bad; the
@@ -328,6 +363,12 @@ const OptionRow OptionRows[] = {
      [](const char* Name, const std::string& Text, ProgramOptions& Options, OptionError& Error) {
          return SwitchOn(Name, Text, Options.Marks, Error);
      }},
+    {"--friction", nullptr, "MU",
+     "start with sliding friction of coefficient MU on the track, 0 to 1\n"
+     "with at most three decimals (F steps 0, 0.05, 0.1, 0.2): the paths\n"
+     "race from rest beside the fastest curve with friction; not with\n"
+     "--rolling, as a ball that rolls without slipping has no sliding friction",
+     Valued, true, false, true, ReadFriction},
     {"--help", "-h", nullptr, "show this help and exit", HelpAction, false, false, false, nullptr},
     {"--version", nullptr, nullptr, "show the version and exit", VersionAction, false, false, false,
      nullptr},
@@ -516,4 +557,5 @@ void ApplyOptions(const ProgramOptions& Options) {
     if (Options.OwnPath || !Options.Path.empty()) ShownMode = OwnPathScreen;
     StartPath = Options.Path;
     MarksShown = Options.Marks;
+    TrackFriction = Options.Friction;
 }

@@ -23,6 +23,7 @@ struct ProgramOptions {
     double X1 = 3, Y1 = 3, V0 = 0;    // the problem drawn at start-up
     std::vector<std::string> Ignored; // the page's parameters that are no options, by name
     bool FromPage = false;            // read from the page's address
+    double Friction = 0;              // --friction: the track's coefficient
 };
 
 // What the page says of a refused parameter: Text in Lang, the page's language, and Name, the

@@ -399,7 +399,7 @@ const ModeRow OwnPathMode = {OwnPathScreen,
                              EnterOwnPath,
                              LeaveOwnPath,
                              true,
-                             {ChordCommand, ArcCommand, TautochroneCommand},
+                             {ChordCommand, ArcCommand, TautochroneCommand, FrictionCommand},
                              TakeOwnKey,
                              TakeOwnPointer,
                              {"свой путь", "your own path"}};

@@ -121,7 +121,7 @@ const ModeRow SpeedGraphMode = {SpeedGraphScreen,
                                 nullptr,
                                 nullptr,
                                 false,
-                                {},
+                                {FrictionCommand},
                                 nullptr,
                                 nullptr,
                                 {"график скорости", "the speed graph"}};

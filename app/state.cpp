@@ -25,6 +25,8 @@ struct AppState {
     GraphAxis GraphTime{0, 1, 1, 1, 0}, GraphSpeed{0, 1, 1, 1, 0};
     bool Dragging = false;
     double DragFromX1 = 0, DragFromY1 = 0;
+    double TrackFriction = 0;
+    bool FrictionTitled = false;
 };
 
 AppState State;
@@ -62,6 +64,8 @@ GraphAxis& GraphSpeed = State.GraphSpeed;
 bool& Dragging = State.Dragging;
 double& DragFromX1 = State.DragFromX1;
 double& DragFromY1 = State.DragFromY1;
+double& TrackFriction = State.TrackFriction;
+bool& FrictionTitled = State.FrictionTitled;
 
 void ResetApp() {
     State = AppState{};

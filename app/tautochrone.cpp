@@ -112,7 +112,7 @@ const ModeRow TautochroneMode = {TautochroneScreen,
                                  EnterTautochrone,
                                  LeaveTautochrone,
                                  true,
-                                 {ChordCommand, ArcCommand, GraphCommand},
+                                 {ChordCommand, ArcCommand, GraphCommand, FrictionCommand},
                                  nullptr,
                                  nullptr,
                                  {"таутохрона", "the tautochrone"}};

@@ -178,6 +178,7 @@ void SolveFrictionCycloid() {
         FrictionCycloidPoints);
     FrictionCycloidPoints.back().X = CycloidX(End);
     FrictionCycloidPoints.back().Y = CycloidY(End);
+    if (FrictionCycloidNever) FrictionCycloidPoints.back().Speed = 0;
     FrictionCycloidTime = FrictionCycloidNever ? 0 : FrictionCycloidPoints.back().T;
 }
 
@@ -267,8 +268,9 @@ double CornerTurn(PathPoint Before, PathPoint At, PathPoint After) {
     return std::fabs(std::atan2(Ax * By - Ay * Bx, Ax * Bx + Ay * By));
 }
 
-// The body on a polyline under friction at time T, held where it stops or at the end.
-PathState PolylineMotion(const PathPoint* Points, int Count, double Mu, double T) {
+// The body on a polyline under friction at time T, held where it stops or at the end; Ends is
+// when it stops or arrives.
+PathState PolylineMotion(const PathPoint* Points, int Count, double Mu, double T, double& Ends) {
     double Speed = 0, Clock = 0;
     for (int I = 0; I + 1 < Count; ++I) {
         const PathPoint From = Points[I], To = Points[I + 1];
@@ -282,12 +284,14 @@ PathState PolylineMotion(const PathPoint* Points, int Count, double Mu, double T
         const double Stop = Takes ? Length : (A < 0 ? Speed * Speed / (-2 * A) : 0);
         const double Lasts = Takes ? *Takes : (A < 0 ? -Speed / A : 0);
         if (T < Clock + Lasts) {
+            Ends = HUGE_VAL;
             const double Tau = T - Clock, Way = std::min(Stop, Speed * Tau + A * Tau * Tau / 2);
             const double Share = Way / Length;
             return {From.X + Share * (To.X - From.X), From.Y + Share * (To.Y - From.Y),
                     std::max(0.0, Speed + A * Tau)};
         }
         Clock += Lasts;
+        Ends = Clock;
         if (!Takes) {
             const double Share = Stop / Length;
             return {From.X + Share * (To.X - From.X), From.Y + Share * (To.Y - From.Y), 0};
@@ -402,10 +406,21 @@ PathState FrictionCycloidMotion(double, double T) {
 
 PathState FrictionBrokenMotion(double, double T) {
     const std::array<PathPoint, 3> Points = BrokenLinePoints(FrictionBreakDepth);
-    return PolylineMotion(Points.data(), 3, Friction, T);
+    double Ends = 0;
+    return PolylineMotion(Points.data(), 3, Friction, T, Ends);
 }
 
 PathState FrictionChordMotion(double, double T) {
     const std::array<PathPoint, 2> Points{PathPoint{0, 0}, PathPoint{X1, Y1}};
-    return PolylineMotion(Points.data(), 2, Friction, T);
+    double Ends = 0;
+    return PolylineMotion(Points.data(), 2, Friction, T, Ends);
+}
+
+double FrictionRaceTime() {
+    if (!FrictionCurveNever) return FrictionCurveTime;
+    const std::array<PathPoint, 3> Broken = BrokenLinePoints(FrictionBreakDepth);
+    double Stops = 0;
+    PolylineMotion(Broken.data(), 3, Friction, HUGE_VAL, Stops);
+    if (!FrictionCycloidPoints.empty()) Stops = std::max(Stops, FrictionCycloidPoints.back().T);
+    return std::isfinite(Stops) ? Stops : 0;
 }

@@ -59,3 +59,6 @@ PathState FrictionCurveMotion(double Release, double T);
 PathState FrictionCycloidMotion(double Release, double T);
 PathState FrictionBrokenMotion(double Release, double T);
 PathState FrictionChordMotion(double Release, double T);
+// How long the race under friction lasts: until the fastest curve's body reaches B, or where B is
+// out of reach until the last body comes to rest.
+double FrictionRaceTime();

@@ -70,6 +70,8 @@ constexpr int ChordColour = LightMagenta;
 constexpr int ArcColour = Brown;
 // The class's own path, its ball and its marks: a colour no other path, ball or mark uses.
 constexpr int DrawnPathColour = Green;
+// The fastest curve with friction, its time and its ball: a colour nothing else on the plot uses.
+constexpr int FrictionColour = Magenta;
 // The chord from A to B in Colour, 3 pixels thick like the other paths.
 void DrawChord(int Colour);
 

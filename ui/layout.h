@@ -27,6 +27,11 @@ constexpr int ChordPaceBaseline = 125;
 // from both panels on 350 lines too.
 constexpr PanelBox SpareTimeBand{CoordinatesPanel.Bottom + 1, KeysPanel.Top - 1, Black};
 constexpr int SpareTimeBaseline = 249;
+// Under friction the gap holds two lines: the fastest curve's labelled time in FrictionTimeBand,
+// and under it what friction leaves out or why B is out of reach, in FrictionNoteBand.
+constexpr PanelBox FrictionTimeBand{SpareTimeBand.Top, 247, Black};
+constexpr PanelBox FrictionNoteBand{FrictionTimeBand.Bottom + 1, SpareTimeBand.Bottom, Black};
+constexpr int FrictionTimeBaseline = 245, FrictionNoteBaseline = 257;
 // The times of the class's paths kept on the own path's screen stand in the gap under the
 // coordinates, on this line and on one 12 rows under it.
 constexpr int KeptTimesBaseline = 245;
@@ -49,6 +54,7 @@ constexpr ValueLine CycloidTimeLine{88, 12, 8, TimesPanel.Colour};
 // The labelled times of the free strip and of the gap under the coordinates, in their digits.
 constexpr ValueLine ChordTimeLine{ChordBaseline, 12, 8, ChordBand.Colour};
 constexpr ValueLine SpareTimeLine{SpareTimeBaseline, 12, 8, SpareTimeBand.Colour};
+constexpr ValueLine FrictionTimeLine{FrictionTimeBaseline, 12, 8, FrictionTimeBand.Colour};
 constexpr ValueLine X1Line{169, 7, 3, CoordinatesPanel.Colour};
 constexpr ValueLine Y1Line{184, 7, 3, CoordinatesPanel.Colour};
 constexpr ValueLine V0Line{218, 7, 3, CoordinatesPanel.Colour};

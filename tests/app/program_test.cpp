@@ -131,10 +131,15 @@ TEST(InputLoop, PlacedLettersActInEitherCaseAndLayoutButNotAsScanCodes) {
         {0xA8, false, RollingCommand},
         {0x88, false, RollingCommand},
         {'B', true, NoCommand},
+        {'f', false, FrictionCommand},
+        {'F', false, FrictionCommand},
+        {0xA0, false, FrictionCommand},
+        {0x80, false, FrictionCommand},
+        {'F', true, NoCommand},
     };
     for (const Case& C : Cases)
         EXPECT_EQ(KeyCommand(C.Key, C.AfterExtended), C.Does) << C.Key << " " << C.AfterExtended;
-    EXPECT_EQ(PlacedKeyLetters(), "scrbtvkljmdp");
+    EXPECT_EQ(PlacedKeyLetters(), "scrbtvkljmdpf");
 }
 
 TEST(InputLoop, FineStepsMayOvershootABoundByOneStep) {
