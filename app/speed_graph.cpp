@@ -113,15 +113,7 @@ bool DrawSpeedGraph() {
 } // namespace
 
 // No marker on the graph; the plot puts it on B again.
-const ModeRow SpeedGraphMode = {SpeedGraphScreen,
-                                GraphCommand,
-                                DrawSpeedGraph,
-                                ShowPathsReadouts,
-                                DrawAnnouncement,
-                                nullptr,
-                                nullptr,
-                                false,
-                                {FrictionCommand},
-                                nullptr,
-                                nullptr,
-                                {"график скорости", "the speed graph"}};
+const ModeRow SpeedGraphMode = {
+    SpeedGraphScreen,  GraphCommand, DrawSpeedGraph, ShowPathsReadouts,
+    DrawAnnouncement,  nullptr,      nullptr,        false,
+    {FrictionCommand}, nullptr,      nullptr,        {"график скорости", "the speed graph"}};

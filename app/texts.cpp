@@ -438,8 +438,9 @@ std::string BodyNamed(const std::string& Said) {
     const bool English = ScreenLanguage == Language::English;
     if (Friction > 0) {
         const std::string Mu = FrictionValue(ScreenLanguage, Friction);
-        std::string Text = (English ? "Friction " : "Трение ") + Mu +
-                           (English ? ", from rest, V0 is not used. " : ", из покоя, V0 не учитывается. ");
+        std::string Text =
+            (English ? "Friction " : "Трение ") + Mu +
+            (English ? ", from rest, V0 is not used. " : ", из покоя, V0 не учитывается. ");
         if (!FrictionReachable)
             Text += English ? "B is out of reach: it needs Y1 greater than " + Mu + " X1. "
                             : "B не достичь: нужно Y1 больше " + Mu + " X1. ";
@@ -459,7 +460,8 @@ const char* FrictionNote() {
     static std::string Note;
     const bool English = ScreenLanguage == Language::English;
     if (FrictionReachable) return English ? "V0 is not used" : "V0 не учитывается";
-    Note = (English ? "needs Y1 > " : "нужно Y1 > ") + FrictionValue(ScreenLanguage, Friction) + " X1";
+    Note =
+        (English ? "needs Y1 > " : "нужно Y1 > ") + FrictionValue(ScreenLanguage, Friction) + " X1";
     return Note.c_str();
 }
 

@@ -333,7 +333,8 @@ void SolveFriction() {
     FrictionReachable = X1 == 0 ? Y1 > 0 : Y1 > Friction * X1;
     FrictionAlphaB = Pi / 2;
     FrictionScale = 0;
-    FrictionBreakDepth = Y1 / 2;
+    // Out of reach the broken line shown is the frictionless one, whose body stops on the way.
+    FrictionBreakDepth = BreakDepth;
     if (X1 == 0) {
         // Straight down nothing presses on the track: every path is the free fall.
         FrictionCurveTime = FrictionCycloidTime = FrictionBrokenTime = FrictionChordTime =

@@ -25,7 +25,8 @@ extern bool& FrictionCurveNever;
 // The frictionless cycloid of the problem, timed and raced under friction.
 extern double& FrictionCycloidTime;
 extern bool& FrictionCycloidNever;
-// The fastest two-segment broken line under friction, its corner at (X1 / 2, FrictionBreakDepth).
+// The fastest two-segment broken line under friction, its corner at (X1 / 2, FrictionBreakDepth);
+// where B is out of reach the frictionless one's.
 extern double& FrictionBreakDepth;
 extern double& FrictionBrokenTime;
 extern bool& FrictionBrokenNever;

@@ -95,7 +95,8 @@ void CheckDrawn() {
                                FrictionChordTime, FrictionRaceTime()})
             if (!(std::isfinite(T) && T >= 0))
                 Fail("a Draw under friction left a time that is negative or not finite");
-        if (!FrictionReachable && !(FrictionCurveNever && FrictionBrokenNever && FrictionChordNever))
+        if (!FrictionReachable &&
+            !(FrictionCurveNever && FrictionBrokenNever && FrictionChordNever))
             Fail("a Draw under friction gave a time for a B out of reach");
     }
     if (X1 == 0) return;
