@@ -32,7 +32,8 @@ void TraceArc(int Colour) {
 // The fastest curve with friction, where B can be reached.
 void TraceFrictionCurve(int Colour) {
     if (!FrictionCurveNever)
-        TraceCurve(0, FrictionCurveLast(), FrictionCurveX, FrictionCurveY, Colour);
+        TraceCurve(FrictionCurvePoints.front().Parameter, FrictionCurvePoints.back().Parameter,
+                   FrictionCurveX, FrictionCurveY, Colour);
 }
 
 void TraceFrictionBrokenLine(int Colour) {

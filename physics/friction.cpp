@@ -20,7 +20,20 @@ constexpr double GaussWeights[4] = {0.3626837833783620, 0.3137066458778873, 0.22
 // The rates of a curve's x, y and time in its parameter.
 using Rates = std::array<double, 3>;
 
-template <typename RatesOf> Rates Gauss(double From, double To, const RatesOf& Rate) {
+// A curve's rates with the context they need, called through one pointer: the one integrator
+// serves every curve.
+struct RateFunction {
+    Rates (*Call)(const void* Context, double P);
+    const void* Context;
+    Rates operator()(double P) const { return Call(Context, P); }
+};
+
+template <typename Curve> RateFunction RatesOf(const Curve& Of) {
+    return {[](const void* Context, double P) { return (*static_cast<const Curve*>(Context))(P); },
+            &Of};
+}
+
+Rates Gauss(double From, double To, RateFunction Rate) {
     const double Half = (To - From) / 2, Middle = (From + To) / 2;
     Rates Sum{0, 0, 0};
     for (int I = 0; I < 4; ++I)
@@ -32,15 +45,20 @@ template <typename RatesOf> Rates Gauss(double From, double To, const RatesOf& R
     return Sum;
 }
 
+struct Panel {
+    double From, To;
+    Rates Part;
+};
+
 // Adaptive Gauss-Legendre by halving, by the rule of tolerances.h: a panel is accepted when its
 // halves agree with it within the tolerance of Scale, the sizes of the whole integrals (the
-// length's for x and y, the time's for t), and hands its ends and integrals to Accept, in order.
-template <typename RatesOf, typename Acceptor>
-void Integrate(double From, double To, const Rates& Whole, const Rates& Scale, const RatesOf& Rate,
-               int Depth, int& Panels, const Acceptor& Accept) {
+// length's for x and y, the time's for t), and joins Panels, in order.
+void Integrate(double From, double To, const Rates& Whole, const Rates& Scale, RateFunction Rate,
+               int Depth, std::vector<Panel>& Panels) {
     const double Middle = (From + To) / 2;
     const Rates Left = Gauss(From, Middle, Rate), Right = Gauss(Middle, To, Rate);
-    bool Fine = Depth >= FrictionPanelDepth || Panels >= FrictionPanelLimit;
+    bool Fine = Depth >= FrictionPanelDepth ||
+                Panels.size() >= static_cast<std::size_t>(FrictionPanelLimit);
     if (!Fine) {
         Fine = true;
         for (std::size_t J = 0; J < 3; ++J)
@@ -48,19 +66,17 @@ void Integrate(double From, double To, const Rates& Whole, const Rates& Scale, c
                                FrictionQuadratureTolerance * Scale[J];
     }
     if (Fine) {
-        ++Panels;
-        Accept(From, To, Rates{Left[0] + Right[0], Left[1] + Right[1], Left[2] + Right[2]});
+        Panels.push_back({From, To, {Left[0] + Right[0], Left[1] + Right[1], Left[2] + Right[2]}});
         return;
     }
-    Integrate(From, Middle, Left, Scale, Rate, Depth + 1, Panels, Accept);
-    Integrate(Middle, To, Right, Scale, Rate, Depth + 1, Panels, Accept);
+    Integrate(From, Middle, Left, Scale, Rate, Depth + 1, Panels);
+    Integrate(Middle, To, Right, Scale, Rate, Depth + 1, Panels);
 }
 
-// The integrals over [From, To], split at Split, where the rates may peak; the sizes they are
-// measured against come from one Gauss rule on each side.
-template <typename RatesOf, typename Acceptor>
-void IntegrateSplit(double From, double Split, double To, const RatesOf& Rate,
-                    const Acceptor& Accept) {
+// The panels over [From, To], split at Split, where the rates may peak; the sizes they are
+// measured against come from one Gauss rule on each side. Whole: their sums.
+std::vector<Panel> IntegrateSplit(double From, double Split, double To, RateFunction Rate,
+                                  Rates& Whole) {
     const std::array<double, 3> Ends{From, Split, To};
     Rates Parts[2], Rough{0, 0, 0};
     for (std::size_t I = 0; I < 2; ++I) {
@@ -68,56 +84,74 @@ void IntegrateSplit(double From, double Split, double To, const RatesOf& Rate,
         for (std::size_t J = 0; J < 3; ++J) Rough[J] += std::fabs(Parts[I][J]);
     }
     const double Length = Rough[0] + Rough[1];
-    const Rates Scale{Length, Length, Rough[2]};
-    int Panels = 0;
+    std::vector<Panel> Panels;
     for (std::size_t I = 0; I < 2; ++I)
         if (Ends[I + 1] > Ends[I])
-            Integrate(Ends[I], Ends[I + 1], Parts[I], Scale, Rate, 0, Panels, Accept);
-}
-
-template <typename RatesOf> Rates Total(double From, double Split, double To, const RatesOf& Rate) {
-    Rates Sum{0, 0, 0};
-    IntegrateSplit(From, Split, To, Rate, [&Sum](double, double, const Rates& Part) {
-        for (std::size_t J = 0; J < 3; ++J) Sum[J] += Part[J];
-    });
-    return Sum;
+            Integrate(Ends[I], Ends[I + 1], Parts[I], {Length, Length, Rough[2]}, Rate, 0, Panels);
+    Whole = {0, 0, 0};
+    for (const Panel& Each : Panels)
+        for (std::size_t J = 0; J < 3; ++J) Whole[J] += Each.Part[J];
+    return Panels;
 }
 
 // A curve's table from A: each panel accepted cut into pieces of at most 1/FrictionTablePieces of
 // the whole time and length, each piece integrated on its own. Scale multiplies x and y, TimeScale
 // the time; Speed gives the speed at a parameter.
-template <typename RatesOf, typename SpeedOf>
-void Tabulate(double From, double Split, double To, const RatesOf& Rate, const SpeedOf& Speed,
+void Tabulate(double From, double Split, double To, RateFunction Rate, RealFunction Speed,
               double Scale, double TimeScale, std::vector<FrictionPoint>& Points) {
-    const Rates Whole = Total(From, Split, To, Rate);
+    Rates Whole{};
+    const std::vector<Panel> Panels = IntegrateSplit(From, Split, To, Rate, Whole);
     const double Length = Whole[0] + std::fabs(Whole[1]);
     Points.assign(1, FrictionPoint{From, 0, 0, 0, Speed(From)});
-    IntegrateSplit(From, Split, To, Rate, [&](double Low, double High, const Rates& Part) {
-        const double Share = std::max(Part[2] / Whole[2], (Part[0] + std::fabs(Part[1])) / Length);
+    for (const Panel& Each : Panels) {
+        const double Share =
+            std::max(Each.Part[2] / Whole[2], (Each.Part[0] + std::fabs(Each.Part[1])) / Length);
         const int Pieces = std::max(1, static_cast<int>(std::ceil(Share * FrictionTablePieces)));
         for (int I = 0; I < Pieces; ++I) {
-            const double A = Low + (High - Low) * I / Pieces;
-            const double B = I + 1 == Pieces ? High : Low + (High - Low) * (I + 1) / Pieces;
-            const Rates Piece = Pieces == 1 ? Part : Gauss(A, B, Rate);
+            const double A = Each.From + (Each.To - Each.From) * I / Pieces;
+            const double B =
+                I + 1 == Pieces ? Each.To : Each.From + (Each.To - Each.From) * (I + 1) / Pieces;
+            const Rates Piece = Pieces == 1 ? Each.Part : Gauss(A, B, Rate);
             const FrictionPoint& Last = Points.back();
             Points.push_back({B, Last.X + Scale * Piece[0], Last.Y + Scale * Piece[1],
                               Last.T + TimeScale * Piece[2], Speed(B)});
         }
-    });
+    }
 }
 
-// The place and speed at time T on a table, held at its last point after it.
-PathState TableMotion(const std::vector<FrictionPoint>& Points, double T) {
+// A place on a table's curve: from the point at or before parameter P on, by one Gauss rule, so
+// that where the table's points fall moves it only by rounding.
+PathState TablePlace(const std::vector<FrictionPoint>& Points, RateFunction Rate, double Scale,
+                     RealFunction Speed, double P) {
+    if (Points.empty()) return {0, 0, 0};
+    const auto After =
+        std::upper_bound(Points.begin() + 1, Points.end() - 1, P,
+                         [](double At, const FrictionPoint& Point) { return At < Point.Parameter; });
+    const FrictionPoint& From = *(After - 1);
+    const Rates Way = Gauss(From.Parameter, std::clamp(P, From.Parameter, After->Parameter), Rate);
+    return {From.X + Scale * Way[0], From.Y + Scale * Way[1], Speed(P)};
+}
+
+// The place and speed at time T on a table: the parameter of T found by Newton's steps from the
+// point before it, held at the last point after it.
+PathState TableMotion(const std::vector<FrictionPoint>& Points, RateFunction Rate, double Scale,
+                      double TimeScale, RealFunction Speed, double T) {
     if (Points.empty()) return {0, 0, 0};
     if (!(T > 0)) return {Points.front().X, Points.front().Y, Points.front().Speed};
     const auto After =
         std::upper_bound(Points.begin(), Points.end(), T,
-                         [](double Time, const FrictionPoint& P) { return Time < P.T; });
+                         [](double Time, const FrictionPoint& Point) { return Time < Point.T; });
     if (After == Points.end()) return {Points.back().X, Points.back().Y, Points.back().Speed};
-    const FrictionPoint& P = *(After - 1);
-    const FrictionPoint& Q = *After;
-    const double F = (T - P.T) / (Q.T - P.T);
-    return {P.X + F * (Q.X - P.X), P.Y + F * (Q.Y - P.Y), P.Speed + F * (Q.Speed - P.Speed)};
+    const FrictionPoint& From = *(After - 1);
+    const double Low = From.Parameter, High = After->Parameter;
+    double P = Low + (High - Low) * (T - From.T) / (After->T - From.T);
+    for (int Step = 0; Step < FrictionNewtonSteps; ++Step) {
+        const double Rate2 = TimeScale * Rate(P)[2];
+        if (!(Rate2 > 0)) break;
+        P = std::clamp(P - (From.T + TimeScale * Gauss(Low, P, Rate)[2] - T) / Rate2, Low, High);
+    }
+    const Rates Way = Gauss(Low, P, Rate);
+    return {From.X + Scale * Way[0], From.Y + Scale * Way[1], Speed(P)};
 }
 
 double FreeFallTime() {
@@ -162,6 +196,10 @@ struct CycloidWay {
     }
 };
 
+double CycloidWaySpeed(double Q) {
+    return std::sqrt(CycloidSpeedSquared(CycloidWay{FrictionCycloidEnd}.Theta(Q)));
+}
+
 void SolveFrictionCycloid() {
     // Once the slope is below the friction angle, at Theta = 2 atan(1 / mu), the body only slows:
     // B is reached when v^2 > 0 there, else the body stops where v^2 = 0 on the way.
@@ -170,12 +208,10 @@ void SolveFrictionCycloid() {
     const double End = FrictionCycloidNever
                            ? FindRoot(0, Slowing, ThetaEnd, CycloidEnergy).value_or(ThetaEnd)
                            : ThetaEnd;
+    FrictionCycloidEnd = End;
     const CycloidWay Way{End};
     const double Lowest = End > Pi ? 1 - std::sqrt(1 - Pi / End) : 1;
-    Tabulate(
-        0, Lowest, 1, Way,
-        [&Way](double Q) { return std::sqrt(CycloidSpeedSquared(Way.Theta(Q))); }, 1, 1,
-        FrictionCycloidPoints);
+    Tabulate(0, Lowest, 1, RatesOf(Way), CycloidWaySpeed, 1, 1, FrictionCycloidPoints);
     FrictionCycloidPoints.back().X = CycloidX(End);
     FrictionCycloidPoints.back().Y = CycloidY(End);
     if (FrictionCycloidNever) FrictionCycloidPoints.back().Speed = 0;
@@ -214,12 +250,17 @@ struct FastestCurve {
 };
 
 // The chord's angle from the vertical at B of the curve that turns by Turn.
-double EndDirection(double Turn);
 double EndDirection(double Turn) {
     if (Turn <= 0) return 0;
     const FastestCurve Curve(Turn);
-    const Rates Whole = Total(-Curve.Edge, 0, Curve.Edge, Curve);
+    Rates Whole{};
+    IntegrateSplit(-Curve.Edge, 0, Curve.Edge, RatesOf(Curve), Whole);
     return std::atan2(Whole[0], Whole[1]);
+}
+
+// The fastest curve's speed at Psi, for the problem solved.
+double CurveSpeed(double Psi) {
+    return FrictionScale * FastestCurve(FrictionTurn).Speed(Psi);
 }
 
 void SolveFastestCurve() {
@@ -232,14 +273,14 @@ void SolveFastestCurve() {
         FindRoot(std::atan2(X1, Y1), 0, Limit * (1 - FrictionLimitMargin), EndDirection);
     if (!Turn) return;
     const FastestCurve Curve(*Turn);
-    const Rates Whole = Total(-Curve.Edge, 0, Curve.Edge, Curve);
+    Rates Whole{};
+    IntegrateSplit(-Curve.Edge, 0, Curve.Edge, RatesOf(Curve), Whole);
     const double Scale = X1 / Whole[0];
+    FrictionTurn = *Turn;
     FrictionScale = std::sqrt(Gravity * Scale);
     FrictionAlphaB = Pi / 2 - *Turn;
-    const double C = FrictionScale;
-    Tabulate(
-        -Curve.Edge, 0, Curve.Edge, Curve, [&Curve, C](double Psi) { return C * Curve.Speed(Psi); },
-        Scale, C / Gravity, FrictionCurvePoints);
+    Tabulate(-Curve.Edge, 0, Curve.Edge, RatesOf(Curve), CurveSpeed, Scale,
+             FrictionScale / Gravity, FrictionCurvePoints);
     FrictionCurvePoints.back().X = X1;
     FrictionCurvePoints.back().Y = Y1;
     FrictionCurveTime = FrictionCurvePoints.back().T;
@@ -341,9 +382,8 @@ void SolveFriction() {
             FreeFallTime();
         FrictionCurveNever = FrictionCycloidNever = FrictionBrokenNever = FrictionChordNever =
             !FrictionReachable;
-        FrictionCurvePoints.assign(
-            {{0, 0, 0, 0, 0}, {1, 0, Y1, FreeFallTime(), std::sqrt(2 * Gravity * Y1)}});
-        FrictionCycloidPoints = FrictionCurvePoints;
+        FrictionCurvePoints.clear();
+        FrictionCycloidPoints.clear();
         return;
     }
     const std::array<PathPoint, 2> Chord{PathPoint{0, 0}, PathPoint{X1, Y1}};
@@ -365,30 +405,18 @@ void SolveFriction() {
     if (FrictionBrokenNever) FrictionBrokenTime = 0;
 }
 
-double FrictionCurveLast() {
-    return FrictionCurvePoints.empty() ? 0 : static_cast<double>(FrictionCurvePoints.size() - 1);
+double FrictionCurveX(double Psi) {
+    const FastestCurve Curve(FrictionTurn);
+    return TablePlace(FrictionCurvePoints, RatesOf(Curve), FrictionScale * FrictionScale / Gravity,
+                      CurveSpeed, Psi)
+        .X;
 }
 
-namespace {
-double TableCoordinate(double Point, bool Y) {
-    if (FrictionCurvePoints.empty()) return 0;
-    const double Last = FrictionCurveLast();
-    const double Clamped = std::clamp(Point, 0.0, Last);
-    const auto I =
-        static_cast<std::size_t>(std::min(std::floor(Clamped), Last - 1 < 0 ? 0 : Last - 1));
-    const FrictionPoint& P = FrictionCurvePoints[I];
-    const FrictionPoint& Q = FrictionCurvePoints[std::min(I + 1, FrictionCurvePoints.size() - 1)];
-    const double F = Clamped - static_cast<double>(I);
-    return Y ? P.Y + F * (Q.Y - P.Y) : P.X + F * (Q.X - P.X);
-}
-} // namespace
-
-double FrictionCurveX(double Point) {
-    return TableCoordinate(Point, false);
-}
-
-double FrictionCurveY(double Point) {
-    return TableCoordinate(Point, true);
+double FrictionCurveY(double Psi) {
+    const FastestCurve Curve(FrictionTurn);
+    return TablePlace(FrictionCurvePoints, RatesOf(Curve), FrictionScale * FrictionScale / Gravity,
+                      CurveSpeed, Psi)
+        .Y;
 }
 
 double FrictionBrokenY(double X) {
@@ -397,12 +425,27 @@ double FrictionBrokenY(double X) {
     return (2 * (Y1 - P) / X1) * X + 2 * P - Y1;
 }
 
+namespace {
+
+// Straight down, where every path is the free fall.
+PathState FreeFall(double T) {
+    const double Time = std::clamp(T, 0.0, FreeFallTime());
+    return {0, Gravity * Time * Time / 2, Gravity * Time};
+}
+
+} // namespace
+
 PathState FrictionCurveMotion(double, double T) {
-    return TableMotion(FrictionCurvePoints, T);
+    if (X1 == 0) return FreeFall(T);
+    const FastestCurve Curve(FrictionTurn);
+    return TableMotion(FrictionCurvePoints, RatesOf(Curve), FrictionScale * FrictionScale / Gravity,
+                       FrictionScale / Gravity, CurveSpeed, T);
 }
 
 PathState FrictionCycloidMotion(double, double T) {
-    return TableMotion(FrictionCycloidPoints, T);
+    if (X1 == 0) return FreeFall(T);
+    const CycloidWay Way{FrictionCycloidEnd};
+    return TableMotion(FrictionCycloidPoints, RatesOf(Way), 1, 1, CycloidWaySpeed, T);
 }
 
 PathState FrictionBrokenMotion(double, double T) {

@@ -20,11 +20,13 @@ extern bool& FrictionReachable; // Y1 > mu X1 (or X1 = 0 and Y1 > 0)
 // B, the speed is FrictionScale cos alpha / k along it.
 extern double& FrictionAlphaB;
 extern double& FrictionScale;
+extern double& FrictionTurn; // pi/2 - FrictionAlphaB, to full precision
 extern double& FrictionCurveTime;
 extern bool& FrictionCurveNever;
 // The frictionless cycloid of the problem, timed and raced under friction.
 extern double& FrictionCycloidTime;
 extern bool& FrictionCycloidNever;
+extern double& FrictionCycloidEnd; // its wheel's angle at B, or where the body stops
 // The fastest two-segment broken line under friction, its corner at (X1 / 2, FrictionBreakDepth);
 // where B is out of reach the frictionless one's.
 extern double& FrictionBreakDepth;
@@ -35,7 +37,8 @@ extern bool& FrictionChordNever;
 void SolveFriction();
 
 // A curve's table under friction, from A: the parameter at each point, the place, when the body is
-// there and its speed. SolveFriction writes them; a body that never arrives ends where it stops.
+// there and its speed. SolveFriction writes them (none for X1 = 0); a body that never arrives ends
+// where it stops. Between its points the places are integrated from the point before.
 struct FrictionPoint {
     double Parameter, X, Y, T, Speed;
 };
@@ -46,11 +49,9 @@ extern std::vector<FrictionPoint>& FrictionCycloidPoints;
 // friction Mu, or nothing when the body stops on the way.
 std::optional<double> FrictionPolylineTime(const PathPoint* Points, int Count, double Mu);
 
-// The fastest curve, traced as its table of points: the parameter runs from 0 at A to
-// FrictionCurveLast() at B.
-double FrictionCurveLast();
-double FrictionCurveX(double Point);
-double FrictionCurveY(double Point);
+// The fastest curve by its parameter, from FrictionCurvePoints' first at A to its last at B.
+double FrictionCurveX(double Psi);
+double FrictionCurveY(double Psi);
 // The broken line's depth at X, its corner at FrictionBreakDepth.
 double FrictionBrokenY(double X);
 

@@ -62,6 +62,9 @@ constexpr int FrictionPanelLimit = 2000;
 // Each curve's table for the race and the trace holds pieces of at most this share of its time
 // and of its length.
 constexpr int FrictionTablePieces = 400;
+// A race's time on such a curve is found between its table's points by this many Newton steps
+// from the share of the time, each of one Gauss rule: enough for the double's precision.
+constexpr int FrictionNewtonSteps = 5;
 // The broken line's corner under friction is searched by FindMinimum down to the depth its first
 // segment needs to start from rest, and to this many times the larger of X1 and Y1 (metres).
 constexpr double FrictionBreakReach = 4;
