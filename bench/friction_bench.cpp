@@ -39,15 +39,14 @@ void BM_FrictionSolve(benchmark::State& State) {
                 SolveProblem(10);
                 SolveFriction();
                 benchmark::DoNotOptimize(FrictionCurveTime);
-                Worst = std::max(
-                    Worst, std::chrono::duration<double, std::milli>(
-                               std::chrono::steady_clock::now() - Start)
-                               .count());
+                Worst = std::max(Worst, std::chrono::duration<double, std::milli>(
+                                            std::chrono::steady_clock::now() - Start)
+                                            .count());
                 ++Solves;
             }
     State.counters["worst_ms"] = Worst;
-    State.counters["solve"] = benchmark::Counter(
-        Solves, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    State.counters["solve"] =
+        benchmark::Counter(Solves, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
     State.SetLabel("mu " + std::to_string(Mu).substr(0, 4));
 }
 BENCHMARK(BM_FrictionSolve)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
