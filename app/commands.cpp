@@ -9,6 +9,7 @@
 #include "app/texts.h"
 
 #include "graph/graph.h"
+#include "physics/friction.h"
 #include "physics/physics.h"
 #include "platform/host.h"
 #include "screen/screen.h"
@@ -133,6 +134,8 @@ void RunCommand(Command Does) {
             return;
         }
     if (!ModeTakes(Does)) return;
+    // Galileo's arc is not raced under friction: it stays as it was until friction is off.
+    if (Does == ArcCommand && Friction > 0) return;
     if (const PathRow* Row = ToggledPath(Does)) {
         TogglePath(*Row);
         return;

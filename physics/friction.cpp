@@ -124,9 +124,9 @@ void Tabulate(double From, double Split, double To, RateFunction Rate, RealFunct
 PathState TablePlace(const std::vector<FrictionPoint>& Points, RateFunction Rate, double Scale,
                      RealFunction Speed, double P) {
     if (Points.empty()) return {0, 0, 0};
-    const auto After =
-        std::upper_bound(Points.begin() + 1, Points.end() - 1, P,
-                         [](double At, const FrictionPoint& Point) { return At < Point.Parameter; });
+    const auto After = std::upper_bound(
+        Points.begin() + 1, Points.end() - 1, P,
+        [](double At, const FrictionPoint& Point) { return At < Point.Parameter; });
     const FrictionPoint& From = *(After - 1);
     const Rates Way = Gauss(From.Parameter, std::clamp(P, From.Parameter, After->Parameter), Rate);
     return {From.X + Scale * Way[0], From.Y + Scale * Way[1], Speed(P)};
@@ -279,8 +279,8 @@ void SolveFastestCurve() {
     FrictionTurn = *Turn;
     FrictionScale = std::sqrt(Gravity * Scale);
     FrictionAlphaB = Pi / 2 - *Turn;
-    Tabulate(-Curve.Edge, 0, Curve.Edge, RatesOf(Curve), CurveSpeed, Scale,
-             FrictionScale / Gravity, FrictionCurvePoints);
+    Tabulate(-Curve.Edge, 0, Curve.Edge, RatesOf(Curve), CurveSpeed, Scale, FrictionScale / Gravity,
+             FrictionCurvePoints);
     FrictionCurvePoints.back().X = X1;
     FrictionCurvePoints.back().Y = Y1;
     FrictionCurveTime = FrictionCurvePoints.back().T;

@@ -87,6 +87,7 @@ TEST(Friction, NoneGivesTheCycloidsTimes) {
 // The fastest curve's table as a polyline of its points.
 std::vector<PathPoint> CurvePolyline() {
     std::vector<PathPoint> Points;
+    Points.reserve(FrictionCurvePoints.size());
     for (const FrictionPoint& P : FrictionCurvePoints) Points.push_back({P.X, P.Y});
     return Points;
 }
