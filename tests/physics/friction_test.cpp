@@ -179,6 +179,33 @@ TEST(Friction, BumpsMakeTheCurveSlower) {
         }
 }
 
+// The modified cycloid x = R[(t - sin t) + mu (1 - cos t)], y = R[(1 - cos t) + mu (t + sin t)],
+// the answer when the push that bends the way is left out, is slower under this model than the
+// fastest curve: its reference figure, timed as a polyline of 40000 segments, whose corners lose
+// what the curve's bend does.
+TEST(Friction, TheModifiedCycloidIsSlowerThanTheFastestCurve) {
+    SolveWithFriction(3, 3, 0.1);
+    const double Mu = 0.1;
+    const auto X = [Mu](double T) { return (T - std::sin(T)) + Mu * (1 - std::cos(T)); };
+    const auto Y = [Mu](double T) { return (1 - std::cos(T)) + Mu * (T + std::sin(T)); };
+    // B = (3, 3): y = x at the end, between the cusp and the lowest point.
+    double Low = 1e-3, High = Pi;
+    for (int Step = 0; Step < 100; ++Step) {
+        const double Mid = (Low + High) / 2;
+        (Y(Mid) > X(Mid) ? Low : High) = Mid;
+    }
+    const double End = Low, R = 3 / X(End);
+    const int Segments = 40000;
+    std::vector<PathPoint> Points(Segments + 1);
+    for (int I = 0; I <= Segments; ++I) {
+        const double T = End * I / Segments;
+        Points[static_cast<std::size_t>(I)] = {R * X(T), R * Y(T)};
+    }
+    const double Time = PolylineTime(Points);
+    EXPECT_NEAR(Time, 1.058208609, 2e-8);
+    EXPECT_GT(Time, FrictionCurveTime + 1e-3);
+}
+
 // The body's motion m dv/dt = m g sin(alpha) - mu N, N = m (g cos(alpha) + v^2 kappa), integrated
 // in time by RK4 along the curve given as alpha(s) through dalpha/ds, to where alpha reaches End.
 // It leaves the vertical start as a free fall, nothing pressing there: s = g t^2 / 2 on a curve
