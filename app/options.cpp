@@ -238,8 +238,9 @@ bool ReadPath(const char* Name, const std::string& Text, ProgramOptions& Options
     return true;
 }
 
-// From 0 to 1 with at most three decimals (the page's with a decimal comma too); not beside
-// --rolling, read before it: a ball that rolls without slipping loses nothing to sliding friction.
+// From 0 to 1 with at most three decimals (the page's with a decimal comma too); not above 0 beside
+// --rolling, which is read before it: a ball that rolls without slipping loses nothing to sliding
+// friction.
 bool ReadFriction(const char* Name, const std::string& Given, ProgramOptions& Options,
                   OptionError& Error) {
     std::string Text = Given;
