@@ -460,8 +460,7 @@ const char* FrictionNote() {
     static std::string Note;
     const bool English = ScreenLanguage == Language::English;
     if (FrictionReachable) return English ? "V0 is not used" : "V0 не учитывается";
-    Note =
-        (English ? "needs Y1>" : "нужно Y1>") + FrictionValue(ScreenLanguage, Friction) + " X1";
+    Note = (English ? "needs Y1>" : "нужно Y1>") + FrictionValue(ScreenLanguage, Friction) + " X1";
     return Note.c_str();
 }
 
