@@ -102,6 +102,19 @@ void ShowPathsReadouts() {
     }
 }
 
+void SolveShownPaths() {
+    ClampProblem();
+    if (!(Friction > 0)) {
+        SolveProblem(PlotRange);
+        return;
+    }
+    const double Typed = V0;
+    V0 = 0;
+    SolveProblem(PlotRange);
+    SolveFriction();
+    V0 = Typed;
+}
+
 bool RaceShownPaths(RaceProjection View) {
     RaceBall Balls[MaxPaths];
     const int Count = ShownBalls(Balls);

@@ -4,7 +4,6 @@
 #include "app/texts.h"
 
 #include "graph/graph.h"
-#include "physics/friction.h"
 #include "physics/physics.h"
 #include "screen/screen.h"
 
@@ -13,17 +12,7 @@ namespace {
 bool DrawPaths() {
     // The corner search spans the plot that DrawFrame grows to hold B: its result moves with its
     // bound, within MinimumTolerance, and so would the broken line's pixels.
-    ClampProblem();
-    if (Friction > 0) {
-        // From rest: V0 stays as typed and plays no part.
-        const double Typed = V0;
-        V0 = 0;
-        SolveProblem(PlotRange);
-        SolveFriction();
-        V0 = Typed;
-    } else {
-        SolveProblem(PlotRange);
-    }
+    SolveShownPaths();
     DrawFrame();
     for (int I = 0; I < PathCount; ++I)
         if (Paths[I].Under && PathShown(Paths[I])) Paths[I].Trace(Paths[I].Colour);

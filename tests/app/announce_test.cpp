@@ -200,7 +200,8 @@ TEST(Announcements, TellTheFriction) {
         {"f f f Tab 0 0 9 Tab 0 0 1 Enter", English, "",
          "Friction 0.2, from rest, V0 is not used. B "
          "is out of reach: it needs Y1 greater than 0.2 X1. B = ("},
-        {"f v", English, "", "the speed graph: B = ("},
+        {"f v", English, "", "the speed graph: Friction 0.05, from rest"},
+        {"f t", English, "", "the tautochrone: Tautochrone: "},
     };
     for (const auto& C : Cases) {
         SCOPED_TRACE(C.Keys);
