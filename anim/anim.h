@@ -22,6 +22,7 @@ extern std::vector<std::uint8_t>& BallSpriteC;
 extern std::vector<std::uint8_t>& BallSpriteD;
 extern std::vector<std::uint8_t>& BallSpriteE;
 extern std::vector<std::uint8_t>& BallSpriteF; // the class's own path's
+extern std::vector<std::uint8_t>& BallSpriteG; // the fastest curve's with friction
 // Draws the balls on the plot, each on a place of its own, and captures them.
 void MakeBallSprites();
 

@@ -16,7 +16,7 @@ struct AnimState {
     double SpeedFactor = 0;
     int RaceSlowdown = 1;
     std::vector<std::uint8_t> BallSpriteA, BallSpriteB, BallSpriteC, BallSpriteD, BallSpriteE,
-        BallSpriteF;
+        BallSpriteF, BallSpriteG;
     bool PressEndedRace = false;
     InputEvent RaceEndingPress;
     std::vector<RaceKey> RaceKeys;
@@ -38,6 +38,7 @@ std::vector<std::uint8_t>& BallSpriteC = State.BallSpriteC;
 std::vector<std::uint8_t>& BallSpriteD = State.BallSpriteD;
 std::vector<std::uint8_t>& BallSpriteE = State.BallSpriteE;
 std::vector<std::uint8_t>& BallSpriteF = State.BallSpriteF;
+std::vector<std::uint8_t>& BallSpriteG = State.BallSpriteG;
 bool& PressEndedRace = State.PressEndedRace;
 InputEvent& RaceEndingPress = State.RaceEndingPress;
 std::vector<RaceKey>& RaceKeys = State.RaceKeys;
@@ -74,6 +75,7 @@ const BallLook BallLooks[] = {
     {&BallSpriteD, ArcColour, ArcColour, 400, 100},
     {&BallSpriteE, LightRed, LightRed, 400, 200},
     {&BallSpriteF, White, DrawnPathColour, 300, 100},
+    {&BallSpriteG, FrictionColour, FrictionColour, 200, 100},
 };
 
 } // namespace

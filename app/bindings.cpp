@@ -33,6 +33,7 @@ const KeyBinding KeyBindings[] = {
     {'p', 0, SaveCommand},
     {'o', 0, LayersCommand},
     {'w', 0, WheelCommand},
+    {'f', 0, FrictionCommand},
     {0, KeyUp, UpCommand},
     {0, '8', UpFarCommand},
     {0, KeyDown, DownCommand},

@@ -34,8 +34,9 @@ enum Command : int {
     LeftFarCommand,
     RightCommand,
     RightFarCommand,
-    LayersCommand, // the next number of Bernoulli's layers, or none, then draws
-    WheelCommand,  // shows or hides the rolling wheel, then draws
+    LayersCommand,   // the next number of Bernoulli's layers, or none, then draws
+    WheelCommand,    // shows or hides the rolling wheel, then draws
+    FrictionCommand, // the next of FrictionSteps, the sliding body again, then draws
 };
 
 // What a pointer press at a framebuffer pixel is on: the plot square, a key legend of the blue

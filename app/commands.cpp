@@ -9,6 +9,7 @@
 #include "app/texts.h"
 
 #include "graph/graph.h"
+#include "physics/friction.h"
 #include "physics/physics.h"
 #include "platform/host.h"
 #include "screen/screen.h"
@@ -128,6 +129,8 @@ void RunCommand(Command Does) {
             return;
         }
     if (!ModeTakes(Does)) return;
+    // Galileo's arc is not raced under friction: it stays as it was until friction is off.
+    if (Does == ArcCommand && Friction > 0) return;
     if (const PathRow* Row = ToggledPath(Does)) {
         TogglePath(*Row);
         return;
@@ -148,29 +151,62 @@ void RunCommand(Command Does) {
         if (CanAnnounce()) Announce(MarksAnnouncement(), false);
         RunCommand(DrawCommand);
         break;
-    case RollingCommand:
+    case RollingCommand: {
         RollingShown = !RollingShown;
+        // A ball that rolls without slipping loses nothing to sliding friction: not both.
+        const bool Unrubbed = RollingShown && TrackFriction > 0;
+        if (Unrubbed) TrackFriction = 0;
         ShowTimesTitle();
-        if (CanAnnounce()) Announce(BodyAnnouncement(), false);
+        if (CanAnnounce())
+            Announce(BodyAnnouncement() + (Unrubbed ? "; " + FrictionAnnouncement() : ""), false);
         RunCommand(DrawCommand);
         break;
+    }
     case LayersCommand: {
         const int* Next =
             std::upper_bound(std::begin(LayerCounts), std::end(LayerCounts), LayerCount);
         LayerCount = Next == std::end(LayerCounts) ? 0 : *Next;
         ClearBand(SpareTimeBand);
-        if (CanAnnounce()) Announce(LayersAnnouncement(), false);
+        // The light's layers stand beside the cycloid without friction: not both.
+        const bool Unrubbed = LayerCount > 0 && TrackFriction > 0;
+        if (Unrubbed) TrackFriction = 0;
+        if (CanAnnounce())
+            Announce(LayersAnnouncement() + (Unrubbed ? "; " + FrictionAnnouncement() : ""), false);
+        RunCommand(DrawCommand);
+        break;
+    }
+    case FrictionCommand: {
+        int At = 0;
+        const int Count = static_cast<int>(std::size(FrictionSteps));
+        while (At < Count && FrictionSteps[At] != TrackFriction) ++At;
+        TrackFriction = FrictionSteps[(At + 1) % Count];
+        // The rolling ball, the light's layers and the wheel belong to the track without
+        // friction, which they leave.
+        const bool Rolled = RollingShown, Unlit = LayerCount > 0, Unwheeled = WheelShown;
+        RollingShown = WheelShown = false;
+        LayerCount = 0;
+        if (Rolled) ShowTimesTitle();
+        if (Unlit) ClearBand(SpareTimeBand);
+        if (CanAnnounce())
+            Announce((Rolled ? BodyAnnouncement() + "; " : "") +
+                         (Unlit ? LayersAnnouncement() + "; " : "") +
+                         (Unwheeled ? WheelAnnouncement() + "; " : "") + FrictionAnnouncement(),
+                     false);
         RunCommand(DrawCommand);
         break;
     }
     case SaveCommand:
         KeepPicture();
         break;
-    case WheelCommand:
+    case WheelCommand: {
         WheelShown = !WheelShown;
-        if (CanAnnounce()) Announce(WheelAnnouncement(), false);
+        const bool Unrubbed = WheelShown && TrackFriction > 0;
+        if (Unrubbed) TrackFriction = 0;
+        if (CanAnnounce())
+            Announce(WheelAnnouncement() + (Unrubbed ? "; " + FrictionAnnouncement() : ""), false);
         RunCommand(DrawCommand);
         break;
+    }
     case EndCommand:
         EndProgram(0);
     default:

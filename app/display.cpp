@@ -6,6 +6,7 @@
 
 #include "anim/anim.h"
 #include "graph/graph.h"
+#include "physics/friction.h"
 #include "physics/physics.h"
 #include "platform/host.h"
 #include "screen/screen.h"
@@ -22,7 +23,7 @@ void DrawPanels() {
     }
     SetPanelText(Black, TopText);
     for (const ScreenText& T : PanelTexts()) OutTextXY(T.X, ScaleY(T.Y), Cp866(T.Utf8));
-    if (RollingShown) ShowTimesTitle();
+    if (RollingShown || Friction > 0) ShowTimesTitle();
 }
 
 void ReplacePanelText(int Place, const char* Text) {
@@ -99,14 +100,34 @@ void ShowPathsReadouts() {
     if (RayTimeShown())
         ShowLabelledTime(RayBand, RayTimeLine, RayColour, Cp866(RayLabel(false)), RayTime,
                          RayFound ? std::string() : "--");
+    if (Friction > 0) {
+        // Under the fastest curve's time: V0 plays no part, or why B is out of reach.
+        ClearBand(FrictionNoteBand);
+        SetPanelText(LightGray, BottomText);
+        OutTextXY(PanelLeft + 2, ScaleY(FrictionNoteBaseline), Cp866(FrictionNote()));
+    }
+}
+
+void SolveShownPaths() {
+    ClampProblem();
+    if (!(Friction > 0)) {
+        SolveProblem(PlotRange);
+        return;
+    }
+    const double Typed = V0;
+    V0 = 0;
+    SolveProblem(PlotRange);
+    SolveFriction();
+    V0 = Typed;
 }
 
 bool RaceShownPaths(RaceProjection View, RaceBackdrop Backdrop) {
     RaceBall Balls[MaxPaths];
     const int Count = ShownBalls(Balls);
-    // The race ends when the cycloid's ball reaches B.
-    const bool Raced = DescentRace(Balls, Count, CycloidArrival(), View, Backdrop);
-    if (MarksShown) DrawTimeMarks(Balls, Count, CycloidArrival(), View);
+    // The race ends when the cycloid's ball reaches B, under friction the fastest curve's.
+    const double Lasts = Friction > 0 ? FrictionRaceTime() : CycloidArrival();
+    const bool Raced = DescentRace(Balls, Count, Lasts, View, Backdrop);
+    if (MarksShown) DrawTimeMarks(Balls, Count, Lasts, View);
     return Raced;
 }
 

@@ -22,6 +22,9 @@ void ShowPace();
 void NextPace();
 // Shows the row's time on its line, or its words for never.
 void ShowPathTime(const PathRow& Row);
+// Solves the problem as the paths' rows show it: clamped, on the plot's range, and under friction
+// from rest (V0 stays as typed) with friction's paths too.
+void SolveShownPaths();
 // The read-outs of the problem and of each shown path's time.
 void ShowPathsReadouts();
 // The shown rows' balls race until the cycloid's reaches B and then leave their marks, when the

@@ -5,6 +5,7 @@
 #include "app/state.h"
 #include "app/texts.h"
 
+#include "physics/friction.h"
 #include "physics/physics.h"
 #include "platform/host.h"
 #include "screen/screen.h"
@@ -47,6 +48,14 @@ bool Draw() {
     const ModeRow& Row = Shown();
     // The rolling ball's laws and times are the sliding body's under 5/7 of g, on every screen.
     Gravity = RollingShown ? RollingGravityFactor * EarthGravity : EarthGravity;
+    // Friction acts on the screens that take its key; the times' title says it, and its note in
+    // the gap under the coordinates goes when it no longer acts.
+    Friction = ModeTakes(FrictionCommand) ? TrackFriction : 0;
+    if (Friction > 0 || FrictionTitled) {
+        ShowTimesTitle();
+        if (!(Friction > 0)) ClearBand(SpareTimeBand);
+        FrictionTitled = Friction > 0;
+    }
     const bool Raced = Row.Draw();
     Row.ShowReadouts();
     MarkerX = X1;

@@ -242,6 +242,51 @@ bool ReadLayers(const char* Name, const std::string& Text, ProgramOptions& Optio
     return RefuseValue(Error, Name, Text, "4, 8, 16, 32 or 64", "нужно 4, 8, 16, 32 или 64");
 }
 
+// From 0 to 1 with at most three decimals (the page's with a decimal comma too); not above 0 beside
+// --rolling, --layers or --wheel, which are read before it.
+bool ReadFriction(const char* Name, const std::string& Given, ProgramOptions& Options,
+                  OptionError& Error) {
+    std::string Text = Given;
+    if (Options.FromPage && Text.find('.') == std::string::npos) {
+        const std::size_t Comma = Text.find(',');
+        if (Comma != std::string::npos) Text[Comma] = '.';
+    }
+    const std::size_t Point = Text.find('.');
+    const std::size_t Whole = std::min(Point, Text.size());
+    const bool Digits = Text.find_first_not_of("0123456789.") == std::string::npos &&
+                        Text.find('.', Whole + 1) == std::string::npos &&
+                        (Whole > 0 || Text.size() > 1) &&
+                        (Point == std::string::npos || Text.size() - Point - 1 <= 3);
+    double Mu = 0;
+    if (!Digits || !ParseNumber(Text, Mu) || !(Mu <= 1))
+        return RefuseValue(Error, Name, Given, "a number from 0 to 1 with at most three decimals",
+                           "нужно число от 0 до 1, не больше трёх знаков после запятой");
+    // The rolling ball, the light's layers and the wheel belong to the track without friction.
+    const char* Other = Options.Rolling      ? "rolling"
+                        : Options.Layers > 0 ? "layers"
+                        : Options.Wheel      ? "wheel"
+                                             : nullptr;
+    if (Mu > 0 && Other != nullptr) {
+        const std::string Why = Options.Rolling ? "a ball that rolls without slipping loses "
+                                                  "nothing to sliding friction"
+                                                : "Bernoulli's layers and the wheel show the "
+                                                  "cycloid without friction";
+        const std::string WhyRu = Options.Rolling ? "катящийся без проскальзывания шар не теряет "
+                                                    "энергии на трение скольжения"
+                                                  : "слои Бернулли и колесо показывают циклоиду "
+                                                    "без трения";
+        Error =
+            OptionError{std::string(Name) + " with --" + Other + ": " + Why + "; give one of them",
+                        Name,
+                        Given,
+                        {"без " + std::string(Other) + ": " + WhyRu,
+                         "no " + std::string(Other) + " beside it: " + Why}};
+        return false;
+    }
+    Options.Friction = Mu;
+    return true;
+}
+
 constexpr const char* ScreenshotOption = "--screenshot";
 
 // In the order their values are checked, which decides the message when several are bad; the
@@ -352,6 +397,13 @@ const OptionRow OptionRows[] = {
      [](const char* Name, const std::string& Text, ProgramOptions& Options, OptionError& Error) {
          return SwitchOn(Name, Text, Options.Wheel, Error);
      }},
+    {"--friction", nullptr, "MU",
+     "start with sliding friction of coefficient MU on the track, 0 to 1\n"
+     "with at most three decimals (F steps 0, 0.05, 0.1, 0.2): the paths\n"
+     "race from rest beside the fastest curve with friction; not with\n"
+     "--rolling (a ball that rolls without slipping has no sliding\n"
+     "friction), --layers or --wheel (they show the cycloid without it)",
+     Valued, true, false, true, ReadFriction},
     {"--help", "-h", nullptr, "show this help and exit", HelpAction, false, false, false, nullptr},
     {"--version", nullptr, nullptr, "show the version and exit", VersionAction, false, false, false,
      nullptr},
@@ -543,4 +595,5 @@ void ApplyOptions(const ProgramOptions& Options) {
     MarksShown = Options.Marks;
     LayerCount = Options.Layers;
     WheelShown = Options.Wheel;
+    TrackFriction = Options.Friction;
 }

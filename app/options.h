@@ -26,6 +26,7 @@ struct ProgramOptions {
     std::vector<std::string> Ignored; // the page's parameters that are no options, by name
     bool FromPage = false;            // read from the page's address
     int Layers = 0;                   // Bernoulli's layers shown at start-up, 0 for none
+    double Friction = 0;              // --friction: the track's coefficient
 };
 
 // What the page says of a refused parameter: Text in Lang, the page's language, and Name, the

@@ -384,8 +384,8 @@ std::string DrawnPathText() {
     return Text;
 }
 
-// The chord, the arc, the tautochrone, the layers and the wheel have no place on it; the speed
-// graph has.
+// The chord, the arc, the tautochrone, the layers, the wheel and friction have no place on it;
+// the speed graph has.
 const ModeRow OwnPathMode = {
     OwnPathScreen,
     OwnPathCommand,
@@ -395,7 +395,7 @@ const ModeRow OwnPathMode = {
     EnterOwnPath,
     LeaveOwnPath,
     true,
-    {ChordCommand, ArcCommand, TautochroneCommand, LayersCommand, WheelCommand},
+    {ChordCommand, ArcCommand, TautochroneCommand, LayersCommand, WheelCommand, FrictionCommand},
     TakeOwnKey,
     TakeOwnPointer,
     {"свой путь", "your own path"}};

@@ -2,6 +2,7 @@
 
 #include "app/state.h"
 #include "graph/graph.h"
+#include "physics/friction.h"
 #include "physics/physics.h"
 #include "screen/screen.h"
 #include "ui/ui.h"
@@ -28,6 +29,17 @@ void TraceArc(int Colour) {
         TraceCurve(ArcFrom, ArcTo, ArcX, ArcY, Colour);
 }
 
+// The fastest curve with friction, where B can be reached.
+void TraceFrictionCurve(int Colour) {
+    if (!FrictionCurveNever)
+        TraceCurve(FrictionCurvePoints.front().Parameter, FrictionCurvePoints.back().Parameter,
+                   FrictionCurveX, FrictionCurveY, Colour);
+}
+
+void TraceFrictionBrokenLine(int Colour) {
+    TraceCurve(0, X1, BrokenLineX, FrictionBrokenY, Colour);
+}
+
 // The class's own path from A through its corners to B, as the other paths 3 pixels thick.
 void TraceDrawnPath(int Colour) {
     SetColor(Colour);
@@ -52,7 +64,8 @@ const PathRow Paths[] = {
      &CycloidTime,
      nullptr,
      &CycloidTimeLine,
-     nullptr},
+     nullptr,
+     false},
     {{"по ломанной", "broken line"},
      LightGreen,
      TraceBrokenLine,
@@ -63,7 +76,8 @@ const PathRow Paths[] = {
      &BrokenTime,
      nullptr,
      &BrokenTimeLine,
-     nullptr},
+     nullptr,
+     false},
     {{"дуга", "arc"},
      ArcColour,
      TraceArc,
@@ -74,7 +88,8 @@ const PathRow Paths[] = {
      &ArcTime,
      &ArcStill,
      &SpareTimeLine,
-     &SpareTimeBand},
+     &SpareTimeBand,
+     false},
     {{"прямая", "chord"},
      ChordColour,
      DrawChord,
@@ -85,7 +100,8 @@ const PathRow Paths[] = {
      &ChordTime,
      &ChordStill,
      &ChordTimeLine,
-     &ChordBand},
+     &ChordBand,
+     false},
     {{"твой путь", "your path"},
      DrawnPathColour,
      TraceDrawnPath,
@@ -96,13 +112,64 @@ const PathRow Paths[] = {
      &DrawnTime,
      &DrawnNever,
      &BrokenTimeLine,
-     nullptr},
+     nullptr,
+     false},
+    // Under friction, from rest: the frictionless cycloid, the best broken line and the chord
+    // raced under it, and the fastest curve with friction, traced over them.
+    {{"по брахистохроне", "brachistochrone"},
+     LightCyan,
+     TraceCycloid,
+     false,
+     &CycloidShown,
+     NoCommand,
+     {FrictionCycloidMotion, 0, &BallSpriteA, White},
+     &FrictionCycloidTime,
+     &FrictionCycloidNever,
+     &CycloidTimeLine,
+     nullptr,
+     true},
+    {{"по ломанной", "broken line"},
+     LightGreen,
+     TraceFrictionBrokenLine,
+     false,
+     &BrokenLineShown,
+     NoCommand,
+     {FrictionBrokenMotion, 0, &BallSpriteB, Yellow},
+     &FrictionBrokenTime,
+     &FrictionBrokenNever,
+     &BrokenTimeLine,
+     nullptr,
+     true},
+    {{"прямая", "chord"},
+     ChordColour,
+     DrawChord,
+     true,
+     &ChordShown,
+     ChordCommand,
+     {FrictionChordMotion, 0, &BallSpriteC, ChordColour},
+     &FrictionChordTime,
+     &FrictionChordNever,
+     &ChordTimeLine,
+     &ChordBand,
+     true},
+    {{"лучшая", "best"},
+     FrictionColour,
+     TraceFrictionCurve,
+     false,
+     &CycloidShown,
+     NoCommand,
+     {FrictionCurveMotion, 0, &BallSpriteG, FrictionColour},
+     &FrictionCurveTime,
+     &FrictionCurveNever,
+     &FrictionTimeLine,
+     &FrictionTimeBand,
+     true},
 };
 const int PathCount = static_cast<int>(std::size(Paths));
 static_assert(std::size(Paths) <= MaxPaths);
 
 bool PathShown(const PathRow& Row) {
-    return Row.Shown == nullptr || *Row.Shown;
+    return (Row.Shown == nullptr || *Row.Shown) && Row.WithFriction == (Friction > 0);
 }
 
 int ShownBalls(RaceBall (&Balls)[MaxPaths]) {

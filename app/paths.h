@@ -20,10 +20,11 @@ struct PathRow {
     const bool* Never;         // the body never leaves A: no time but the word for never
     const ValueLine* TimeLine; // where its time stands
     const PanelBox* LabelBand; // null: the times panel names it; else its label stands there too
+    bool WithFriction;         // shown while friction acts (Friction > 0), else while it does not
 };
 
 // Room for every row of Paths.
-constexpr int MaxPaths = 8;
+constexpr int MaxPaths = 10;
 extern const PathRow Paths[];
 extern const int PathCount;
 

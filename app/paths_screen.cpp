@@ -44,8 +44,7 @@ void ShowWheelNote(bool CuspAbove) {
 bool DrawPaths() {
     // The corner search spans the plot that DrawFrame grows to hold B: its result moves with its
     // bound, within MinimumTolerance, and so would the broken line's pixels.
-    ClampProblem();
-    SolveProblem(PlotRange);
+    SolveShownPaths();
     SolveRay(LayerCount);
     DrawFrame();
     // The layers the ray goes through, under every path; the ray over them all.

@@ -28,6 +28,8 @@ struct AppState {
     double DragFromX1 = 0, DragFromY1 = 0;
     int LayerCount = 0;
     bool WheelShown = false;
+    double TrackFriction = 0;
+    bool FrictionTitled = false;
 };
 
 AppState State;
@@ -68,6 +70,8 @@ double& DragFromX1 = State.DragFromX1;
 double& DragFromY1 = State.DragFromY1;
 int& LayerCount = State.LayerCount;
 bool& WheelShown = State.WheelShown;
+double& TrackFriction = State.TrackFriction;
+bool& FrictionTitled = State.FrictionTitled;
 
 void ResetApp() {
     State = AppState{};

@@ -34,6 +34,12 @@ extern bool& ChordShown;
 extern bool& ArcShown;
 // A solid ball rolls without slipping in place of the sliding body, on every screen (B, --rolling).
 extern bool& RollingShown;
+// The coefficient of Coulomb friction on the paths' track (F, --friction), 0 for none; the paths'
+// screen races under it from rest, and FrictionTitled says its panels show that it does.
+extern double& TrackFriction;
+extern bool& FrictionTitled;
+// The coefficients the friction key steps through, round and round.
+inline constexpr double FrictionSteps[] = {0, 0.05, 0.1, 0.2};
 // After each race, marks where each ball was at every tenth of the cycloid's time (M, --marks).
 extern bool& MarksShown;
 // The cycloid's generating circle rolls along the line through the cusp as the race goes, its

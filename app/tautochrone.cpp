@@ -187,7 +187,7 @@ void ShowTautochroneReadouts() {
 
 } // namespace
 
-// The screen shows no path but its arch, no graph, no layers and no wheel.
+// The screen shows no path but its arch, no graph, no layers, no wheel and no friction.
 const ModeRow TautochroneMode = {
     TautochroneScreen,
     TautochroneCommand,
@@ -197,7 +197,7 @@ const ModeRow TautochroneMode = {
     EnterTautochrone,
     LeaveTautochrone,
     true,
-    {ChordCommand, ArcCommand, GraphCommand, LayersCommand, WheelCommand},
+    {ChordCommand, ArcCommand, GraphCommand, LayersCommand, WheelCommand, FrictionCommand},
     TakeTautochroneKey,
     nullptr,
     {"таутохрона", "the tautochrone"}};

@@ -5,6 +5,7 @@
 #include "app/state.h"
 
 #include "anim/anim.h"
+#include "physics/friction.h"
 #include "physics/physics.h"
 #include "physics/tolerances.h"
 #include "screen/screen.h"
@@ -13,6 +14,7 @@
 
 #include <cctype>
 #include <cstddef>
+#include <cstdio>
 #include <iterator>
 #include <string>
 
@@ -66,7 +68,24 @@ const std::vector<ScreenText>& PanelTexts() {
     return PanelTexts(ScreenLanguage);
 }
 
+std::string FrictionValue(Language Lang, double Mu) {
+    char Text[16];
+    std::snprintf(Text, sizeof Text, "%.3f", Mu);
+    std::string Shown = Text;
+    while (Shown.back() == '0') Shown.pop_back();
+    if (Shown.back() == '.') Shown.pop_back();
+    for (char& C : Shown)
+        if (C == '.' && Lang == Russian) C = ',';
+    return Shown;
+}
+
 const char* TimesTitleText() {
+    static std::string Title;
+    if (Friction > 0) {
+        Title = (ScreenLanguage == English ? "FRICTION " : "С ТРЕНИЕМ ") +
+                FrictionValue(ScreenLanguage, Friction) + ":";
+        return Title.c_str();
+    }
     if (RollingShown) return ScreenLanguage == English ? "ROLLING TIMES:" : "ВРЕМЯ СКАТЫВАНИЯ:";
     return PanelTexts()[TimesTitle].Utf8;
 }
@@ -197,6 +216,15 @@ const KeyHelp KeyHelps[] = {
       "(на V0²/2g выше A), вместе с гонкой, и снова скрыть его; только на экране путей",
       "show the wheel whose rim draws the cycloid, rolling along the line through its cusp "
       "(V0^2/2g above A) as the race goes, and hide it again; on the paths' screen only"},
+     Everywhere},
+    {{"F", "F"},
+     {"трение скольжения с коэффициентом 0,05, 0,1, 0,2 и снова без трения, из покоя: кроме "
+      "брахистохроны, ломанной и прямой под трением показывается быстрейшая кривая с трением "
+      "(малиновая); катящийся шар сменяется скользящим телом, слои и колесо скрываются",
+      "sliding friction of coefficient 0.05, 0.1, 0.2 and none again, from rest: besides the "
+      "brachistochrone, the broken line and the chord under friction it shows the fastest curve "
+      "with friction (in magenta); a rolling ball gives way to the sliding body, and the layers "
+      "and the wheel are hidden"},
      Everywhere},
     {{"P", "P"},
      {"сохранить изображение окна в файл PNG в папке изображений",
@@ -511,8 +539,33 @@ std::string BodyAnnouncement() {
 }
 
 std::string BodyNamed(const std::string& Said) {
+    const bool English = ScreenLanguage == Language::English;
+    if (Friction > 0) {
+        const std::string Mu = FrictionValue(ScreenLanguage, Friction);
+        std::string Text =
+            (English ? "Friction " : "Трение ") + Mu +
+            (English ? ", from rest, V0 is not used. " : ", из покоя, V0 не учитывается. ");
+        if (!FrictionReachable)
+            Text += English ? "B is out of reach: it needs Y1 greater than " + Mu + " X1. "
+                            : "B не достичь: нужно Y1 больше " + Mu + " X1. ";
+        return Text + Said;
+    }
     if (!RollingShown) return Said;
-    return (ScreenLanguage == English ? "A rolling ball. " : "Катится шар. ") + Said;
+    return (English ? "A rolling ball. " : "Катится шар. ") + Said;
+}
+
+std::string FrictionAnnouncement() {
+    if (!(TrackFriction > 0)) return ScreenLanguage == English ? "no friction" : "без трения";
+    return (ScreenLanguage == English ? "friction " : "трение ") +
+           FrictionValue(ScreenLanguage, TrackFriction);
+}
+
+const char* FrictionNote() {
+    static std::string Note;
+    const bool English = ScreenLanguage == Language::English;
+    if (FrictionReachable) return English ? "V0 is not used" : "V0 не учитывается";
+    Note = (English ? "needs Y1>" : "нужно Y1>") + FrictionValue(ScreenLanguage, Friction) + " X1";
+    return Note.c_str();
 }
 
 std::string OpenedAnnouncement(const char* Name, const ValueLine& Line, double Value) {

@@ -54,6 +54,13 @@ std::string PadClosedAnnouncement();
 // Said, what a Draw announces, told first that a ball rolls when it does.
 std::string BodyAnnouncement();
 std::string BodyNamed(const std::string& Said);
+// The track's friction, said when F steps it (or B turns it off), and Mu as the screen shows it,
+// to three decimals at most, with the decimal comma in Russian.
+std::string FrictionAnnouncement();
+std::string FrictionValue(Language Lang, double Mu);
+// UTF-8: the line under the fastest curve's time while friction acts: that V0 plays no part, or
+// what B needs to be reached.
+const char* FrictionNote();
 std::string OpenedAnnouncement(const char* Name, const ValueLine& Line, double Value);
 std::string TypedAnnouncement(const std::string& Text);
 std::string RefusedAnnouncement(const char* Name, const ValueLine& Line, double Value);

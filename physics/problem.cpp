@@ -2,6 +2,7 @@
 #include <cmath>
 #include <vector>
 
+#include "physics/friction.h"
 #include "physics/physics.h"
 #include "physics/tolerances.h"
 
@@ -30,6 +31,17 @@ struct PhysicsState {
     int RayDepth = 0;
     double RaySnell = 0, RayTime = 0;
     std::vector<PathPoint> RayPoints;
+    double Friction = 0;
+    bool FrictionReachable = false;
+    double FrictionAlphaB = 0, FrictionScale = 0, FrictionTurn = 0, FrictionCurveTime = 0;
+    bool FrictionCurveNever = false;
+    double FrictionCycloidTime = 0, FrictionCycloidEnd = 0;
+    bool FrictionCycloidNever = false;
+    double FrictionBreakDepth = 0, FrictionBrokenTime = 0;
+    bool FrictionBrokenNever = false;
+    double FrictionChordTime = 0;
+    bool FrictionChordNever = false;
+    std::vector<FrictionPoint> FrictionCurvePoints, FrictionCycloidPoints;
 };
 
 PhysicsState State;
@@ -78,6 +90,23 @@ int& RayDepth = State.RayDepth;
 double& RaySnell = State.RaySnell;
 double& RayTime = State.RayTime;
 std::vector<PathPoint>& RayPoints = State.RayPoints;
+double& Friction = State.Friction;
+bool& FrictionReachable = State.FrictionReachable;
+double& FrictionAlphaB = State.FrictionAlphaB;
+double& FrictionScale = State.FrictionScale;
+double& FrictionTurn = State.FrictionTurn;
+double& FrictionCurveTime = State.FrictionCurveTime;
+bool& FrictionCurveNever = State.FrictionCurveNever;
+double& FrictionCycloidTime = State.FrictionCycloidTime;
+bool& FrictionCycloidNever = State.FrictionCycloidNever;
+double& FrictionCycloidEnd = State.FrictionCycloidEnd;
+double& FrictionBreakDepth = State.FrictionBreakDepth;
+double& FrictionBrokenTime = State.FrictionBrokenTime;
+bool& FrictionBrokenNever = State.FrictionBrokenNever;
+double& FrictionChordTime = State.FrictionChordTime;
+bool& FrictionChordNever = State.FrictionChordNever;
+std::vector<FrictionPoint>& FrictionCurvePoints = State.FrictionCurvePoints;
+std::vector<FrictionPoint>& FrictionCycloidPoints = State.FrictionCycloidPoints;
 
 void ResetPhysics() {
     State = PhysicsState{};

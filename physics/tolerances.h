@@ -57,3 +57,23 @@ constexpr double DrawnLevelTolerance = 4 * DBL_EPSILON;
 constexpr double RayMissTolerance = 1e-9;
 // The deepest the ray may go, in layers from A: a turn deeper than this is not looked for.
 constexpr int RayLayerLimit = 1024;
+// The fastest curve with friction: FindRoot on the tangent's whole turn from A to B, bracketed by
+// [0, (pi - 2 atan mu)(1 - FrictionLimitMargin)] (radians), the upper end short of the limit
+// where the curve's straight stretch at the friction angle grows without end (B on Y1 = mu X1); a
+// B whose turn lies beyond it counts as never reached. The curve's integrals are adaptive 8-point
+// Gauss-Legendre: a panel is halved until its halves agree with it within
+// FrictionQuadratureTolerance of their size, for at most FrictionPanelDepth halvings and
+// FrictionPanelLimit panels in all, so that no B near the limit can keep it going.
+constexpr double FrictionLimitMargin = 1e-14;
+constexpr double FrictionQuadratureTolerance = 1e-13;
+constexpr int FrictionPanelDepth = 40;
+constexpr int FrictionPanelLimit = 2000;
+// Each curve's table for the race and the trace holds pieces of at most this share of its time
+// and of its length.
+constexpr int FrictionTablePieces = 400;
+// A race's time on such a curve is found between its table's points by this many Newton steps
+// from the share of the time, each of one Gauss rule: enough for the double's precision.
+constexpr int FrictionNewtonSteps = 5;
+// The broken line's corner under friction is searched by FindMinimum down to the depth its first
+// segment needs to start from rest, and to this many times the larger of X1 and Y1 (metres).
+constexpr double FrictionBreakReach = 4;

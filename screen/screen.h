@@ -88,6 +88,8 @@ constexpr int RayColour = Red;
 void ShadeLayers(int Count, double Thickness, int Colour);
 // The ray through Points (metres), one pixel wide, to go over the paths it follows.
 void TraceRay(const std::vector<PathPoint>& Points, int Colour);
+// The fastest curve with friction, its time and its ball: a colour nothing else on the plot uses.
+constexpr int FrictionColour = Magenta;
 // The chord from A to B in Colour, 3 pixels thick like the other paths.
 void DrawChord(int Colour);
 

@@ -31,6 +31,11 @@ constexpr int SpareTimeBaseline = 249;
 // RayBand, and the arc's, when shown, under it in LowSpareBand.
 constexpr PanelBox RayBand{SpareTimeBand.Top, 245, Black};
 constexpr PanelBox LowSpareBand{RayBand.Bottom + 1, SpareTimeBand.Bottom, Black};
+// Under friction the gap holds two lines: the fastest curve's labelled time in FrictionTimeBand,
+// and under it what friction leaves out or why B is out of reach, in FrictionNoteBand.
+constexpr PanelBox FrictionTimeBand{SpareTimeBand.Top, 247, Black};
+constexpr PanelBox FrictionNoteBand{FrictionTimeBand.Bottom + 1, SpareTimeBand.Bottom, Black};
+constexpr int FrictionTimeBaseline = 245, FrictionNoteBaseline = 257;
 // The times of the class's paths kept on the own path's screen stand in the gap under the
 // coordinates, on this line and on one 12 rows under it.
 constexpr int KeptTimesBaseline = 245;
@@ -56,6 +61,7 @@ constexpr ValueLine SpareTimeLine{SpareTimeBaseline, 12, 8, SpareTimeBand.Colour
 // The ray's time in the digits the panel's times show, from the same column.
 constexpr ValueLine RayTimeLine{244, 11, 7, RayBand.Colour};
 constexpr ValueLine LowSpareTimeLine{257, 12, 8, LowSpareBand.Colour};
+constexpr ValueLine FrictionTimeLine{FrictionTimeBaseline, 12, 8, FrictionTimeBand.Colour};
 constexpr ValueLine X1Line{169, 7, 3, CoordinatesPanel.Colour};
 constexpr ValueLine Y1Line{184, 7, 3, CoordinatesPanel.Colour};
 constexpr ValueLine V0Line{218, 7, 3, CoordinatesPanel.Colour};

@@ -284,6 +284,43 @@ TEST(Announcements, TellHuygensCircleAndItsTimes) {
     ResetApp();
 }
 
+// F says the track's friction, and each Draw under it says so first, with why B is out of reach
+// where it is; B turns it off and F the rolling ball, each saying so.
+TEST(Announcements, TellTheFriction) {
+    const struct {
+        const char* Keys;
+        Language Lang;
+        const char *Said, *Then; // the last key's announcement, and how the Draw after it begins
+    } Cases[] = {
+        {"f", Russian, "трение 0,05", "Трение 0,05, из покоя, V0 не учитывается. B = ("},
+        {"f f f", English, "friction 0.2", "Friction 0.2, from rest, V0 is not used. B = ("},
+        {"f f f f", English, "no friction", "B = ("},
+        {"f b", English, "a rolling ball; no friction", "A rolling ball. B = ("},
+        {"b f", Russian, "скользит тело; трение 0,05", "Трение 0,05, из покоя"},
+        {"o w f", English, "layers hidden; rolling wheel hidden; friction 0.05", "Friction 0.05"},
+        {"f o", English, "layers of glass: N = 4; no friction", "B = ("},
+        {"f w", Russian, "катящееся колесо показано; без трения", "B = ("},
+        {"f f f Tab 0 0 9 Tab 0 0 1 Enter", English, "",
+         "Friction 0.2, from rest, V0 is not used. B "
+         "is out of reach: it needs Y1 greater than 0.2 X1. B = ("},
+        {"f v", English, "", "the speed graph: Friction 0.05, from rest"},
+        {"f t", English, "", "the tautochrone: Tautochrone: "},
+    };
+    for (const auto& C : Cases) {
+        SCOPED_TRACE(C.Keys);
+        ResetApp();
+        const std::vector<Heard> Got = AnnouncedBy(C.Keys, C.Lang);
+        ASSERT_GE(Got.size(), 2U);
+        const std::size_t End = Got.size();
+        if (*C.Said != 0) {
+            EXPECT_EQ(Got[End - 2].Text, C.Said);
+        }
+        EXPECT_EQ(Got[End - 1].Text.rfind(C.Then, 0), 0U) << Got[End - 1].Text;
+    }
+    ResetApp();
+    ResetPhysics();
+}
+
 // The pace, a path or the marks shown or hidden, a line opened, its text after each digit and a
 // refused text are said in the screen's language; only the digits' texts may be held back.
 TEST(Announcements, TellCommandsAndTyping) {

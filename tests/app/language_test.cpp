@@ -4,6 +4,7 @@
 
 #include "app/app.h"
 #include "graph/graph.h"
+#include "physics/friction.h"
 #include "screen/screen.h"
 
 #include <gtest/gtest.h>
@@ -90,6 +91,27 @@ TEST(Languages, TheRussianScreenIsTheDefaultAndUnchanged) {
         ASSERT_EQ(RunSession("", C.Height), 0);
         EXPECT_EQ(ScreenHash(), C.Hash) << C.Height;
     }
+}
+
+} // namespace
+
+namespace {
+
+// Under friction the times' title and the line under the fastest curve's time fit their panel's
+// width in 8-pixel cells, in either language and with a coefficient of three decimals.
+TEST(FrictionTexts, FitThePanelsWidth) {
+    for (const Language Lang : {Russian, English})
+        for (const double Mu : {0.05, 0.125, 1.0})
+            for (const bool Reachable : {true, false}) {
+                SCOPED_TRACE(testing::Message() << Lang << ", " << Mu << ", " << Reachable);
+                ScreenLanguage = Lang;
+                Friction = Mu;
+                FrictionReachable = Reachable;
+                EXPECT_LE(8 * static_cast<int>(Cp866(TimesTitleText()).size()), PanelWidth);
+                EXPECT_LE(8 * static_cast<int>(Cp866(FrictionNote()).size()), PanelWidth - 2);
+            }
+    ScreenLanguage = Russian;
+    ResetPhysics();
 }
 
 } // namespace

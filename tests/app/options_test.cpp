@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -394,6 +395,71 @@ TEST(Options, TheOwnPathByItsSwitchOrItsCorners) {
         EXPECT_NE(Message.find("--path"), std::string::npos) << Message;
         EXPECT_EQ(Message.find('\n'), std::string::npos) << Message;
     }
+}
+
+} // namespace
+
+namespace {
+
+// The track's friction: 0 to 1 with at most three decimals, the page's with a decimal comma too;
+// anything else is refused in one line saying what is allowed, and so is friction beside the
+// rolling ball, which loses nothing to sliding friction, or beside the layers and the wheel,
+// which show the cycloid without it.
+TEST(Options, FrictionFromZeroToOneWithThreeDecimalsAndNotBesideRolling) {
+    const struct {
+        std::vector<std::string> Arguments;
+        bool Page;
+        double Friction; // NaN: refused
+    } Cases[] = {
+        {{"--friction", "0.1"}, false, 0.1},
+        {{"--friction=1"}, false, 1},
+        {{"--friction=0"}, false, 0},
+        {{"--friction=0.125"}, false, 0.125},
+        {{"--friction=.5"}, false, 0.5},
+        {{"--friction=0,05"}, true, 0.05},
+        {{"--friction=0.2"}, true, 0.2},
+        {{"--friction=0,05"}, false, NAN},
+        {{"--friction=0.1255"}, false, NAN},
+        {{"--friction=1.001"}, false, NAN},
+        {{"--friction=-0.1"}, false, NAN},
+        {{"--friction=1e-1"}, false, NAN},
+        {{"--friction="}, true, NAN},
+        {{"--friction=."}, false, NAN},
+        {{"--friction=0.1.2"}, false, NAN},
+        {{"--friction=0,1,2"}, true, NAN},
+        {{"--friction=nan"}, false, NAN},
+        {{"--friction", "0.1", "--rolling"}, false, NAN},
+        {{"--rolling=1", "--friction=0,1"}, true, NAN},
+        {{"--rolling", "--friction=0"}, false, 0},
+        {{"--friction", "0.1", "--layers", "8"}, false, NAN},
+        {{"--wheel=1", "--friction=0,1"}, true, NAN},
+        {{"--layers=16", "--friction=0"}, false, 0},
+    };
+    for (const auto& C : Cases) {
+        SCOPED_TRACE(testing::Message() << C.Arguments.back() << (C.Page ? " on the page" : ""));
+        ProgramOptions Options;
+        std::string Message;
+        const OptionsOutcome Outcome = ParseOptions(C.Arguments, C.Page, Options, Message);
+        if (std::isnan(C.Friction)) {
+            EXPECT_EQ(Outcome, OptionsError);
+            EXPECT_NE(Message.find("--friction"), std::string::npos) << Message;
+            EXPECT_EQ(Message.find('\n'), std::string::npos) << Message;
+            continue;
+        }
+        ASSERT_EQ(Outcome, OptionsRun) << Message;
+        EXPECT_EQ(Options.Friction, C.Friction);
+        ApplyOptions(Options);
+        EXPECT_EQ(TrackFriction, C.Friction);
+    }
+    ProgramOptions Options;
+    std::string Message;
+    PageRefusal Refusal;
+    ASSERT_EQ(ParseOptions({"--friction=2"}, true, Options, Message, &Refusal), OptionsError);
+    EXPECT_EQ(Refusal.Text,
+              "В адресе страницы неподходящий параметр «friction=2»: нужно число от 0 "
+              "до 1, не больше трёх знаков после запятой.");
+    EXPECT_EQ(Refusal.Name, "friction");
+    ResetApp();
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "app/paths.h"
+#include "physics/friction.h"
 #include "physics/physics.h"
 
 #include <gtest/gtest.h>
@@ -22,7 +23,7 @@ TEST(Paths, EachBallIsAtBAtItsTimeAndAsFastAsItsDepthAllows) {
             const PathRow& Row = Paths[I];
             SCOPED_TRACE(testing::Message()
                          << Row.Label[English] << " to (" << X1 << ", " << Y1 << "), V0 = " << V0);
-            if (Row.Never != nullptr && *Row.Never) continue;
+            if ((Row.Never != nullptr && *Row.Never) || Row.WithFriction) continue;
             const double T = *Row.Time, Scale = std::hypot(X1, Y1);
             const PathState AtB = Row.Ball.Motion(Row.Ball.Release, T);
             EXPECT_NEAR(AtB.X, X1, 1e-7 * Scale);
@@ -36,6 +37,41 @@ TEST(Paths, EachBallIsAtBAtItsTimeAndAsFastAsItsDepthAllows) {
     }
 }
 
+// Under friction from rest each row's ball that arrives is at B at its time, slower than its
+// depth allows without friction; one that never arrives comes to rest and stays.
+TEST(Paths, UnderFrictionEachBallArrivesSlowerThanEnergyAllowsOrStops) {
+    const double Problems[][3] = {{3, 3, 0.1}, {9, 1, 0.1}, {9, 1, 0.2}, {1, 9, 1}, {40, 3, 0.05}};
+    for (const auto& P : Problems) {
+        ResetPhysics();
+        X1 = P[0];
+        Y1 = P[1];
+        Friction = P[2];
+        SolveProblem(10);
+        SolveFriction();
+        for (int I = 0; I < PathCount; ++I) {
+            const PathRow& Row = Paths[I];
+            if (!Row.WithFriction) continue;
+            SCOPED_TRACE(testing::Message() << Row.Label[English] << " to (" << X1 << ", " << Y1
+                                            << "), mu = " << Friction);
+            const bool Never = *Row.Never;
+            const double T = Never ? FrictionRaceTime() : *Row.Time, Scale = std::hypot(X1, Y1);
+            const PathState AtEnd = Row.Ball.Motion(0, T), Later = Row.Ball.Motion(0, 2 * T + 1);
+            if (!Never) {
+                EXPECT_NEAR(AtEnd.X, X1, 1e-7 * Scale);
+                EXPECT_NEAR(AtEnd.Y, Y1, 1e-7 * Scale);
+            } else {
+                EXPECT_EQ(Later.Speed, 0);
+            }
+            EXPECT_EQ(Later.X, AtEnd.X);
+            for (const double F : {0.05, 0.3, 0.5, 0.77, 1.0}) {
+                const PathState At = Row.Ball.Motion(0, F * T);
+                EXPECT_LT(At.Speed, std::sqrt(2 * 9.81 * At.Y) + 1e-12) << F;
+            }
+        }
+    }
+    ResetPhysics();
+}
+
 // From rest towards a level B the bodies of the chord and of the arc, the level chord then, never
 // leave A: their times read never. The cycloid and the broken line dip below and always arrive.
 TEST(Paths, FromRestToALevelBOnlyTheChordAndTheArcNeverArrive) {
@@ -46,6 +82,7 @@ TEST(Paths, FromRestToALevelBOnlyTheChordAndTheArcNeverArrive) {
     int Never = 0;
     for (int I = 0; I < PathCount; ++I) {
         const PathRow& Row = Paths[I];
+        if (Row.WithFriction) continue;
         if (Row.Never == nullptr || !*Row.Never) {
             EXPECT_GT(*Row.Time, 0) << Row.Label[English];
             continue;

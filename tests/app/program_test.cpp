@@ -141,10 +141,15 @@ TEST(InputLoop, PlacedLettersActInEitherCaseAndLayoutButNotAsScanCodes) {
         {0xE6, false, WheelCommand},
         {0x96, false, WheelCommand},
         {'W', true, NoCommand},
+        {'f', false, FrictionCommand},
+        {'F', false, FrictionCommand},
+        {0xA0, false, FrictionCommand},
+        {0x80, false, FrictionCommand},
+        {'F', true, NoCommand},
     };
     for (const Case& C : Cases)
         EXPECT_EQ(KeyCommand(C.Key, C.AfterExtended), C.Does) << C.Key << " " << C.AfterExtended;
-    EXPECT_EQ(PlacedKeyLetters(), "scrbtvkljmdpow");
+    EXPECT_EQ(PlacedKeyLetters(), "scrbtvkljmdpowf");
 }
 
 TEST(InputLoop, FineStepsMayOvershootABoundByOneStep) {

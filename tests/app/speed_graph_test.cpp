@@ -4,6 +4,7 @@
 #include "anim/anim.h"
 #include "app/app.h"
 #include "app/paths.h"
+#include "physics/friction.h"
 #include "physics/physics.h"
 #include "screen/screen.h"
 
@@ -66,6 +67,25 @@ TEST_P(SpeedGraph, EveryCurveEndsOnTheSpeedAtB) {
             EXPECT_LE(std::abs(Row(End.Speed) - Row(AtB)), 1) << Path.Label[English];
         }
     }
+}
+
+// Under friction F steps the coefficient on the graph too, as on the plot; the bodies start at
+// rest whatever V0, and each arrives slower than energy alone allows.
+TEST_P(SpeedGraph, UnderFrictionTheBodiesStartAtRestAndArriveSlower) {
+    const std::string Typed = "Tab Tab 0 0 2 Enter c ";
+    EXPECT_EQ(Picture(Typed + "v f"), Picture(Typed + "f v"));
+    EXPECT_EQ(Friction, 0.05);
+    EXPECT_EQ(GraphSpeed.From, 0);
+    int Arrived = 0;
+    for (int I = 0; I < PathCount; ++I) {
+        const PathRow& Path = Paths[I];
+        if (!PathShown(Path) || *Path.Never) continue;
+        EXPECT_TRUE(Path.WithFriction) << Path.Label[English];
+        EXPECT_EQ(Path.Ball.Motion(0, 0).Speed, 0) << Path.Label[English];
+        EXPECT_LT(Path.Ball.Motion(0, *Path.Time).Speed, std::sqrt(2 * 9.81 * Y1));
+        ++Arrived;
+    }
+    EXPECT_EQ(Arrived, 4);
 }
 
 // The speed axis reaches the fastest any shown path goes, which on a deep cycloid lies far above

@@ -8,6 +8,7 @@
 #include "app/app.h"
 #include "graph/device.h"
 #include "graph/graph.h"
+#include "physics/friction.h"
 #include "physics/physics.h"
 #include "physics/tolerances.h"
 #include "platform/host.h"
@@ -89,7 +90,8 @@ void CheckDrawn() {
     if (!Finite({CycloidTime, BrokenTime, ChordTime}) || CycloidTime < 0 || BrokenTime < 0 ||
         ChordTime < 0)
         Fail("a Draw left a descent time that is negative or not finite");
-    if (ChordStill != (X1 > 0 && Y1 == 0 && V0 == 0))
+    // Under friction the paths were solved from rest, whatever V0 reads.
+    if (ChordStill != (X1 > 0 && Y1 == 0 && (V0 == 0 || Friction > 0)))
         Fail("a Draw left the chord's body still where it moves, or moving where it cannot");
     if (ShownMode == PathsScreen && RayLayers != LayerCount)
         Fail("a Draw of the paths left the ray of another number of layers");
@@ -98,6 +100,17 @@ void CheckDrawn() {
         !(std::isfinite(RayTime) && RayTime >= CycloidTime * (1 - 1e-7) &&
           std::fabs(RayPoints.back().X - X1) <= 1e-9 && RayPoints.back().Y == Y1))
         Fail("a Draw left a ray that misses B or beats the cycloid");
+    if (Friction > 0) {
+        if (FrictionReachable != (X1 == 0 ? Y1 > 0 : Y1 > Friction * X1))
+            Fail("a Draw under friction took B for reachable or not against Y1 > mu X1");
+        for (const double T : {FrictionCurveTime, FrictionCycloidTime, FrictionBrokenTime,
+                               FrictionChordTime, FrictionRaceTime()})
+            if (!(std::isfinite(T) && T >= 0))
+                Fail("a Draw under friction left a time that is negative or not finite");
+        if (!FrictionReachable &&
+            !(FrictionCurveNever && FrictionBrokenNever && FrictionChordNever))
+            Fail("a Draw under friction gave a time for a B out of reach");
+    }
     if (X1 == 0) return;
     if (!(ThetaStart < ThetaEnd)) Fail("a Draw left an empty cycloid arc");
     if (!(BreakDepth >= BreakDepthFloor && BreakDepth <= PlotRange))

@@ -90,6 +90,19 @@ describe("the engines besides Chromium", { concurrency: Engines.length }, () => 
         assert.deepEqual(Tab.Errors, []);
       });
 
+      test("friction=0,1 in the address, and F by its place, race under friction", async () => {
+        await Open(Address(Server.Base, { friction: "0,1", "speed-factor": SpeedFactor }));
+        assert.equal(await CanvasMismatch(Tab, NativePicture("", 480, ["--friction=0.1"])), "");
+        await Open(Address(Server.Base, { "speed-factor": SpeedFactor }));
+        // The F key in Russian, then with Shift: friction 0.05, then 0.1.
+        await Tab.evaluate(() => [{ key: "а", code: "KeyF" }, { key: "А", code: "KeyF",
+          shiftKey: true }].forEach((Press) => document.getElementById("screen")
+          .dispatchEvent(new KeyboardEvent("keydown", { ...Press, bubbles: true }))));
+        await WaitForState(Tab, "waiting");
+        assert.equal(await CanvasMismatch(Tab, NativePicture("f f", 480)), "");
+        assert.deepEqual(Tab.Errors, []);
+      });
+
       test("the mouse on the scaled canvas acts as the headless pointer scripts", async () => {
         for (const { Script, Height, State } of PointerScripts) {
           await Open(Address(Server.Base,

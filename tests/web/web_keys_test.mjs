@@ -186,6 +186,29 @@ test("wheel=1 in the address starts with the rolling wheel, and the W key acts b
     await Close(Opened);
   });
 
+test("friction=0,1 in the address races under friction, and the F key acts by its place",
+  async () => {
+    const Started = await Web.Open({ friction: "0,1", "speed-factor": SpeedFactor });
+    await WaitForState(Started.Page, "waiting");
+    assert.equal(await CanvasMismatch(Started.Page, NativePicture("", 480, ["--friction=0.1"])),
+      "");
+    await Close(Started);
+
+    const Opened = await Web.Open({ "speed-factor": SpeedFactor });
+    const { Page } = Opened;
+    await WaitForState(Page, "waiting");
+    // Russian, Russian with Shift and Dvorak (whose F key types "u"): friction 0.05, 0.1, 0.2;
+    // then a shortcut, which is no key.
+    const Presses = [{ key: "а" }, { key: "А", shiftKey: true }, { key: "u" },
+      { key: "f", ctrlKey: true }];
+    await Page.evaluate((All) => All.forEach((Press) => document.getElementById("screen")
+      .dispatchEvent(new KeyboardEvent("keydown", { ...Press, code: "KeyF", bubbles: true }))),
+    Presses);
+    await WaitForState(Page, "waiting");
+    assert.equal(await CanvasMismatch(Page, NativePicture("f f f", 480)), "");
+    await Close(Opened);
+  });
+
 test("the address's keys are a script: an Esc in them ends the program where it stands",
   async () => {
     const Keys = "6*6 Enter Esc";

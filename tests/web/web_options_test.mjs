@@ -37,6 +37,9 @@ test("a bad parameter is told in the page's language, named as in the address, w
     [{ lang: "en", x1: "1,5,0" }, "x1", ["--lang", "en", "--x1", "1,5,0"]],
     [{ layers: "12" }, "layers", ["--layers", "12"]],
     [{ lang: "en", "x1=5": "9" }, "x1", ["--lang", "en", "--x1=5=9"], "lang=en"],
+    [{ friction: "0,1255" }, "friction", ["--friction", "0,1255"]],
+    [{ lang: "en", rolling: "1", friction: "0,1" }, "friction",
+      ["--lang", "en", "--rolling", "--friction", "0.1"]],
   ];
   for (const [Query, Name, Arguments, Kept] of Bad) {
     const Message = typeof Arguments === "string" ? Arguments : NativeMessage(Arguments);
