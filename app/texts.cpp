@@ -14,7 +14,6 @@
 
 #include <cctype>
 #include <cstddef>
-#include <cstdio>
 #include <iterator>
 #include <string>
 
@@ -69,9 +68,7 @@ const std::vector<ScreenText>& PanelTexts() {
 }
 
 std::string FrictionValue(Language Lang, double Mu) {
-    char Text[16];
-    std::snprintf(Text, sizeof Text, "%.3f", Mu);
-    std::string Shown = Text;
+    std::string Shown = FixedText(Mu, 3);
     while (Shown.back() == '0') Shown.pop_back();
     if (Shown.back() == '.') Shown.pop_back();
     for (char& C : Shown)
