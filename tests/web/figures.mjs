@@ -8,7 +8,7 @@ import { mkdtempSync, readFileSync, rmSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join, resolve } from "node:path";
 import { pathToFileURL } from "node:url";
-import { Beat, Gzipped, LaunchChromium, OneFile, OpenPage, PageFiles, Races, Serve, WaitForState }
+import { Beat, GuideBudget, Gzipped, LaunchChromium, OneFile, OpenPage, PageFiles, Races, Serve, WaitForState }
   from "./harness.mjs";
 
 const Site = process.argv[2], Binary = process.argv[3];
@@ -22,10 +22,10 @@ for (const File of PageFiles(Site)) {
   Total += Size;
   console.log(`  ${File.padEnd(24)} ${Kb(Size)} gzip-compressed`);
 }
-console.log(`  the page's files in all  ${Kb(Total)} gzip-compressed (budget: 100 KB)`);
+console.log(`  the page's files in all  ${Kb(Total)} gzip-compressed (budget: ${GuideBudget()} KB)`);
 const Single = join(Site, OneFile);
 console.log(`  ${OneFile} (one file)    ${Kb(readFileSync(Single).length)}, ` +
-  `${Kb(Gzipped(Single))} gzip-compressed (goals: 250 KB, 100 KB)`);
+  `${Kb(Gzipped(Single))} gzip-compressed (goals: 250 KB, ${GuideBudget()} KB)`);
 
 // Counts the frames and timers the page asks for, and the gaps between frames during a race.
 const CountRequests = () => {

@@ -29,6 +29,12 @@ export const PageFiles = (Site) => readdirSync(Site).filter((Name) =>
   ![OneFile, "brachistochrone.wasm.js", "icon-192.png", "icon-512.png"].includes(Name)).sort();
 // The bytes of a file gzip-compressed, as a server sends it.
 export const Gzipped = (Path) => gzipSync(readFileSync(Path), { level: 9 }).length;
+// The page's budget in KB, gzip-compressed, as the web keeper's guide states it; null if it does not.
+export const GuideBudget = () => {
+  const Guide = readFileSync(new URL("../../docs/web-keepers-guide.md", import.meta.url), "utf8");
+  const Found = /at most (\d+) KB gzip-compressed/.exec(Guide);
+  return Found ? Number(Found[1]) : null;
+};
 
 // The native program's picture after Keys, with the options Extra.
 export function NativePicture(Keys, Height, Extra = []) {

@@ -2,17 +2,15 @@
 // Usage: node --test tests/web/site_test.mjs  with BRACHISTOCHRONE_SITE in the environment.
 import { test } from "node:test";
 import assert from "node:assert/strict";
-import { readFileSync } from "node:fs";
 import { join } from "node:path";
-import { Gzipped, OneFile, PageFiles, Site } from "./harness.mjs";
+import { GuideBudget, Gzipped, OneFile, PageFiles, Site } from "./harness.mjs";
 
 test("the files a visit loads and the one file are each within the guide's budget, " +
   "gzip-compressed", () => {
   assert.ok(Site, "BRACHISTOCHRONE_SITE must be set");
-  const Guide = readFileSync(new URL("../../docs/web-keepers-guide.md", import.meta.url), "utf8");
-  const Budget = /at most (\d+) KB gzip-compressed/.exec(Guide);
+  const Budget = GuideBudget();
   assert.ok(Budget, "the guide states the budget");
-  const Limit = Number(Budget[1]) * 1000;
+  const Limit = Budget * 1000;
   const Files = PageFiles(Site);
   assert.ok(Files.includes("brachistochrone.wasm") && Files.includes("index.html"), Files.join());
   const Page = Files.reduce((Sum, Name) => Sum + Gzipped(join(Site, Name)), 0);
