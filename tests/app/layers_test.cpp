@@ -1,3 +1,4 @@
+#include "support/panel_cells.h"
 #include "support/session.h"
 
 #include "anim/anim.h"
@@ -27,22 +28,6 @@ class Layers : public ::testing::TestWithParam<int> {
         return SessionPicture(Keys, GetParam(), Options);
     }
 };
-
-// Whether Text (UTF-8) stands in the font with its bottom row on screen row Bottom from X, in
-// Ink on a ground of any other colour.
-bool ReadsAt(int X, int Bottom, const std::string& Text, int Ink) {
-    const std::string Codes = Cp866(Text);
-    for (std::size_t I = 0; I < Codes.size(); ++I) {
-        const std::uint8_t* Rows = GlyphRows(static_cast<unsigned char>(Codes[I]));
-        for (int Row = 0; Row < 8; ++Row)
-            for (int Column = 0; Column < 8; ++Column) {
-                const bool InkBit = (Rows[Row] >> (7 - Column)) & 1;
-                const int At = X + 8 * static_cast<int>(I) + Column;
-                if (InkBit != (GetPixel(At, Bottom - 7 + Row) == Ink)) return false;
-            }
-    }
-    return true;
-}
 
 // O by its place steps the layers through 4, 8, 16, 32 and 64 and back to none, pixel for pixel
 // as the paths were; the option and the page's parameter start where the key leads.
@@ -126,10 +111,10 @@ TEST_P(Layers, TheShadeTheRayAndTheTimes) {
             EXPECT_EQ(GetPixel(X, Y), RayColour) << I;
         }
     }
-    EXPECT_TRUE(ReadsAt(PanelLeft + 2, ScaleY(RayTimeLine.Baseline), "луч N=16", RayColour));
-    EXPECT_TRUE(ReadsAt(571, ScaleY(RayTimeLine.Baseline), "1.976900", RayColour));
-    EXPECT_TRUE(ReadsAt(PanelLeft + 2, ScaleY(LowSpareTimeLine.Baseline), "дуга", ArcColour));
-    EXPECT_FALSE(ReadsAt(PanelLeft + 2, ScaleY(SpareTimeBaseline), "дуга", ArcColour));
+    EXPECT_TRUE(ReadsAt(PanelLeft + 2, ScaleY(RayTimeLine.Baseline) - 7, "луч N=16", RayColour));
+    EXPECT_TRUE(ReadsAt(571, ScaleY(RayTimeLine.Baseline) - 7, "1.976900", RayColour));
+    EXPECT_TRUE(ReadsAt(PanelLeft + 2, ScaleY(LowSpareTimeLine.Baseline) - 7, "дуга", ArcColour));
+    EXPECT_FALSE(ReadsAt(PanelLeft + 2, ScaleY(SpareTimeBaseline) - 7, "дуга", ArcColour));
 }
 
 // With B straight below A or level with it the plot says that the layers have nothing to show,
@@ -148,8 +133,9 @@ TEST_P(Layers, SayWhatTheyCannotShow) {
         Options.Layers = 8;
         Picture("", Options);
         EXPECT_FALSE(RayFound);
-        EXPECT_TRUE(ReadsAt(ToScreen(0) + 6, ScaleY(452), C.Said, RayColour));
-        EXPECT_TRUE(ReadsAt(PanelRight + 1 - 16, ScaleY(RayTimeLine.Baseline), "--", RayColour));
+        EXPECT_TRUE(ReadsAt(ToScreen(0) + 6, ScaleY(452) - 7, C.Said, RayColour));
+        EXPECT_TRUE(
+            ReadsAt(PanelRight + 1 - 16, ScaleY(RayTimeLine.Baseline) - 7, "--", RayColour));
     }
 }
 

@@ -30,22 +30,6 @@ class Rolling : public ::testing::TestWithParam<int> {
     }
 };
 
-// Whether Text (UTF-8) stands in the font with its top-left corner at (X, Top), in Ink on a
-// ground of any other colour.
-bool ReadsAt(int X, int Top, const std::string& Text, int Ink) {
-    const std::string Codes = Cp866(Text);
-    for (std::size_t I = 0; I < Codes.size(); ++I) {
-        const std::uint8_t* Rows = GlyphRows(static_cast<unsigned char>(Codes[I]));
-        for (int Row = 0; Row < 8; ++Row)
-            for (int Column = 0; Column < 8; ++Column) {
-                const bool InkBit = (Rows[Row] >> (7 - Column)) & 1;
-                const int At = X + 8 * static_cast<int>(I) + Column;
-                if (InkBit != (GetPixel(At, Top + Row) == Ink)) return false;
-            }
-    }
-    return true;
-}
-
 // B by its place puts the rolling ball in the race and B again the sliding body, on every screen
 // and pixel for pixel as it was; the page's parameter and the option start with the ball as the
 // key gives it.

@@ -36,6 +36,22 @@ inline std::string CellText(int Bottom, int First, int Count, int Ink) {
     return Text;
 }
 
+// Whether Text (UTF-8) stands in the font with its top-left corner at (X, Top), in Ink on a
+// ground of any other colour.
+inline bool ReadsAt(int X, int Top, const std::string& Text, int Ink) {
+    const std::string Codes = Cp866(Text);
+    for (std::size_t I = 0; I < Codes.size(); ++I) {
+        const std::uint8_t* Rows = GlyphRows(static_cast<unsigned char>(Codes[I]));
+        for (int Row = 0; Row < 8; ++Row)
+            for (int Column = 0; Column < 8; ++Column) {
+                const bool InkBit = (Rows[Row] >> (7 - Column)) & 1;
+                const int At = X + 8 * static_cast<int>(I) + Column;
+                if (InkBit != (GetPixel(At, Top + Row) == Ink)) return false;
+            }
+    }
+    return true;
+}
+
 // After the session of Keys: the problem is (WantX1, WantY1, WantV0) on a plot of WantRange, and
 // the panel's three value lines show it.
 inline void ExpectProblemShown(const std::string& Keys, double WantX1, double WantY1, double WantV0,
