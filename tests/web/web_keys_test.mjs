@@ -102,110 +102,63 @@ test("chord and marks in the address start with them, and the C and M keys act b
     await Close(Opened);
   });
 
-test("rolling=1 in the address starts with the rolling ball, and the B key acts by its place",
-  async () => {
-    const Started = await Web.Open({ rolling: 1, "speed-factor": SpeedFactor });
-    await WaitForState(Started.Page, "waiting");
-    assert.equal(await CanvasMismatch(Started.Page, NativePicture("", 480, ["--rolling"])), "");
-    await Close(Started);
-
-    const Opened = await Web.Open({ "speed-factor": SpeedFactor });
-    const { Page } = Opened;
-    await WaitForState(Page, "waiting");
+// A switch or a value in the address starts as its option does, and its key acts by its place:
+// in a Russian layout, with Shift, in Dvorak, but not as a shortcut.
+const StartedAndPlaced = [
+  {
+    Title: "rolling=1 starts with the rolling ball, and the B key",
+    Address: { rolling: 1 }, Height: 480, Option: ["--rolling"], Script: "b b b",
     // Russian, then Russian with Shift, which gives back the sliding body; then a shortcut.
-    const Presses = [{ key: "и" }, { key: "И", shiftKey: true }, { key: "и" },
-      { key: "b", ctrlKey: true }];
-    await Page.evaluate((All) => All.forEach((Press) => document.getElementById("screen")
-      .dispatchEvent(new KeyboardEvent("keydown", { ...Press, code: "KeyB", bubbles: true }))),
-    Presses);
-    await WaitForState(Page, "waiting");
-    assert.equal(await CanvasMismatch(Page, NativePicture("b b b", 480)), "");
-    await Close(Opened);
-  });
-
-test("huygens=1 in the address starts on the tautochrone with Huygens' circle, and R there acts by " +
-  "its place", async () => {
-  const Started = await Web.Open({ huygens: 1, "screen-height": 350, "speed-factor": SpeedFactor });
-  await WaitForState(Started.Page, "waiting");
-  assert.equal(await CanvasMismatch(Started.Page, NativePicture("", 350, ["--huygens"])), "");
-  await Close(Started);
-
-  const Opened = await Web.Open({ "speed-factor": SpeedFactor });
-  const { Page } = Opened;
-  await WaitForState(Page, "waiting");
-  // T and R in a Russian layout, R with Shift, then Dvorak's R key, which types "p".
-  const Presses = [{ key: "е", code: "KeyT" }, { key: "к", code: "KeyR" },
-    { key: "К", code: "KeyR", shiftKey: true }, { key: "p", code: "KeyR" }];
-  await Page.evaluate((All) => All.forEach((Press) => document.getElementById("screen")
-    .dispatchEvent(new KeyboardEvent("keydown", { ...Press, bubbles: true }))), Presses);
-  await WaitForState(Page, "waiting");
-  assert.equal(await CanvasMismatch(Page, NativePicture("t r r r", 480)), "");
-  await Close(Opened);
-});
-
-test("layers=16 in the address starts with 16 layers, and the O key acts by its place",
-  async () => {
-    const Started = await Web.Open({ layers: 16, "screen-height": 350, "speed-factor": SpeedFactor });
-    await WaitForState(Started.Page, "waiting");
-    assert.equal(await CanvasMismatch(Started.Page, NativePicture("", 350, ["--layers=16"])), "");
-    await Close(Started);
-
-    const Opened = await Web.Open({ "speed-factor": SpeedFactor });
-    const { Page } = Opened;
-    await WaitForState(Page, "waiting");
-    // Russian, Russian with Shift, Dvorak (whose O key types "r"); then a shortcut, which is no key.
-    const Presses = [{ key: "щ" }, { key: "Щ", shiftKey: true }, { key: "r" },
-      { key: "o", ctrlKey: true }];
-    await Page.evaluate((All) => All.forEach((Press) => document.getElementById("screen")
-      .dispatchEvent(new KeyboardEvent("keydown", { ...Press, code: "KeyO", bubbles: true }))),
-    Presses);
-    await WaitForState(Page, "waiting");
-    assert.equal(await CanvasMismatch(Page, NativePicture("o o o", 480)), "");
-    await Close(Opened);
-  });
-
-test("wheel=1 in the address starts with the rolling wheel, and the W key acts by its place",
-  async () => {
-    const Started = await Web.Open({ wheel: 1, "screen-height": 350, "speed-factor": SpeedFactor });
-    await WaitForState(Started.Page, "waiting");
-    assert.equal(await CanvasMismatch(Started.Page, NativePicture("", 350, ["--wheel"])), "");
-    await Close(Started);
-
-    const Opened = await Web.Open({ "speed-factor": SpeedFactor });
-    const { Page } = Opened;
-    await WaitForState(Page, "waiting");
+    Presses: [{ key: "и", code: "KeyB" }, { key: "И", code: "KeyB", shiftKey: true },
+      { key: "и", code: "KeyB" }, { key: "b", code: "KeyB", ctrlKey: true }],
+  },
+  {
+    Title: "huygens=1 starts on the tautochrone with Huygens' circle, and R there",
+    Address: { huygens: 1 }, Height: 350, Option: ["--huygens"], Script: "t r r r",
+    // T and R in a Russian layout, R with Shift, then Dvorak's R key, which types "p".
+    Presses: [{ key: "е", code: "KeyT" }, { key: "к", code: "KeyR" },
+      { key: "К", code: "KeyR", shiftKey: true }, { key: "p", code: "KeyR" }],
+  },
+  {
+    Title: "layers=16 starts with 16 layers, and the O key",
+    Address: { layers: 16 }, Height: 350, Option: ["--layers=16"], Script: "o o o",
+    // Russian, Russian with Shift, Dvorak (whose O key types "r"); then a shortcut.
+    Presses: [{ key: "щ", code: "KeyO" }, { key: "Щ", code: "KeyO", shiftKey: true },
+      { key: "r", code: "KeyO" }, { key: "o", code: "KeyO", ctrlKey: true }],
+  },
+  {
+    Title: "wheel=1 starts with the rolling wheel, and the W key",
+    Address: { wheel: 1 }, Height: 350, Option: ["--wheel"], Script: "w w w",
     // Russian, Russian with Shift, which hides it again, Dvorak (whose W key types ","); then a
-    // shortcut, which is no key.
-    const Presses = [{ key: "ц" }, { key: "Ц", shiftKey: true }, { key: "," },
-      { key: "w", ctrlKey: true }];
-    await Page.evaluate((All) => All.forEach((Press) => document.getElementById("screen")
-      .dispatchEvent(new KeyboardEvent("keydown", { ...Press, code: "KeyW", bubbles: true }))),
-    Presses);
-    await WaitForState(Page, "waiting");
-    assert.equal(await CanvasMismatch(Page, NativePicture("w w w", 480)), "");
-    await Close(Opened);
-  });
+    // shortcut.
+    Presses: [{ key: "ц", code: "KeyW" }, { key: "Ц", code: "KeyW", shiftKey: true },
+      { key: ",", code: "KeyW" }, { key: "w", code: "KeyW", ctrlKey: true }],
+  },
+  {
+    Title: "friction=0,1 races under friction, and the F key",
+    Address: { friction: "0,1" }, Height: 480, Option: ["--friction=0.1"], Script: "f f f",
+    // Russian, Russian with Shift and Dvorak (whose F key types "u"): friction 0.05, 0.1, 0.2;
+    // then a shortcut.
+    Presses: [{ key: "а", code: "KeyF" }, { key: "А", code: "KeyF", shiftKey: true },
+      { key: "u", code: "KeyF" }, { key: "f", code: "KeyF", ctrlKey: true }],
+  },
+];
 
-test("friction=0,1 in the address races under friction, and the F key acts by its place",
-  async () => {
-    const Started = await Web.Open({ friction: "0,1", "speed-factor": SpeedFactor });
+for (const Row of StartedAndPlaced)
+  test(`${Row.Title} acts by its place`, async () => {
+    const Started = await Web.Open({ ...Row.Address, "screen-height": Row.Height,
+      "speed-factor": SpeedFactor });
     await WaitForState(Started.Page, "waiting");
-    assert.equal(await CanvasMismatch(Started.Page, NativePicture("", 480, ["--friction=0.1"])),
-      "");
+    assert.equal(await CanvasMismatch(Started.Page, NativePicture("", Row.Height, Row.Option)), "");
     await Close(Started);
 
     const Opened = await Web.Open({ "speed-factor": SpeedFactor });
     const { Page } = Opened;
     await WaitForState(Page, "waiting");
-    // Russian, Russian with Shift and Dvorak (whose F key types "u"): friction 0.05, 0.1, 0.2;
-    // then a shortcut, which is no key.
-    const Presses = [{ key: "а" }, { key: "А", shiftKey: true }, { key: "u" },
-      { key: "f", ctrlKey: true }];
     await Page.evaluate((All) => All.forEach((Press) => document.getElementById("screen")
-      .dispatchEvent(new KeyboardEvent("keydown", { ...Press, code: "KeyF", bubbles: true }))),
-    Presses);
+      .dispatchEvent(new KeyboardEvent("keydown", { ...Press, bubbles: true }))), Row.Presses);
     await WaitForState(Page, "waiting");
-    assert.equal(await CanvasMismatch(Page, NativePicture("f f f", 480)), "");
+    assert.equal(await CanvasMismatch(Page, NativePicture(Row.Script, 480)), "");
     await Close(Opened);
   });
 
